@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the game, its tests and its tools need, once, and
+# links the packaged font into gui/. Safe to run again: it only acts on what is missing.
+set -euo pipefail
+
+packages=(
+  cmake g++ make pkg-config
+  libglfw3-dev python3-glad libfreetype-dev libglm-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
+  xvfb xauth xdotool imagemagick tesseract-ocr
+  fonts-play desktop-file-utils appstream
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+
+if ((${#missing[@]})); then
+  echo "Installing: ${missing[*]}"
+  sudo=""
+  if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -q
+  $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# The font is Debian's; the game reads it at a fixed path relative to the repository root.
+root=$(cd "$(dirname "$0")/.." && pwd)
+font=""
+for f in /usr/share/fonts/truetype/play/Play-Bold.ttf /usr/share/fonts/truetype/play/Play-Regular.ttf; do
+  if [ -f "$f" ]; then font="$f"; break; fi
+done
+if [ -n "$font" ]; then
+  mkdir -p "$root/gui"
+  ln -sfn "$font" "$root/gui/nasaliza.ttf"
+else
+  echo "warning: fonts-play is not installed; the game will run without text" >&2
+fi

@@ -1,0 +1,271 @@
+#include "levels/level_reader.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+
+#include "world/constants.hpp"
+
+namespace velmora {
+namespace {
+
+struct Token {
+    std::string_view text;  // empty at the end of the file
+    int line = 1;
+};
+
+// Splits the text at blanks, tabs and line ends, counting lines as it goes.
+class Tokens {
+public:
+    explicit Tokens(std::string_view text) : text(text) {}
+
+    Token next() {
+        while (pos < text.size() && isSpace(text[pos])) {
+            if (text[pos] == '\n') ++line;
+            ++pos;
+        }
+        const std::size_t start = pos;
+        while (pos < text.size() && !isSpace(text[pos])) ++pos;
+        return {text.substr(start, pos - start), line};
+    }
+
+private:
+    static bool isSpace(char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+    }
+
+    std::string_view text;
+    std::size_t pos = 0;
+    int line = 1;
+};
+
+// Shows a token in a message without letting odd bytes reach the terminal.
+std::string quoted(std::string_view token) {
+    constexpr std::size_t longest = 24;
+    std::string shown;
+    for (std::size_t i = 0; i < token.size() && i < longest; ++i) {
+        const auto c = static_cast<unsigned char>(token[i]);
+        shown += (c >= 0x20 && c < 0x7f) ? static_cast<char>(c) : '?';
+    }
+    if (token.size() > longest) shown += "...";
+    return "'" + shown + "'";
+}
+
+std::string_view withoutPlus(std::string_view s) {
+    return (s.size() > 1 && s[0] == '+') ? s.substr(1) : s;
+}
+
+std::optional<std::uint32_t> asCount(std::string_view token) {
+    const std::string_view s = withoutPlus(token);
+    std::uint32_t value = 0;
+    const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (error != std::errc{} || end != s.data() + s.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<float> asReal(std::string_view token) {
+    const std::string_view s = withoutPlus(token);
+    float value = 0.0f;
+    const auto [end, error] =
+        std::from_chars(s.data(), s.data() + s.size(), value, std::chars_format::general);
+    if (error != std::errc{} || end != s.data() + s.size() || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// Reads values in file order and remembers the first failure; after it every read
+// returns 0 and the caller stops at its next check.
+class Reader {
+public:
+    Reader(std::string_view text, std::string_view path, std::ostream& out)
+        : tokens(text), path(path), out(out) {}
+
+    bool failed() const { return failure; }
+
+    std::uint32_t count(const std::string& what) {
+        return read<std::uint32_t>(what, "a whole number", asCount);
+    }
+
+    float real(const std::string& what) { return read<float>(what, "a number", asReal); }
+
+    std::uint32_t direction(const std::string& what) {
+        return read<std::uint32_t>(what, "0 or 1", [](std::string_view t) {
+            auto v = asCount(t);
+            return (v && *v <= 1) ? v : std::nullopt;
+        });
+    }
+
+    void report(std::string_view message) { out << message << '\n'; }
+
+private:
+    template <typename T, typename Parse>
+    T read(const std::string& what, std::string_view kind, Parse parse) {
+        if (failure) return T{};
+        const Token token = tokens.next();
+        if (token.text.empty()) {
+            fail(token.line, "expected " + what + " (" + std::string(kind) +
+                                 "), found the end of the file");
+            return T{};
+        }
+        const auto value = parse(token.text);
+        if (!value) {
+            fail(token.line, "expected " + what + " (" + std::string(kind) + "), found " +
+                                 quoted(token.text));
+            return T{};
+        }
+        return *value;
+    }
+
+    void fail(int line, const std::string& message) {
+        failure = true;
+        out << "Error: " << path << ':' << line << ": " << message << '\n';
+    }
+
+    Tokens tokens;
+    std::string_view path;
+    std::ostream& out;
+    bool failure = false;
+};
+
+std::string nth(std::string_view kind, std::uint32_t i) {
+    return std::string(kind) + " " + std::to_string(i + 1);
+}
+
+}  // namespace
+
+std::string levelNameFor(std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    constexpr std::string_view extension = ".lvl";
+    if (name.size() >= extension.size() &&
+        name.substr(name.size() - extension.size()) == extension) {
+        name.remove_suffix(extension.size());
+    }
+    return std::string(name);
+}
+
+Level parseLevel(std::string_view text, std::string_view path, std::ostream& out) {
+    Level level;
+    level.name = levelNameFor(path);
+    Reader in(text, path, out);
+
+    const std::uint32_t pointMassCount = in.count("the point-mass count");
+    for (std::uint32_t i = 0; i < pointMassCount && !in.failed(); ++i) {
+        const std::string what = nth("of point mass", i);
+        const float mass = in.real("the mass " + what);
+        const float x = in.real("the x " + what);
+        const float y = in.real("the y " + what);
+        in.real("the fourth value " + what);
+        in.real("the fifth value " + what);
+        if (in.failed()) break;
+        level.pointMasses.emplace_back(mass, Vec2{x, y});
+    }
+
+    const std::uint32_t planetCount = in.count("the planet count");
+    if (!in.failed() && planetCount < 2) {
+        in.report("Error: Level needs at least 2 planets");
+        level.valid = false;
+    }
+    for (std::uint32_t i = 0; i < planetCount && !in.failed(); ++i) {
+        const std::string what = nth("of planet", i);
+        Planet planet(in.real("the mass " + what), Vec2{0.0f, 0.0f});
+        planet.radius = in.real("the radius " + what);
+        planet.color.r = in.real("the red " + what);
+        planet.color.g = in.real("the green " + what);
+        planet.color.b = in.real("the blue " + what);
+        planet.position.x = in.real("the x " + what);
+        planet.position.y = in.real("the y " + what);
+        planet.velocity.x = in.real("the x velocity " + what);
+        planet.velocity.y = in.real("the y velocity " + what);
+        if (in.failed()) break;
+        level.planets.push_back(planet);
+    }
+
+    const std::uint32_t moonCount = in.count("the moon count");
+    // Moons point at planets, so the planet list must not move from here on.
+    for (std::uint32_t i = 0; i < moonCount && !in.failed(); ++i) {
+        const std::string what = nth("of moon", i);
+        const float mass = in.real("the mass " + what);
+        const float radius = in.real("the radius " + what);
+        const Vec3 color{in.real("the red " + what), in.real("the green " + what),
+                         in.real("the blue " + what)};
+        const std::uint32_t planetIndex = in.count("the planet index " + what);
+        const float distance = in.real("the distance " + what);
+        const float angle = in.real("the angle " + what);
+        const std::uint32_t turn = in.direction("the direction " + what);
+        if (in.failed()) break;
+
+        if (planetIndex >= level.planets.size()) {
+            in.report("Error: Planet index out of range");
+            continue;
+        }
+        Planet& parent = level.planets[planetIndex];
+        if (2.0f * mass > parent.mass) {
+            in.report("Error: Moon's mass is too large");
+        }
+        const float a = angle * 0.017453292f;
+        const float b = turn == 0 ? a + quarterTurn : a - quarterTurn;
+        // A moon at distance 0, or around a planet whose mass and distance admit no
+        // circular orbit, starts at rest instead of with an infinite or NaN speed.
+        const float orbit = gravitationalConstant * parent.mass / distance;
+        const float speed = (orbit > 0.0f && std::isfinite(orbit)) ? std::sqrt(orbit) : 0.0f;
+
+        Moon moon(mass, parent.position + distance * velmora::direction(a));
+        moon.radius = radius;
+        moon.color = color;
+        moon.velocity = speed * velmora::direction(b);
+        moon.parent = &parent;
+        level.moons.push_back(moon);
+    }
+
+    const std::uint32_t blackHoleCount = in.count("the black-hole count");
+    for (std::uint32_t i = 0; i < blackHoleCount && !in.failed(); ++i) {
+        const std::string what = nth("of black hole", i);
+        BlackHole hole(in.real("the mass " + what), Vec2{0.0f, 0.0f});
+        hole.position.x = in.real("the x " + what);
+        hole.position.y = in.real("the y " + what);
+        hole.velocity.x = in.real("the x velocity " + what);
+        hole.velocity.y = in.real("the y velocity " + what);
+        if (in.failed()) break;
+        hole.radius = blackHoleRadiusPerMass * hole.mass;
+        hole.color = Vec3{0.0f, 0.0f, 0.0f};
+        level.blackHoles.push_back(hole);
+    }
+
+    if (in.failed()) {
+        level.valid = false;
+    }
+    return level;
+}
+
+Level readLevelFile(const std::string& path) { return readLevelFile(path, std::cout); }
+
+Level readLevelFile(const std::string& path, std::ostream& out) {
+    std::error_code error;
+    std::ifstream file;
+    if (!std::filesystem::is_directory(path, error)) {
+        file.open(path, std::ios::binary);
+    }
+    std::ostringstream content;
+    if (file) {
+        content << file.rdbuf();
+    }
+    if (!file.is_open() || file.bad()) {
+        out << "Could not open " << path << '\n';
+        Level level;
+        level.name = levelNameFor(path);
+        level.valid = false;
+        return level;
+    }
+    return parseLevel(content.view(), path, out);
+}
+
+Level loadLevel(const std::string& name) { return readLevelFile("levels/" + name + ".lvl"); }
+
+}  // namespace velmora

@@ -1,0 +1,212 @@
+#include "rules/game.hpp"
+
+#include <utility>
+
+#include "levels/level_catalog.hpp"
+#include "world/constants.hpp"
+
+namespace velmora {
+namespace {
+
+constexpr float speedStep = 0.5f;
+constexpr float fineSpeedStep = 0.05f;
+constexpr std::uint32_t landingBonus = 200;
+constexpr std::uint32_t boostPenalty = 100;
+constexpr std::uint32_t planetMarkPoints = 100;
+constexpr std::uint32_t moonMarkPoints = 200;
+
+// The first body of the list whose mark started in this very tick and whose surface is
+// within a box's contact distance of the point.
+template <typename Body>
+bool freshlyMarkedNear(const std::vector<Body>& bodies, Vec2 point) {
+    for (const Body& body : bodies) {
+        if (body.mark == 1 && length(point - body.position) <= boxContactDistance + body.radius) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+Game::Game(Level& level, InputState& input, Clock clock, GameOptions options)
+    : level(level), input(input), clock(std::move(clock)), options(options) {
+    ship = SpaceShip(level.planets.at(0));
+    trajectory = Trajectory(ship, level.registry);
+    if (options.views) {
+        trajectory.predict();
+        fieldGrid.sample(fieldColumns, fieldRows, level.registry, screenWidth, screenHeight);
+    }
+    targetMarker = TargetMarker(level.planets.at(1), this->clock());
+}
+
+void Game::beginFrame(double frameTime) {
+    session.frameTime = frameTime;
+    if (frameTime - session.lastFpsTime >= 1.0) {
+        session.fps = session.frameCount;
+        session.lastFpsTime = frameTime;
+        session.frameCount = 0;
+        if (input.speedIndicatorSeconds > 0) {
+            --input.speedIndicatorSeconds;
+        }
+    } else {
+        ++session.frameCount;
+    }
+}
+
+FrameEvent Game::handleRequests() {
+    if (input.clickPending) {
+        pickBody(level, input.clickX, input.clickY, session.selection);
+        input.clickPending = false;
+    }
+    FrameEvent event = FrameEvent::None;
+    if (input.levelChangeRequested) {
+        event = reload();
+        if (event == FrameEvent::NoPlayableLevel) {
+            return event;
+        }
+    }
+    if (input.spacePressed) {
+        launchOrFire();
+        input.spacePressed = false;
+    }
+    const float step = input.fine() ? fineSpeedStep : speedStep;
+    if (input.upPressed) {
+        if (ship.launchState == LaunchState::Resting) {
+            ship.adjustLaunchSpeed(step);
+        } else if (ship.launchState == LaunchState::Flying) {
+            ship.launchProgress();
+        }
+        input.upPressed = false;
+    }
+    if (input.downPressed) {
+        if (ship.launchState == LaunchState::Resting) {
+            ship.adjustLaunchSpeed(-step);
+        }
+        input.downPressed = false;
+    }
+    return event;
+}
+
+bool Game::tickDue() const {
+    return session.frameTime - session.lastTickTime > static_cast<double>(input.tickInterval);
+}
+
+void Game::tick() {
+    session.lastTickTime = session.frameTime;
+    if (input.rotateLeftHeld) {
+        ship.rotate(false, input.fine());
+    }
+    if (input.rotateRightHeld) {
+        ship.rotate(true, input.fine());
+    }
+    if (!input.paused) {
+        level.stepWorld();
+    }
+    const bool resting = ship.launchState == LaunchState::Resting;
+    if ((!input.paused && !session.gameOver) || resting) {
+        ship.advance(level.registry);
+    }
+    if (ship.launchState == LaunchState::Resting && input.showTrajectory) {
+        trajectory.predict();
+    }
+    if (input.showCenterOfMass) {
+        centerOfMass.compute(level.registry);
+    }
+    targetMarker.follow(clock());
+    if (!session.gameOver) {
+        endOfGameTests();
+    }
+    scoreBoxes();
+}
+
+FrameEvent Game::reload() {
+    const bool restart = input.restartRequested;
+    bool loaded = level.loadFromCatalog(restart ? levelIndex : nextLevel);
+    bool movedOn = !restart;
+    // A level whose file broke since start-up is never played: move on to the next one
+    // that can be, once round the catalogue at most.
+    for (std::size_t tries = 0; !loaded && tries < levelCatalog.size(); ++tries) {
+        loaded = level.loadFromCatalog(nextLevel);
+        movedOn = true;
+    }
+    input.levelChangeRequested = false;
+    input.restartRequested = false;
+    if (!loaded) {
+        return FrameEvent::NoPlayableLevel;
+    }
+    if (movedOn) {
+        input.showTrajectory = false;
+    }
+
+    level.registerBodies();
+    ship.restOn(level.planets[0]);
+    targetMarker.bind(level.planets[1]);
+    trajectory.attractors = level.registry;
+    if (options.views) {
+        trajectory.predict();
+    }
+
+    input.paused = true;
+    session.gameOver = false;
+    session.won = false;
+    session.signalLost = false;
+    session.selection = Selection{};
+    return movedOn ? FrameEvent::NextLevelLoaded : FrameEvent::None;
+}
+
+void Game::launchOrFire() {
+    input.paused = false;
+    if (ship.launchState == LaunchState::Resting) {
+        ship.launchProgress();
+    } else if (ship.inFlight() && level.boxes.size() < maxBoxes) {
+        level.boxes.emplace_back(ship.position, ship.velocity, level.registry);
+    }
+}
+
+bool Game::shipOffScreen() const {
+    const Vec2 p = ship.position;
+    return p.x < -offScreenMargin || p.x > screenWidth + offScreenMargin ||
+           p.y < -offScreenMargin || p.y > screenHeight + offScreenMargin;
+}
+
+void Game::endOfGameTests() {
+    if (ship.launchState == LaunchState::Landed) {
+        session.gameOver = true;
+        const Planet& target = level.planets[1];
+        if (length(ship.position - target.position) <= shipContactDistance + target.radius) {
+            session.won = true;
+            level.score += landingBonus - (ship.boostUsed ? boostPenalty : 0);
+        } else {
+            session.won = false;
+        }
+        return;
+    }
+    if (!shipOffScreen()) {
+        session.offScreenSince = 0.0;
+    } else if (session.offScreenSince == 0.0) {
+        session.offScreenSince = clock();
+    } else if ((session.frameTime - session.offScreenSince) *
+                   static_cast<double>(input.timeScale) >=
+               signalLostSeconds) {
+        session.gameOver = true;
+        session.signalLost = true;
+    }
+}
+
+void Game::scoreBoxes() {
+    for (Box& box : level.boxes) {
+        if (!box.stuck || box.scored) {
+            continue;
+        }
+        if (freshlyMarkedNear(level.planets, box.position)) {
+            level.score += planetMarkPoints;
+        }
+        if (freshlyMarkedNear(level.moons, box.position)) {
+            level.score += moonMarkPoints;
+        }
+        box.scored = true;
+    }
+}
+
+}  // namespace velmora

@@ -1,0 +1,43 @@
+// InputState: what the keyboard and mouse asked for, read by the game once per frame.
+#pragma once
+
+#include <cstdint>
+
+namespace velmora {
+
+inline constexpr float baseTickRate = 120.0f;
+
+struct InputState {
+    bool wireframe = false;
+    bool hudVisible = true;
+    bool paused = true;
+    bool windowed = true;
+    std::int32_t windowX = 0;
+    std::int32_t windowY = 0;
+    float timeScale = 1.0f;
+    float tickRate = baseTickRate;
+    float tickInterval = 1.0f / baseTickRate;
+    std::int32_t speedIndicatorSeconds = 0;
+    bool showTrajectory = false;
+    bool showCenterOfMass = false;
+    bool showField = false;
+    bool showFps = false;
+    bool rotateLeftHeld = false;
+    bool rotateRightHeld = false;
+    // Number of Shift keys held; fine steps while it is not 0.
+    std::int32_t fineAdjust = 0;
+    // One-shot requests, cleared by the game once acted on.
+    bool spacePressed = false;
+    bool upPressed = false;
+    bool downPressed = false;
+    bool levelChangeRequested = false;
+    bool restartRequested = false;
+    bool clickPending = false;
+    // Virtual-screen units, y from the top edge.
+    double clickX = 0.0;
+    double clickY = 0.0;
+
+    bool fine() const { return fineAdjust != 0; }
+};
+
+}  // namespace velmora

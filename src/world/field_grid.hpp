@@ -1,0 +1,28 @@
+// FieldGrid: the gravity field over the screen, sampled into a triangle mesh for the field view.
+#pragma once
+
+#include <vector>
+
+#include "world/gravity.hpp"
+
+namespace velmora {
+
+class FieldGrid {
+public:
+    // Four floats per vertex: x, y, 1 + v, 1 - v, with v the normalised strength from
+    // -1 (weakest on screen) to 1 (strongest); two triangles per grid cell.
+    std::vector<float> vertices;
+
+    // Replaces the mesh with the field of the bodies over (0, 0)..(width, height). An odd
+    // count is a number of cells, an even count a number of samples. Keeps all storage
+    // between calls, so repeated sampling of one grid size allocates nothing.
+    void sample(unsigned columns, unsigned rows, BodyList bodies, float width, float height);
+
+    std::size_t vertexCount() const { return vertices.size() / 4; }
+
+private:
+    std::vector<Vec2> samplePoints;
+    std::vector<float> strengths;
+};
+
+}  // namespace velmora

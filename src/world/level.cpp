@@ -1,0 +1,70 @@
+#include "world/level.hpp"
+
+#include <algorithm>
+
+namespace velmora {
+namespace {
+
+// Maps a pointer into one of `from`'s body lists to the same element of `to`.
+PointMass* rebind(const PointMass* body, const Level& from, Level& to) {
+    auto find = [&](const auto& source, auto& target) -> PointMass* {
+        for (std::size_t i = 0; i < source.size(); ++i) {
+            if (&source[i] == body) {
+                return &target[i];
+            }
+        }
+        return nullptr;
+    };
+    if (PointMass* p = find(from.pointMasses, to.pointMasses)) return p;
+    if (PointMass* p = find(from.planets, to.planets)) return p;
+    if (PointMass* p = find(from.moons, to.moons)) return p;
+    if (PointMass* p = find(from.blackHoles, to.blackHoles)) return p;
+    return nullptr;
+}
+
+}  // namespace
+
+Level Level::clone() const {
+    Level copy;
+    copy.name = name;
+    copy.valid = valid;
+    copy.score = score;
+    copy.pointMasses = pointMasses;
+    copy.planets = planets;
+    copy.moons = moons;
+    copy.blackHoles = blackHoles;
+    copy.boxes = boxes;
+    for (Moon& moon : copy.moons) {
+        moon.parent = static_cast<Planet*>(rebind(moon.parent, *this, copy));
+    }
+    copy.registry.reserve(registry.size());
+    for (const PointMass* body : registry) {
+        copy.registry.push_back(rebind(body, *this, copy));
+    }
+    for (Box& box : copy.boxes) {
+        for (PointMass*& body : box.attractors) {
+            body = rebind(body, *this, copy);
+        }
+    }
+    return copy;
+}
+
+void Level::registerBodies() {
+    for (PointMass& body : pointMasses) registry.push_back(&body);
+    for (Planet& body : planets) registry.push_back(&body);
+    for (Moon& body : moons) registry.push_back(&body);
+    for (BlackHole& body : blackHoles) registry.push_back(&body);
+    PointMass& start = planets.at(0);
+    PointMass& target = planets.at(1);
+    start.setMark(100);
+    target.setMark(100);
+}
+
+void Level::stepWorld() {
+    for (PointMass& body : pointMasses) body.step();
+    for (Planet& body : planets) body.step();
+    for (Moon& body : moons) body.step();
+    for (Box& body : boxes) body.step();
+}
+
+}  // namespace velmora
