@@ -1,0 +1,60 @@
+// How long the level tool takes to solve a level of 20 bodies, and to play one attempt.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <iostream>
+
+#include "level_inspection.hpp"
+#include "solver.hpp"
+
+namespace velmora {
+namespace {
+
+const LevelInspection& twentyBodies() {
+    static const LevelInspection inspection = [] {
+        LevelInspection read = inspectLevel(VELMORA_BENCH_LEVEL);
+        if (!read.playable()) {
+            std::cerr << read.messages << "cannot play " << VELMORA_BENCH_LEVEL << '\n';
+            std::exit(1);
+        }
+        return read;
+    }();
+    return inspection;
+}
+
+// Seconds per solve, with the given number of threads.
+void solveTwentyBodies(benchmark::State& state) {
+    const Level& level = twentyBodies().level;
+    const SolveOptions options{.threads = static_cast<unsigned>(state.range(0))};
+    std::uint32_t window = 0;
+    for (auto _ : state) {
+        const auto solution = solve(level, options);
+        window = solution ? solution->windowTenths : 0;
+        benchmark::DoNotOptimize(window);
+    }
+    state.counters["window_tenths"] = window;
+}
+BENCHMARK(solveTwentyBodies)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->Iterations(3);
+
+// One attempt that flies for hundreds of ticks before it ends.
+void playOneAttempt(benchmark::State& state) {
+    const Level& level = twentyBodies().level;
+    const Shot shot = plainShot(1304, 65, defaultMaxTicks);
+    std::uint32_t ticks = 0;
+    for (auto _ : state) {
+        ticks = playAttempt(level, shot).ticks;
+        benchmark::DoNotOptimize(ticks);
+    }
+    state.counters["ticks"] = ticks;
+}
+BENCHMARK(playOneAttempt)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace velmora
+
+BENCHMARK_MAIN();

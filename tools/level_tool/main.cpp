@@ -1,0 +1,13 @@
+// velmora-level: checks, plays and solves level files from the command line.
+#include <iostream>
+#include <string_view>
+#include <vector>
+
+#include "commands.hpp"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const int status = velmora::runLevelTool(args, std::cout, std::cerr);
+    std::cout.flush();
+    return std::cout ? status : velmora::exitUsage;
+}

@@ -1,0 +1,196 @@
+#include "solver.hpp"
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+constexpr std::uint32_t speedCount = highestSpeedTenths - lowestSpeedTenths + 1;
+// Runs at least this wide always hold an aim of the coarse pass (every whole degree).
+constexpr std::uint32_t coarseStep = 10;
+
+struct Aim {
+    std::uint32_t speedIndex;
+    std::uint32_t angle;  // tenths of a degree
+};
+
+// What is known about every aim: not played yet, queued, lost (in any way), or won in
+// that many ticks.
+class AimTable {
+  public:
+    static constexpr std::int32_t unknown = -3;
+    static constexpr std::int32_t queued = -2;
+    static constexpr std::int32_t noWin = -1;
+
+    AimTable() : cells(speedCount * angleSteps, unknown) {}
+
+    std::int32_t& at(Aim aim) { return cells[aim.speedIndex * angleSteps + aim.angle]; }
+    std::int32_t at(Aim aim) const { return cells[aim.speedIndex * angleSteps + aim.angle]; }
+    bool wins(Aim aim) const { return at(aim) >= 0; }
+
+    // Queues the aim unless it is known or queued already.
+    void request(Aim aim, std::vector<Aim>& batch) {
+        if (at(aim) == unknown) {
+            at(aim) = queued;
+            batch.push_back(aim);
+        }
+    }
+
+  private:
+    std::vector<std::int32_t> cells;
+};
+
+std::uint32_t wrapped(std::int64_t angle) {
+    const auto steps = static_cast<std::int64_t>(angleSteps);
+    return static_cast<std::uint32_t>(((angle % steps) + steps) % steps);
+}
+
+class Search {
+  public:
+    Search(const AimTrial& trial, unsigned threadCount) : trial(trial) {
+        threads = threadCount != 0 ? threadCount : std::thread::hardware_concurrency();
+        threads = std::max(threads, 1u);
+    }
+
+    // Plays every aim of every speed whose angle is a multiple of step.
+    void grid(std::uint32_t step) {
+        std::vector<Aim> batch;
+        for (std::uint32_t s = 0; s < speedCount; ++s) {
+            for (std::uint32_t a = 0; a < angleSteps; a += step) table.request({s, a}, batch);
+        }
+        play(batch);
+    }
+
+    // Grows every known run of winning angles tenth by tenth until both its ends are
+    // losses, so each run found is known whole.
+    void expandRuns() {
+        for (;;) {
+            std::vector<Aim> batch;
+            for (std::uint32_t s = 0; s < speedCount; ++s) {
+                for (std::uint32_t a = 0; a < angleSteps; ++a) {
+                    if (!table.wins({s, a}))
+                        continue;
+                    table.request({s, wrapped(std::int64_t{a} - 1)}, batch);
+                    table.request({s, wrapped(std::int64_t{a} + 1)}, batch);
+                }
+            }
+            if (batch.empty())
+                return;
+            play(batch);
+        }
+    }
+
+    // The widest run among the known ones, by the tie rules of the search.
+    std::optional<Solution> widest() const {
+        std::optional<Solution> best;
+        for (std::uint32_t s = 0; s < speedCount; ++s) {
+            for (const Solution& run : runsAt(s)) {
+                if (!best || run.windowTenths > best->windowTenths ||
+                    (run.windowTenths == best->windowTenths &&
+                     run.speedTenths == best->speedTenths && run.angleTenths < best->angleTenths)) {
+                    best = run;
+                }
+            }
+        }
+        return best;
+    }
+
+  private:
+    std::vector<Solution> runsAt(std::uint32_t s) const {
+        const std::uint32_t speedTenths = lowestSpeedTenths + s;
+        std::vector<Solution> runs;
+        std::uint32_t gap = angleSteps;
+        for (std::uint32_t a = 0; a < angleSteps; ++a) {
+            if (!table.wins({s, a})) {
+                gap = a;
+                break;
+            }
+        }
+        if (gap == angleSteps) {
+            // Every angle wins: the whole circle is one run, and the lowest angle is its pick.
+            runs.push_back({0, speedTenths, ticksAt({s, 0}), angleSteps});
+            return runs;
+        }
+        // Walk once round the circle from a losing angle, so no run is cut by the wrap.
+        std::uint32_t length = 0;
+        for (std::uint32_t i = 1; i <= angleSteps; ++i) {
+            const std::uint32_t a = wrapped(std::int64_t{gap} + i);
+            if (table.wins({s, a})) {
+                ++length;
+                continue;
+            }
+            if (length > 0) {
+                const std::uint32_t first = wrapped(std::int64_t{a} - length);
+                const std::uint32_t middle = wrapped(std::int64_t{first} + (length - 1) / 2);
+                runs.push_back({middle, speedTenths, ticksAt({s, middle}), length});
+            }
+            length = 0;
+        }
+        return runs;
+    }
+
+    std::uint32_t ticksAt(Aim aim) const { return static_cast<std::uint32_t>(table.at(aim)); }
+
+    // Plays the batch over the worker threads; each aim's cell is written by one thread only.
+    void play(const std::vector<Aim>& batch) {
+        std::atomic<std::size_t> next{0};
+        auto work = [&] {
+            for (std::size_t i = next++; i < batch.size(); i = next++) {
+                const Aim aim = batch[i];
+                const auto ticks = trial(aim.angle, lowestSpeedTenths + aim.speedIndex);
+                table.at(aim) = ticks ? static_cast<std::int32_t>(*ticks) : AimTable::noWin;
+            }
+        };
+        const auto helpers = std::min<std::size_t>(threads - 1, batch.size() / 2);
+        std::vector<std::jthread> pool;
+        for (std::size_t t = 0; t < helpers; ++t) pool.emplace_back(work);
+        work();
+    }
+
+    const AimTrial& trial;
+    unsigned threads = 1;
+    AimTable table;
+};
+
+}  // namespace
+
+Shot plainShot(std::uint32_t angleTenths, std::uint32_t speedTenths, std::uint32_t maxTicks) {
+    Shot shot;
+    shot.angleDegrees = angleTenths / 10.0;
+    shot.hudSpeed = speedTenths / 10.0;
+    shot.maxTicks = maxTicks;
+    return shot;
+}
+
+std::optional<Solution> solve(const Level& level, const SolveOptions& options) {
+    const AimTrial trial = [&](std::uint32_t angleTenths,
+                               std::uint32_t speedTenths) -> std::optional<std::uint32_t> {
+        const AttemptResult result =
+            playAttempt(level, plainShot(angleTenths, speedTenths, options.maxTicks));
+        if (result.outcome != Outcome::Won)
+            return std::nullopt;
+        return result.ticks;
+    };
+    return searchAims(trial, options.threads);
+}
+
+std::optional<Solution> searchAims(const AimTrial& trial, unsigned threads) {
+    Search search(trial, threads);
+    search.grid(coarseStep);
+    search.expandRuns();
+    std::optional<Solution> best = search.widest();
+    if (best && best->windowTenths >= coarseStep) {
+        return best;
+    }
+    // Narrower runs can fall between whole degrees. Any run at least as wide as the best
+    // one found holds a multiple of that width, so a grid at that step finds them all;
+    // with no win at all, that is every aim.
+    search.grid(best ? best->windowTenths : 1);
+    search.expandRuns();
+    return search.widest();
+}
+
+}  // namespace velmora

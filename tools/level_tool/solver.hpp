@@ -1,0 +1,49 @@
+// The search for the most forgiving winning launch a player can set.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "attempt.hpp"
+#include "world/level.hpp"
+
+namespace velmora {
+
+// Aims a player can set: angles 0.0 to 359.9 degrees and HUD speeds 1.0 to 7.0, in tenths.
+inline constexpr std::uint32_t angleSteps = 3600;
+inline constexpr std::uint32_t lowestSpeedTenths = 10;
+inline constexpr std::uint32_t highestSpeedTenths = 70;
+
+struct Solution {
+    std::uint32_t angleTenths = 0;
+    std::uint32_t speedTenths = 0;
+    std::uint32_t ticks = 0;
+    // Width of the unbroken run of winning angles around the angle, in tenths of a degree.
+    std::uint32_t windowTenths = 0;
+};
+
+struct SolveOptions {
+    // 0: as many as the machine has cores.
+    unsigned threads = 0;
+    std::uint32_t maxTicks = defaultMaxTicks;
+};
+
+// The shot for an aim of the search: no boost, no boxes.
+Shot plainShot(std::uint32_t angleTenths, std::uint32_t speedTenths, std::uint32_t maxTicks);
+
+// Plays one aim of the search: the ticks of a win, or nothing. Called from several threads
+// at once, never twice for the same aim.
+using AimTrial = std::function<std::optional<std::uint32_t>(std::uint32_t angleTenths,
+                                                            std::uint32_t speedTenths)>;
+
+// The widest run of winning angles at one speed over every aim the trial can be asked
+// about, found without asking about every aim when the runs are wide.
+std::optional<Solution> searchAims(const AimTrial& trial, unsigned threads = 0);
+
+// Among the winning launches without boost or boxes, the middle of the widest run of
+// winning angles at one speed; ties go to the lower speed, then the lower angle. The level
+// must be playable and registered. Empty when no aim wins.
+std::optional<Solution> solve(const Level& level, const SolveOptions& options = {});
+
+}  // namespace velmora
