@@ -1,0 +1,39 @@
+#include "render/mesh_drawing.hpp"
+
+#include "render/transforms.hpp"
+#include "render/uniforms.hpp"
+#include "render/vertex_array.hpp"
+
+namespace velmora {
+namespace {
+
+constexpr Vec3 zAxis{0.0f, 0.0f, 1.0f};
+
+}  // namespace
+
+void useProgram(GLuint program, Vec3 color) {
+    glUseProgram(program);
+    setUniform(program, "color", color);
+}
+
+void drawMesh(const Mesh& mesh, GLuint program, const Mat4& model) {
+    VertexArray vertices;
+    vertices.upload(mesh.vertices.data(), mesh.vertices.size() * sizeof(Vec2), GL_STATIC_DRAW);
+    vertices.describePositions();
+    glUseProgram(program);
+    setUniform(program, "model", model);
+    vertices.bind();
+    glDrawArrays(mesh.primitive, 0, mesh.count());
+}
+
+Mat4 placement(Vec2 at, float depth, float angle, float size) {
+    const Mat4 moved = translateMatrix(identityMatrix(), Vec3{at.x, at.y, depth});
+    return scaleMatrix(rotateMatrix(moved, angle, zAxis), Vec3{size, size, 0.0f});
+}
+
+Mat4 placement(Vec2 at, float depth, float size) {
+    const Mat4 moved = translateMatrix(identityMatrix(), Vec3{at.x, at.y, depth});
+    return scaleMatrix(moved, Vec3{size, size, 0.0f});
+}
+
+}  // namespace velmora

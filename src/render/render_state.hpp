@@ -1,0 +1,10 @@
+// The fixed render state of the whole run, set once after the OpenGL functions are loaded.
+#pragma once
+
+namespace velmora {
+
+// Black clear colour, depth test, blending (source alpha, one minus source alpha),
+// 2-pixel lines and multisampling.
+void setRenderState();
+
+}  // namespace velmora

@@ -1,0 +1,104 @@
+#include "render/scene.hpp"
+
+#include <cstdint>
+#include <vector>
+
+#include "render/body_drawing.hpp"
+#include "render/field_view.hpp"
+#include "render/marker.hpp"
+#include "render/mesh_drawing.hpp"
+#include "render/shapes.hpp"
+#include "world/constants.hpp"
+
+namespace velmora {
+namespace {
+
+constexpr float influenceDepth = -0.5f;
+constexpr float bodyDepth = 0.0f;
+constexpr float glowDepth = 0.4f;
+constexpr float glowScale = 1.2f;
+constexpr Vec3 glowColor{1.0f, 1.0f, 1.0f};
+constexpr float coreDepth = 0.6f;
+constexpr float coreScale = 1.1f;
+constexpr float markScale = 1.1f;
+constexpr float markDepth = 0.5f;
+constexpr Vec3 markColor{0.0f, 0.0f, 1.0f};
+
+// The influence disc of the selected body of a list, if any.
+template <typename Body>
+void drawSelected(const std::vector<Body>& bodies, std::int32_t selected, GLuint program) {
+    if (selected >= 0 && static_cast<std::size_t>(selected) < bodies.size()) {
+        const Body& body = bodies[static_cast<std::size_t>(selected)];
+        drawCircle(body, program, body.influenceRadius, influenceDepth);
+    }
+}
+
+template <typename Body>
+void drawLit(const std::vector<Body>& bodies, GLuint program) {
+    for (const Body& body : bodies) {
+        useProgram(program, body.color);
+        drawCircle(body, program, body.radius, bodyDepth);
+    }
+}
+
+template <typename Body>
+void drawMarks(const std::vector<Body>& bodies, GLuint program) {
+    for (const Body& body : bodies) {
+        useProgram(program, markColor);
+        drawCircle(body, program, markScale * body.radius * static_cast<float>(body.mark) / 100.0f,
+                   markDepth);
+    }
+}
+
+}  // namespace
+
+void drawScene(const Programs& programs, Game& game, const StarField& stars, const Clock& clock) {
+    const Level& level = game.level;
+    const InputState& input = game.input;
+    const Selection& selection = game.session.selection;
+
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (input.wireframe) {
+        glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+    }
+    drawStars(stars, programs.gradientProgram, clock);
+
+    drawSelected(level.planets, selection.selectedPlanet, programs.gravFieldProgram);
+    drawSelected(level.moons, selection.selectedMoon, programs.gravFieldProgram);
+    drawSelected(level.blackHoles, selection.selectedBlackHole, programs.gravFieldProgram);
+
+    if (input.showTrajectory) {
+        draw(game.trajectory, programs.simpleProgram);
+    }
+    draw(game.ship, programs.simpleProgram);
+    draw(game.targetMarker, programs.simpleProgram);
+
+    for (const PointMass& body : level.pointMasses) {
+        drawCircle(body, programs.gravFieldProgram, body.influenceRadius, influenceDepth);
+    }
+    drawLit(level.planets, programs.lightingProgram);
+    drawLit(level.moons, programs.lightingProgram);
+
+    for (const BlackHole& hole : level.blackHoles) {
+        useProgram(programs.gradientProgram, glowColor);
+        drawCircle(hole, programs.gradientProgram, glowScale * hole.radius, glowDepth);
+        useProgram(programs.simpleProgram, hole.color);
+        drawCircle(hole, programs.simpleProgram, coreScale * hole.radius, coreDepth);
+    }
+
+    for (const Box& box : level.boxes) {
+        draw(box, programs.simpleProgram);
+    }
+    drawMarks(level.planets, programs.atmosphereProgram);
+    drawMarks(level.moons, programs.atmosphereProgram);
+
+    if (input.showCenterOfMass) {
+        drawMarker(game.centerOfMass, programs.gradientProgram);
+    }
+    if (input.showField) {
+        game.fieldGrid.sample(fieldColumns, fieldRows, level.registry, screenWidth, screenHeight);
+        drawFieldView(game.fieldGrid, programs.fieldViewProgram);
+    }
+}
+
+}  // namespace velmora

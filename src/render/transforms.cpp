@@ -1,0 +1,26 @@
+#include "render/transforms.hpp"
+
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
+
+namespace velmora {
+
+const Mat4 projectionMatrix = glm::ortho(0.0f, 1280.0f, 0.0f, 720.0f, -1.0f, 1.0f);
+
+Mat4 identityMatrix() {
+    return Mat4(1.0f);
+}
+
+Mat4 translateMatrix(const Mat4& m, Vec3 v) {
+    return glm::translate(m, v);
+}
+
+Mat4 rotateMatrix(const Mat4& m, float angle, Vec3 axis) {
+    return glm::rotate(m, angle, axis);
+}
+
+Mat4 scaleMatrix(const Mat4& m, Vec3 v) {
+    return glm::scale(m, v);
+}
+
+}  // namespace velmora

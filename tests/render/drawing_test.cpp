@@ -1,0 +1,319 @@
+// Pixel probes of frames drawn by the real drawing code, read back from the window.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "gl_context.hpp"
+#include "render/body_drawing.hpp"
+#include "render/field_view.hpp"
+#include "render/mesh_drawing.hpp"
+#include "render/scene.hpp"
+#include "render/shapes.hpp"
+#include "render/text.hpp"
+#include "test_scene.hpp"
+
+namespace velmora {
+namespace {
+
+using test::Frame;
+using test::GlContext;
+using test::Rgb;
+
+// Planets only: no influence haze and no stars, so the background stays black.
+constexpr std::string_view probeLevel = R"(0
+3
+100 30 1.0 0.35 0.2 200 360 0 0
+80 25 0.3 0.8 0.4 1080 360 0 0
+150 150 0.85 0.75 0.55 640 360 0 0
+0
+0
+)";
+
+const Clock stoppedClock = [] { return 0.0; };
+
+int brightness(Rgb p) {
+    return p.r + p.g + p.b;
+}
+
+class Drawing : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        programs = GlContext::get().programs();
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    void TearDown() override {
+        glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    }
+    Frame scene(test::TestScene& s) {
+        drawScene(programs, s.game, {}, stoppedClock);
+        return GlContext::get().read();
+    }
+
+    Programs programs;
+};
+
+TEST_F(Drawing, PlanetShowsItsColourLitFromTheUpperLeft) {
+    test::TestScene s(probeLevel);
+    const Frame frame = scene(s);
+    test::saveShot(frame, "probe-level");
+
+    const Rgb centre = frame.at(640, 360);
+    EXPECT_GT(centre.r, centre.g);
+    EXPECT_GT(centre.g, centre.b);
+    EXPECT_GT(centre.b, 40);
+    const int offset = 75;
+    const Rgb upperLeft = frame.at(640 - offset, 360 + offset);
+    const Rgb lowerRight = frame.at(640 + offset, 360 - offset);
+    EXPECT_GT(brightness(upperLeft), brightness(lowerRight) + 100);
+    EXPECT_LE(brightness(frame.at(640 + 170, 360)), 3);
+    EXPECT_LE(brightness(frame.at(640, 360 - 160)), 3);
+}
+
+TEST_F(Drawing, MarkedPlanetWearsABlueAtmosphere) {
+    test::TestScene s(probeLevel);
+    ASSERT_EQ(s.level.planets[0].mark, 100u);
+    const Frame marked = scene(s);
+    s.level.planets[0].mark = 0;
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const Frame bare = scene(s);
+
+    // Over the body the atmosphere shifts the red planet towards blue.
+    const Rgb over = marked.at(200, 360);
+    const Rgb under = bare.at(200, 360);
+    EXPECT_GT(over.b, under.b + 20);
+    EXPECT_LT(over.r, under.r);
+    // Just beyond the surface (radius 30) the disc shows blue where there was nothing.
+    const Rgb rim = marked.at(200 + 31.5f, 360.0f);
+    EXPECT_GT(rim.b, rim.r + 40);
+    EXPECT_GT(rim.b, rim.g);
+    EXPECT_LE(brightness(bare.at(200 + 31.5f, 360.0f)), 3);
+    // The disc ends at 1.1 radii.
+    EXPECT_LE(brightness(marked.at(200 + 35, 360)), 3);
+}
+
+TEST_F(Drawing, ShipNosePointsAlongItsHeading) {
+    test::TestScene s(probeLevel);
+    const Rgb grey{200, 200, 200};
+    for (const float heading : {0.0f, 1.5707964f, 3.1415927f, -1.5707964f, 0.6f}) {
+        SCOPED_TRACE(heading);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        SpaceShip& ship = s.game.ship;
+        ship.position = {640.0f, 620.0f};
+        ship.heading = heading;
+        draw(ship, programs.simpleProgram);
+        const Frame frame = GlContext::get().read();
+        const Vec2 along{std::cos(heading), std::sin(heading)};
+        const Vec2 across{-along.y, along.x};
+        EXPECT_TRUE(test::near(frame.at(ship.position + 14.0f * along), grey, 3));
+        EXPECT_TRUE(test::near(frame.at(ship.position - 5.0f * along), grey, 3));
+        // The notched tail and the space beyond the nose and the sides stay dark.
+        EXPECT_LE(brightness(frame.at(ship.position - 13.0f * along)), 3);
+        EXPECT_LE(brightness(frame.at(ship.position + 23.0f * along)), 3);
+        EXPECT_LE(brightness(frame.at(ship.position + 10.0f * across)), 3);
+    }
+}
+
+TEST_F(Drawing, TargetMarkerStandsOnTheTargetPlanet) {
+    test::TestScene s(probeLevel);
+    TargetMarker& marker = s.game.targetMarker;
+    for (const float angle : {1.6f, 0.6f, -2.0f}) {
+        SCOPED_TRACE(angle);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        marker.angle = angle;
+        draw(marker, programs.simpleProgram);
+        const Frame frame = GlContext::get().read();
+        const Vec2 out{std::cos(angle), std::sin(angle)};
+        const Vec2 clockwise{out.y, -out.x};
+        const float radius = marker.planet->radius;
+        // The pole from the surface outwards, the red flag on the clockwise side of its
+        // outer half.
+        EXPECT_TRUE(
+            test::near(frame.at(marker.position + (radius + 8.0f) * out), Rgb{178, 178, 178}, 3));
+        EXPECT_TRUE(
+            test::near(frame.at(marker.position + (radius + 24.0f) * out + 7.0f * clockwise),
+                       Rgb{239, 35, 31}, 3));
+        EXPECT_LE(brightness(frame.at(marker.position + (radius + 24.0f) * out - 7.0f * clockwise)),
+                  3);
+    }
+}
+
+TEST_F(Drawing, HudPanelDarkensWhatIsBehindIt) {
+    glClearColor(0.2f, 0.6f, 1.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    drawRect(programs.guiProgram, 100.0f, 100.0f, 200.0f, 50.0f, Vec4{0.0f, 0.0f, 0.0f, 0.3f});
+    drawRect(programs.guiProgram, 400.0f, 100.0f, 0.0f, 50.0f, Vec4{0.0f, 0.0f, 0.0f, 1.0f});
+    const Frame frame = GlContext::get().read();
+    EXPECT_TRUE(test::near(frame.at(200, 125), Rgb{36, 107, 179}, 2));
+    EXPECT_TRUE(test::near(frame.at(101, 101), Rgb{36, 107, 179}, 2));
+    EXPECT_TRUE(test::near(frame.at(200, 160), Rgb{51, 153, 255}, 1));
+    EXPECT_TRUE(test::near(frame.at(305, 125), Rgb{51, 153, 255}, 1));
+    EXPECT_TRUE(test::near(frame.at(400, 125), Rgb{51, 153, 255}, 1));
+}
+
+TEST_F(Drawing, GlyphsAreLoadedOnePerCode) {
+    ASSERT_GE(glyphs.size(), 128u);
+    const Glyph& a = glyphs.at('A');
+    EXPECT_GT(a.width, 10);
+    EXPECT_GT(a.rows, 20);
+    EXPECT_GT(a.advanceX, 0u);
+    EXPECT_NE(a.textureId, 0u);
+    const Glyph& space = glyphs.at(' ');
+    EXPECT_EQ(space.width, 0);
+    EXPECT_GT(space.advanceX >> 6, 0u);
+    GLint alignment = 0;
+    glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
+    EXPECT_EQ(alignment, 1);
+}
+
+TEST_F(Drawing, TextLandsOnItsBaseline) {
+    const std::string text = "VELMORA";
+    float end = 100.0f;
+    for (const char c : text) {
+        end += static_cast<float>(glyphs.at(c).advanceX >> 6);
+    }
+    drawText(programs.textProgram, text, 100.0f, 300.0f, 1.0f, Vec3{1.0f, 1.0f, 1.0f});
+    drawText(programs.textProgram, "gp", 100.0f, 100.0f, 0.5f, Vec3{1.0f, 1.0f, 1.0f});
+    const Frame frame = GlContext::get().read();
+    test::saveShot(frame, "text");
+
+    const int inside = frame.litPixels(100, 300, static_cast<int>(end), 300 + 48);
+    EXPECT_GT(inside, 2000);
+    EXPECT_EQ(frame.litPixels(0, 280, 96, 360), 0);
+    EXPECT_EQ(frame.litPixels(static_cast<int>(end) + 2, 280, 1280, 360), 0);
+    EXPECT_EQ(frame.litPixels(90, 300 + 40, 700, 400), 0);
+    // Capitals sit on the baseline; the half-size descenders reach below theirs.
+    EXPECT_EQ(frame.litPixels(90, 250, 700, 298), 0);
+    EXPECT_GT(frame.litPixels(100, 90, 140, 99), 10);
+    EXPECT_EQ(frame.litPixels(100, 60, 140, 88), 0);
+    EXPECT_GT(frame.litPixels(100, 300, static_cast<int>(end), 300 + 48, 250), 500)
+        << "fully covered glyph pixels are drawn in the text colour";
+}
+
+TEST_F(Drawing, CodesWithoutAGlyphDrawNothingAndKeepThePen) {
+    drawText(programs.textProgram, "AB", 100.0f, 500.0f, 1.0f, Vec3{1.0f, 1.0f, 1.0f});
+    drawText(programs.textProgram,
+             "A\xC3\xA9"
+             "B",
+             100.0f, 300.0f, 1.0f, Vec3{1.0f, 1.0f, 1.0f});
+    const Frame frame = GlContext::get().read();
+    for (int y = 0; y < 60; ++y) {
+        for (int x = 90; x < 300; ++x) {
+            ASSERT_TRUE(test::near(frame.at(x, 290 + y), frame.at(x, 490 + y), 0))
+                << x << ", " << y;
+        }
+    }
+    EXPECT_EQ(glyphs.count(static_cast<char>(0xC3)), 1u);
+    EXPECT_EQ(glyphs.at(static_cast<char>(0xC3)).advanceX, 0u);
+}
+
+TEST_F(Drawing, TextShowsOverTheHudPanel) {
+    drawRect(programs.guiProgram, 90.0f, 280.0f, 300.0f, 80.0f, Vec4{0.0f, 0.0f, 0.0f, 0.3f});
+    drawText(programs.textProgram, "VELMORA", 100.0f, 300.0f, 1.0f, Vec3{0.5f, 0.8f, 0.2f});
+    const Frame frame = GlContext::get().read();
+    EXPECT_GT(frame.litPixels(100, 300, 400, 348), 1500);
+}
+
+TEST_F(Drawing, DepthDecidesWhichShapeShows) {
+    struct Case {
+        float firstDepth;
+        float secondDepth;
+        bool secondShows;
+    };
+    const Case cases[] = {
+        {0.0f, 0.5f, true}, {0.5f, 0.0f, false}, {0.5f, 0.5f, false}, {-0.9f, 0.8f, true}};
+    PointMass body;
+    body.position = {640.0f, 360.0f};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.firstDepth << " then " << c.secondDepth);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        useProgram(programs.simpleProgram, Vec3{255.0f, 0.0f, 0.0f});
+        drawCircle(body, programs.simpleProgram, 50.0f, c.firstDepth);
+        useProgram(programs.simpleProgram, Vec3{0.0f, 255.0f, 0.0f});
+        drawCircle(body, programs.simpleProgram, 30.0f, c.secondDepth);
+        const Frame frame = GlContext::get().read();
+        const Rgb expected = c.secondShows ? Rgb{0, 255, 0} : Rgb{255, 0, 0};
+        EXPECT_TRUE(test::near(frame.at(640, 360), expected, 1));
+        EXPECT_TRUE(test::near(frame.at(640 + 40, 360), Rgb{255, 0, 0}, 1));
+    }
+}
+
+TEST_F(Drawing, RadiusZeroDrawsNothing) {
+    PointMass body;
+    body.position = {640.0f, 360.0f};
+    useProgram(programs.simpleProgram, Vec3{255.0f, 255.0f, 255.0f});
+    drawCircle(body, programs.simpleProgram, 0.0f, 0.0f);
+    EXPECT_EQ(GlContext::get().read().litPixels(600, 320, 680, 400, 0), 0);
+}
+
+TEST_F(Drawing, WireframeShowsOnlyTheEdgesOfTheScene) {
+    test::TestScene s(probeLevel);
+    s.input.wireframe = true;
+    const Frame frame = scene(s);
+    test::saveShot(frame, "wireframe");
+    const float radius = 150.0f * 0.9f;
+    int spokesLit = 0;
+    int gapsDark = 0;
+    for (int k = 0; k < 100; k += 7) {
+        const float onSpoke = static_cast<float>(k) * 6.2831855f / 100.0f;
+        const float between = (static_cast<float>(k) + 0.5f) * 6.2831855f / 100.0f;
+        const Vec2 centre{640.0f, 360.0f};
+        const Vec2 spoke = centre + radius * Vec2{std::cos(onSpoke), std::sin(onSpoke)};
+        spokesLit +=
+            frame.litPixels(static_cast<int>(spoke.x) - 1, static_cast<int>(spoke.y) - 1,
+                            static_cast<int>(spoke.x) + 2, static_cast<int>(spoke.y) + 2, 8) > 0;
+        gapsDark +=
+            brightness(frame.at(centre + radius * Vec2{std::cos(between), std::sin(between)})) <= 3;
+    }
+    EXPECT_GE(spokesLit, 13);
+    EXPECT_GE(gapsDark, 13);
+
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    s.input.wireframe = false;
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const Frame filled = scene(s);
+    const float between = 0.5f * 6.2831855f / 100.0f;
+    EXPECT_GT(brightness(filled.at(Vec2{640.0f, 360.0f} +
+                                   radius * Vec2{std::cos(between), std::sin(between)})),
+              15);
+}
+
+TEST_F(Drawing, FieldViewIsTranslucentAndCoversLaterHud) {
+    test::TestScene s(probeLevel);
+    s.game.fieldGrid.sample(fieldColumns, fieldRows, s.level.registry, 1280.0f, 720.0f);
+    glClearColor(0.0f, 1.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    drawFieldView(s.game.fieldGrid, programs.fieldViewProgram);
+    // A HUD panel drawn after it does not show where the view covers the screen.
+    drawRect(programs.guiProgram, 0.0f, 0.0f, 1280.0f, 720.0f, Vec4{1.0f, 0.0f, 1.0f, 1.0f});
+    const Frame frame = GlContext::get().read();
+    test::saveShot(frame, "field-over-green");
+    // Weak and strong places alike: the green behind shows through, tinted.
+    for (const Vec2 p : {Vec2{20, 700}, Vec2{640, 360}, Vec2{640, 515}, Vec2{200, 360},
+                         Vec2{1260, 20}, Vec2{400, 360}}) {
+        SCOPED_TRACE(::testing::Message() << p.x << ", " << p.y);
+        const Rgb pixel = frame.at(p);
+        EXPECT_GT(pixel.g, 80);
+        EXPECT_FALSE(test::near(pixel, Rgb{0, 255, 0}, 8));
+        EXPECT_FALSE(test::near(pixel, Rgb{255, 0, 255}, 60));
+    }
+    // Strong near a body, weak far away.
+    EXPECT_LT(frame.at(640, 515).g, frame.at(20, 700).g);
+}
+
+TEST_F(Drawing, FieldViewIsDrawnOnlyWhenShown) {
+    test::TestScene s(probeLevel);
+    const Frame plain = scene(s);
+    s.input.showField = true;
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const Frame field = scene(s);
+    test::saveShot(field, "probe-field");
+    EXPECT_LE(brightness(plain.at(20, 700)), 3);
+    EXPECT_GT(brightness(field.at(20, 700)), 10);
+    // The planet still shows through the view.
+    EXPECT_GT(brightness(field.at(640 - 75, 360 + 75)), brightness(field.at(640 - 200, 360 + 200)));
+}
+
+}  // namespace
+}  // namespace velmora
