@@ -1,0 +1,50 @@
+#include "app/entry.hpp"
+
+#include <cstdint>
+#include <iostream>
+
+#include "app/messages.hpp"
+#include "levels/level_catalog.hpp"
+#include "levels/level_reader.hpp"
+
+namespace velmora {
+namespace {
+
+int waitForEnter(std::istream& in) {
+    std::cout << emptyCatalogueMessage << '\n' << pressEnterPrompt << std::flush;
+    std::string line;
+    std::getline(in, line);
+    return 0;
+}
+
+}  // namespace
+
+int runEntry(const std::vector<std::string>& arguments, std::istream& in,
+             const GameRunner& runGame) {
+    const std::string levelArgument = arguments.empty() ? loadAllLevels : arguments.front();
+    levelCatalog = buildCatalog(levelArgument);
+    std::cout << "Loaded levels: " << levelCatalog.size() << '\n';
+    for (const std::string& name : levelCatalog) {
+        std::cout << name << '\n';
+    }
+    return playCatalogue(in, runGame);
+}
+
+int playCatalogue(std::istream& in, const GameRunner& runGame) {
+    // The catalogue holds levels that were playable when it was built; a file may have
+    // broken since, and a level without its start or target planet is never played.
+    for (std::uint32_t index = 0; index < levelCatalog.size(); ++index) {
+        Level level = loadLevel(levelCatalog[index]);
+        if (!level.playable()) {
+            std::cout << "Error: level '" << levelCatalog[index] << "' can no longer be played\n";
+            continue;
+        }
+        levelIndex = index;
+        std::cout << "Loading level: " << level.name << '\n';
+        level.registerBodies();
+        return runGame(level);
+    }
+    return waitForEnter(in);
+}
+
+}  // namespace velmora

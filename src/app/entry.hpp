@@ -1,0 +1,25 @@
+// The program entry: the level catalogue from the command line, then the game.
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "world/level.hpp"
+
+namespace velmora {
+
+// Plays a loaded and registered level; returns the exit status.
+using GameRunner = std::function<int(Level&)>;
+
+// Builds the catalogue from the first argument ("_loadAll" without one), lists it and
+// plays it. `in` gives the line the empty-catalogue prompt waits for.
+int runEntry(const std::vector<std::string>& arguments, std::istream& in,
+             const GameRunner& runGame);
+
+// Plays the first entry of the already built catalogue that can still be played; with
+// none, the empty-catalogue message and prompt.
+int playCatalogue(std::istream& in, const GameRunner& runGame);
+
+}  // namespace velmora

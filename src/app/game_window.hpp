@@ -1,0 +1,21 @@
+// The game window: one 1280 x 720 window with an OpenGL 3.3 core context.
+#pragma once
+
+#include "rules/input_state.hpp"
+
+struct GLFWwindow;
+
+namespace velmora {
+
+inline constexpr int gameWindowWidth = 1280;
+inline constexpr int gameWindowHeight = 720;
+
+// Initialises the window system, opens the window, makes its context current, records
+// its position in the input state and installs the callbacks. Null when no window could
+// be opened; the caller reports it.
+GLFWwindow* openGameWindow(InputState& input);
+
+// Loads the OpenGL functions through the window system; false on failure.
+bool loadGraphicsFunctions();
+
+}  // namespace velmora

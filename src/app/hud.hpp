@@ -1,0 +1,28 @@
+// Hud: the text panel over the scene — aim, level, score, status, banners, countdown.
+#pragma once
+
+#include <string>
+
+#include "render/programs.hpp"
+#include "rules/game.hpp"
+#include "world/math.hpp"
+
+namespace velmora {
+
+class Hud {
+  public:
+    // Rebuilds every line from the game and works out the countdown; draws nothing.
+    void update(Game& game);
+    // update, then the panels, the lines and the banner or countdown, over the scene.
+    void draw(const Programs& programs, Game& game);
+
+    std::string launchAngleLine;
+    std::string launchSpeedLine;
+    std::string levelLine;
+    std::string scoreLine;
+    std::string fpsLine;
+    std::string statusLine;
+    Vec3 textColor{0.5f, 0.8f, 0.2f};
+};
+
+}  // namespace velmora

@@ -1,0 +1,51 @@
+#include "app/input_callbacks.hpp"
+
+#include "app/glfw_window_actions.hpp"
+#include "app/key_table.hpp"
+#include "render/gl.hpp"
+
+#include <GLFW/glfw3.h>
+
+namespace velmora {
+
+InputState inputState;
+
+namespace {
+
+void onFramebufferSize(GLFWwindow* /*window*/, int width, int height) {
+    // The virtual screen is stretched over whatever the framebuffer has become.
+    glViewport(0, 0, width, height);
+}
+
+void onWindowPos(GLFWwindow* /*window*/, int x, int y) {
+    handleWindowPos(inputState, x, y);
+}
+
+void onKey(GLFWwindow* window, int key, int /*scancode*/, int action, int /*mods*/) {
+    GlfwWindowActions actions(window);
+    handleKey(inputState, actions, key, action);
+}
+
+void onMouseButton(GLFWwindow* window, int button, int action, int /*mods*/) {
+    if (button != GLFW_MOUSE_BUTTON_LEFT || action != GLFW_PRESS) {
+        return;
+    }
+    double cursorX = 0.0;
+    double cursorY = 0.0;
+    glfwGetCursorPos(window, &cursorX, &cursorY);
+    int width = 0;
+    int height = 0;
+    glfwGetWindowSize(window, &width, &height);
+    recordClick(inputState, cursorX, cursorY, width, height);
+}
+
+}  // namespace
+
+void installCallbacks(GLFWwindow* window) {
+    glfwSetFramebufferSizeCallback(window, onFramebufferSize);
+    glfwSetWindowPosCallback(window, onWindowPos);
+    glfwSetKeyCallback(window, onKey);
+    glfwSetMouseButtonCallback(window, onMouseButton);
+}
+
+}  // namespace velmora

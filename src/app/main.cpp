@@ -1,0 +1,12 @@
+// velmora: aim, launch and land a ship through the gravity of a level's bodies.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/entry.hpp"
+#include "app/run_game.hpp"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    return velmora::runEntry(arguments, std::cin, velmora::runGame);
+}

@@ -1,0 +1,82 @@
+#include "app/run_game.hpp"
+
+#include <iostream>
+
+#include "app/game_window.hpp"
+#include "app/hud.hpp"
+#include "app/input_callbacks.hpp"
+#include "app/messages.hpp"
+#include "render/gl.hpp"
+#include "render/programs.hpp"
+#include "render/render_state.hpp"
+#include "render/scene.hpp"
+#include "render/star_field.hpp"
+#include "render/text.hpp"
+#include "rules/game.hpp"
+
+#include <GLFW/glfw3.h>
+
+namespace velmora {
+namespace {
+
+constexpr unsigned starDensity = 2;
+
+// Runs frames until the window is asked to close or no level is left to play.
+void runFrames(GLFWwindow* window, Game& game, const Programs& programs, StarField& stars, Hud& hud,
+               const Clock& clock) {
+    while (!glfwWindowShouldClose(window)) {
+        game.beginFrame(clock());
+        switch (game.handleRequests()) {
+            case FrameEvent::NextLevelLoaded:
+                stars = generateStars(starDensity, clock());
+                break;
+            case FrameEvent::NoPlayableLevel:
+                std::cout << emptyCatalogueMessage << '\n';
+                return;
+            case FrameEvent::None:
+                break;
+        }
+        if (game.tickDue()) {
+            game.tick();
+        }
+        drawScene(programs, game, stars, clock);
+        if (game.input.hudVisible) {
+            hud.draw(programs, game);
+        }
+        glfwSwapBuffers(window);
+        glfwPollEvents();
+    }
+}
+
+}  // namespace
+
+int runGame(Level& level) {
+    const Clock clock = [] { return glfwGetTime(); };
+    // Made before the window system starts, while the clock still reads 0: the first
+    // star field and the marker's first angle are the same in every run.
+    Game game(level, inputState, clock);
+    StarField stars = generateStars(starDensity, clock());
+
+    GLFWwindow* const window = openGameWindow(inputState);
+    if (window == nullptr) {
+        std::cout << windowFailedMessage << '\n';
+        glfwTerminate();
+        return -1;
+    }
+    if (!loadGraphicsFunctions()) {
+        std::cout << loaderFailedMessage << '\n';
+        return -1;
+    }
+    setRenderState();
+    const Programs programs = buildPrograms();
+    setLight(programs);
+    loadGlyphs();
+    Hud hud;
+
+    runFrames(window, game, programs, stars, hud, clock);
+
+    glfwTerminate();
+    return 0;
+}
+
+}  // namespace velmora

@@ -1,0 +1,23 @@
+// WindowActions: what a key press may do to the window and the graphics state at once.
+#pragma once
+
+#include <cstdint>
+
+namespace velmora {
+
+// The key table acts on the window through this interface, so its logic runs without one.
+class WindowActions {
+  public:
+    virtual ~WindowActions() = default;
+
+    virtual void requestClose() = 0;
+    // Lines for the wireframe view, filled otherwise, for front and back faces.
+    virtual void setPolygonLines(bool lines) = 0;
+    // Switches to the primary monitor's current mode; false when there is no monitor to
+    // switch to, and then nothing changed.
+    virtual bool enterFullscreen() = 0;
+    // Back to a 1280 x 720 window at (x, y).
+    virtual void leaveFullscreen(std::int32_t x, std::int32_t y) = 0;
+};
+
+}  // namespace velmora

@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "app/hud.hpp"
+#include "app/hud_text.hpp"
+#include "levels/level_reader.hpp"
+#include "rules/game.hpp"
+#include "world/constants.hpp"
+#include "world/space_ship.hpp"
+
+using namespace velmora;
+
+TEST(HudNumbers, CutToOneDecimalDropsDigitsWithoutRounding) {
+    EXPECT_EQ(cutToOneDecimal("90.010000"), "90.0");
+    EXPECT_EQ(cutToOneDecimal("3.000000"), "3.0");
+    EXPECT_EQ(cutToOneDecimal("2.999999"), "2.9");
+    EXPECT_EQ(cutToOneDecimal("1234"), "1234");
+    EXPECT_EQ(cutToOneDecimal("12345"), "");
+    EXPECT_EQ(printFixed(0.25), "0.250000");
+    EXPECT_EQ(printFixed(-1.5), "-1.500000");
+    // Past the short buffer: 1e60 is a hair below in binary, 60 digits and six decimals.
+    EXPECT_EQ(printFixed(1e60).size(), 67u);
+    EXPECT_EQ(printFixed(1e60).substr(60), ".000000");
+}
+
+TEST(HudNumbers, LaunchAngle) {
+    struct Case {
+        float launchAngle;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {quarterTurn, "Launch angle: 90.0"},
+        {89.99999f / 57.29578f, "Launch angle: 90.0"},
+        {0.0f, "Launch angle: 0.0"},
+        {fullTurn - steeringStep, "Launch angle: 359.0"},
+        // Within 0.01 degrees below a full turn: the nudge reaches 360.0, shown as 0.0.
+        {fullTurn - 0.0001f, "Launch angle: 0.0"},
+        {quarterTurn + fineSteeringStep, "Launch angle: 90.1"},
+        {quarterTurn - fineSteeringStep, "Launch angle: 89.9"},
+        {3.1415927f, "Launch angle: 180.0"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(launchAngleText(c.launchAngle), c.shown) << c.launchAngle;
+    }
+}
+
+TEST(HudNumbers, LaunchSpeedOnTheOneToSevenScale) {
+    EXPECT_EQ(launchSpeedText(2.0f), "Launch speed:  3.0");
+    EXPECT_EQ(launchSpeedText(4.0f), "Launch speed:  7.0");
+    EXPECT_EQ(launchSpeedText(1.0f), "Launch speed:  1.0");
+    EXPECT_EQ(launchSpeedText(2.0f + 0.05f), "Launch speed:  3.1");
+    EXPECT_EQ(launchSpeedText(2.5f), "Launch speed:  4.0");
+}
+
+TEST(HudNumbers, PlainLines) {
+    EXPECT_EQ(levelText("alpha"), "Level: alpha");
+    EXPECT_EQ(scoreText(0), "Score: 0");
+    EXPECT_EQ(scoreText(4294967295u), "Score: 4294967295");
+    EXPECT_EQ(fpsText(0), "FPS: 0");
+    EXPECT_EQ(fpsText(-3), "FPS: -3");
+}
+
+TEST(HudNumbers, StatusLine) {
+    EXPECT_EQ(statusText(0.25f, 2, false), "Speed: 0.25x");
+    EXPECT_EQ(statusText(0.5f, 1, true), "Speed: 0.50x");
+    EXPECT_EQ(statusText(1.0f, 2, true), "Speed: 1.00x");
+    EXPECT_EQ(statusText(2.0f, 2, false), "Speed: 2.00x");
+    EXPECT_EQ(statusText(4.0f, 1, false), "Speed: 4.00x");
+    EXPECT_EQ(statusText(2.0f, 0, true), "Paused");
+    EXPECT_EQ(statusText(2.0f, 0, false), "");
+}
+
+TEST(HudLayout, Panels) {
+    EXPECT_EQ(launchPanel(), (Rect{5.0f, 3.0f, 258.0f, 60.0f}));
+    // At start: paused, no FPS, so one optional line: 90 high, from 623 to 713.
+    EXPECT_EQ(levelPanel(5, false, true), (Rect{5.0f, 623.0f, 187.0f, 90.0f}));
+    EXPECT_EQ(levelPanel(10, false, false), (Rect{5.0f, 653.0f, 232.0f, 60.0f}));
+    EXPECT_EQ(levelPanel(10, true, false), (Rect{5.0f, 623.0f, 232.0f, 90.0f}));
+    EXPECT_EQ(levelPanel(10, true, true), (Rect{5.0f, 593.0f, 232.0f, 120.0f}));
+    EXPECT_EQ(levelPanel(0, false, false).width, 142.0f);
+    EXPECT_EQ(statusLineY(false), 630.0f);
+    EXPECT_EQ(statusLineY(true), 600.0f);
+}
+
+TEST(HudBanner, EndOfAttempt) {
+    GameSession session;
+    EXPECT_FALSE(bannerFor(session).has_value());
+    session.gameOver = true;
+    EXPECT_EQ(bannerFor(session), (Banner{"You lost", 533.0f}));
+    session.signalLost = true;
+    EXPECT_EQ(bannerFor(session), (Banner{"Signal lost", 496.0f}));
+    session.won = true;
+    EXPECT_EQ(bannerFor(session), (Banner{"You won", 528.0f}));
+}
+
+TEST(HudCountdown, DigitsAndOffsets) {
+    struct Case {
+        double elapsed;
+        float timeScale;
+        Countdown expected;
+    };
+    const Case cases[] = {
+        {0.0, 1.0f, {5, 3}},  // 6.0 is outside 1 to 5
+        {0.5, 1.0f, {5, 3}},   {1.2, 1.0f, {4, 2}},  {2.5, 1.0f, {3, 2}},
+        {3.99, 1.0f, {2, 0}},  {4.5, 1.0f, {1, 10}}, {5.0, 1.0f, {1, 10}},
+        {5.001, 1.0f, {5, 3}},  // limit reached, the tick has not ended the attempt yet
+        {9.0, 1.0f, {5, 3}},   {1.0, 4.0f, {2, 0}},  {1.0, 0.25f, {5, 3}},
+        {-0.01, 1.0f, {5, 3}},  // timer started later than the frame's time
+        {1e300, 4.0f, {5, 3}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(countdownAt(100.0 + c.elapsed, 100.0, c.timeScale), c.expected)
+            << c.elapsed << " s at " << c.timeScale;
+    }
+}
+
+namespace {
+
+Level twoPlanetLevel() {
+    std::ostringstream messages;
+    Level level = parseLevel("0 2 10 30 0.2 0.5 1 640 200 0 0 100 30 1 0.4 0.2 640 500 0 0 0 0",
+                             "levels/hudtest.lvl", messages);
+    level.registerBodies();
+    return level;
+}
+
+}  // namespace
+
+TEST(HudUpdate, ShowsTheStartOfAGame) {
+    Level level = twoPlanetLevel();
+    InputState input;
+    Game game(level, input, [] { return 0.0; });
+    Hud hud;
+    hud.update(game);
+    EXPECT_EQ(hud.launchAngleLine, "Launch angle: 90.0");
+    EXPECT_EQ(hud.launchSpeedLine, "Launch speed:  3.0");
+    EXPECT_EQ(hud.levelLine, "Level: hudtest");
+    EXPECT_EQ(hud.scoreLine, "Score: 0");
+    EXPECT_EQ(hud.fpsLine, "FPS: 0");
+    EXPECT_EQ(hud.statusLine, "Paused");
+    EXPECT_EQ(hud.textColor, Vec3(0.5f, 0.8f, 0.2f));
+}
+
+TEST(HudUpdate, WritesTheCountdownOnlyWhileOffScreenAndNotOver) {
+    Level level = twoPlanetLevel();
+    InputState input;
+    Game game(level, input, [] { return 0.0; });
+    Hud hud;
+    hud.update(game);
+    EXPECT_EQ(game.session.countdownDigit, 0);
+    EXPECT_EQ(game.session.countdownOffset, 0);
+
+    game.session.offScreenSince = 10.0;
+    game.session.frameTime = 13.5;
+    hud.update(game);
+    EXPECT_EQ(game.session.countdownDigit, 2);
+    EXPECT_EQ(game.session.countdownOffset, 0);
+
+    game.session.gameOver = true;
+    game.session.frameTime = 14.5;
+    hud.update(game);
+    EXPECT_EQ(game.session.countdownDigit, 2) << "the banner replaces the countdown";
+
+    input.speedIndicatorSeconds = 1;
+    input.timeScale = 0.5f;
+    game.ship.launchSpeed = 2.05f;
+    level.score = 200;
+    hud.update(game);
+    EXPECT_EQ(hud.statusLine, "Speed: 0.50x");
+    EXPECT_EQ(hud.launchSpeedLine, "Launch speed:  3.1");
+    EXPECT_EQ(hud.scoreLine, "Score: 200");
+}

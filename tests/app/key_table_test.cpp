@@ -1,0 +1,257 @@
+#include <gtest/gtest.h>
+
+#include <GLFW/glfw3.h>
+
+#include <vector>
+
+#include "app/key_table.hpp"
+
+using namespace velmora;
+
+namespace {
+
+// Records what the key table asked of the window; a window switch reports moves the
+// way the window system does, through the window-position handler.
+class FakeWindow final : public WindowActions {
+  public:
+    explicit FakeWindow(InputState& input) : input(input) {}
+
+    void requestClose() override { closeRequested = true; }
+    void setPolygonLines(bool lines) override { polygonLines.push_back(lines); }
+    bool enterFullscreen() override {
+        ++fullscreenEntries;
+        if (!hasMonitor) {
+            return false;
+        }
+        handleWindowPos(input, 0, 0);
+        return true;
+    }
+    void leaveFullscreen(std::int32_t x, std::int32_t y) override {
+        leftTo.push_back({x, y});
+        // The system reports an intermediate position, then the final one.
+        handleWindowPos(input, 7, 7);
+        handleWindowPos(input, x, y);
+    }
+
+    InputState& input;
+    bool hasMonitor = true;
+    bool closeRequested = false;
+    std::vector<bool> polygonLines;
+    int fullscreenEntries = 0;
+    std::vector<std::pair<std::int32_t, std::int32_t>> leftTo;
+};
+
+class KeyTable : public ::testing::Test {
+  protected:
+    void press(int key) { handleKey(input, window, key, GLFW_PRESS); }
+    void release(int key) { handleKey(input, window, key, GLFW_RELEASE); }
+    void repeat(int key) { handleKey(input, window, key, GLFW_REPEAT); }
+
+    InputState input;
+    FakeWindow window{input};
+};
+
+}  // namespace
+
+TEST_F(KeyTable, TogglesFlipOnEachPress) {
+    struct Toggle {
+        int key;
+        bool InputState::*field;
+        bool initial;
+    };
+    const Toggle toggles[] = {
+        {GLFW_KEY_G, &InputState::hudVisible, true},
+        {GLFW_KEY_T, &InputState::showTrajectory, false},
+        {GLFW_KEY_C, &InputState::showCenterOfMass, false},
+        {GLFW_KEY_O, &InputState::showField, false},
+        {GLFW_KEY_D, &InputState::showFps, false},
+        {GLFW_KEY_P, &InputState::paused, true},
+    };
+    for (const Toggle& toggle : toggles) {
+        SCOPED_TRACE(toggle.key);
+        EXPECT_EQ(input.*toggle.field, toggle.initial);
+        press(toggle.key);
+        EXPECT_EQ(input.*toggle.field, !toggle.initial);
+        release(toggle.key);
+        repeat(toggle.key);
+        EXPECT_EQ(input.*toggle.field, !toggle.initial);
+        press(toggle.key);
+        EXPECT_EQ(input.*toggle.field, toggle.initial);
+    }
+}
+
+TEST_F(KeyTable, RequestsAndHeldKeys) {
+    press(GLFW_KEY_SPACE);
+    press(GLFW_KEY_UP);
+    press(GLFW_KEY_DOWN);
+    EXPECT_TRUE(input.spacePressed);
+    EXPECT_TRUE(input.upPressed);
+    EXPECT_TRUE(input.downPressed);
+
+    press(GLFW_KEY_N);
+    EXPECT_TRUE(input.levelChangeRequested);
+    EXPECT_FALSE(input.restartRequested);
+    press(GLFW_KEY_R);
+    EXPECT_TRUE(input.levelChangeRequested);
+    EXPECT_TRUE(input.restartRequested);
+
+    press(GLFW_KEY_LEFT);
+    press(GLFW_KEY_RIGHT);
+    EXPECT_TRUE(input.rotateLeftHeld);
+    EXPECT_TRUE(input.rotateRightHeld);
+    repeat(GLFW_KEY_LEFT);
+    release(GLFW_KEY_LEFT);
+    EXPECT_FALSE(input.rotateLeftHeld);
+    EXPECT_TRUE(input.rotateRightHeld);
+    release(GLFW_KEY_RIGHT);
+    EXPECT_FALSE(input.rotateRightHeld);
+
+    EXPECT_FALSE(window.closeRequested);
+    press(GLFW_KEY_ESCAPE);
+    EXPECT_TRUE(window.closeRequested);
+}
+
+TEST_F(KeyTable, RepeatsAndUnknownKeysChangeNothing) {
+    const InputState before = input;
+    for (const int key : {GLFW_KEY_SPACE, GLFW_KEY_UP, GLFW_KEY_G, GLFW_KEY_RIGHT_BRACKET,
+                          GLFW_KEY_LEFT_SHIFT, GLFW_KEY_W, GLFW_KEY_F, GLFW_KEY_ESCAPE}) {
+        repeat(key);
+    }
+    press(GLFW_KEY_Q);
+    press(GLFW_KEY_ENTER);
+    release(GLFW_KEY_SPACE);
+    EXPECT_FALSE(input.spacePressed);
+    EXPECT_FALSE(input.upPressed);
+    EXPECT_EQ(input.hudVisible, before.hudVisible);
+    EXPECT_EQ(input.timeScale, before.timeScale);
+    EXPECT_EQ(input.fineAdjust, 0);
+    EXPECT_FALSE(input.wireframe);
+    EXPECT_TRUE(input.windowed);
+    EXPECT_FALSE(window.closeRequested);
+    EXPECT_TRUE(window.polygonLines.empty());
+    EXPECT_EQ(window.fullscreenEntries, 0);
+}
+
+TEST_F(KeyTable, ShiftCountsHeldKeysNeverBelowZero) {
+    // A Shift released whose press came before the window had focus.
+    release(GLFW_KEY_RIGHT_SHIFT);
+    EXPECT_EQ(input.fineAdjust, 0);
+    EXPECT_FALSE(input.fine());
+
+    press(GLFW_KEY_LEFT_SHIFT);
+    press(GLFW_KEY_RIGHT_SHIFT);
+    EXPECT_EQ(input.fineAdjust, 2);
+    release(GLFW_KEY_LEFT_SHIFT);
+    EXPECT_TRUE(input.fine());
+    release(GLFW_KEY_RIGHT_SHIFT);
+    release(GLFW_KEY_RIGHT_SHIFT);
+    EXPECT_EQ(input.fineAdjust, 0);
+    press(GLFW_KEY_RIGHT_SHIFT);
+    EXPECT_EQ(input.fineAdjust, 1);
+}
+
+TEST_F(KeyTable, FiveTimeScalesAndNoStepBeyond) {
+    struct Scale {
+        float timeScale;
+        float tickRate;
+    };
+    const Scale faster[] = {{2.0f, 240.0f}, {4.0f, 480.0f}};
+    for (const Scale& scale : faster) {
+        input.speedIndicatorSeconds = 0;
+        press(GLFW_KEY_RIGHT_BRACKET);
+        EXPECT_EQ(input.timeScale, scale.timeScale);
+        EXPECT_EQ(input.tickRate, scale.tickRate);
+        EXPECT_EQ(input.tickInterval, 1.0f / scale.tickRate);
+        EXPECT_EQ(input.speedIndicatorSeconds, 2);
+    }
+    input.speedIndicatorSeconds = 0;
+    press(GLFW_KEY_RIGHT_BRACKET);
+    EXPECT_EQ(input.timeScale, 4.0f);
+    EXPECT_EQ(input.tickRate, 480.0f);
+    EXPECT_EQ(input.speedIndicatorSeconds, 0) << "a refused step shows no speed line";
+
+    const Scale slower[] = {{2.0f, 240.0f}, {1.0f, 120.0f}, {0.5f, 60.0f}, {0.25f, 30.0f}};
+    for (const Scale& scale : slower) {
+        input.speedIndicatorSeconds = 0;
+        press(GLFW_KEY_SLASH);
+        EXPECT_EQ(input.timeScale, scale.timeScale);
+        EXPECT_EQ(input.tickRate, scale.tickRate);
+        EXPECT_EQ(input.tickInterval, 1.0f / scale.tickRate);
+        EXPECT_EQ(input.speedIndicatorSeconds, 2);
+    }
+    input.speedIndicatorSeconds = 0;
+    press(GLFW_KEY_SLASH);
+    EXPECT_EQ(input.timeScale, 0.25f);
+    EXPECT_EQ(input.tickInterval, 1.0f / 30.0f);
+    EXPECT_EQ(input.speedIndicatorSeconds, 0);
+}
+
+TEST_F(KeyTable, WireframeSwitchesPolygonModeAtOnce) {
+    press(GLFW_KEY_W);
+    EXPECT_TRUE(input.wireframe);
+    press(GLFW_KEY_W);
+    EXPECT_FALSE(input.wireframe);
+    EXPECT_EQ(window.polygonLines, (std::vector<bool>{true, false}));
+}
+
+TEST_F(KeyTable, FullscreenRoundTripKeepsTheWindowedPosition) {
+    handleWindowPos(input, 120, 80);
+    EXPECT_EQ(input.windowX, 120);
+    EXPECT_EQ(input.windowY, 80);
+
+    press(GLFW_KEY_F);
+    EXPECT_FALSE(input.windowed);
+    EXPECT_EQ(window.fullscreenEntries, 1);
+    // The switch reported (0, 0); it must not count as the windowed position.
+    EXPECT_EQ(input.windowX, 120);
+    EXPECT_EQ(input.windowY, 80);
+
+    press(GLFW_KEY_F);
+    EXPECT_TRUE(input.windowed);
+    ASSERT_EQ(window.leftTo.size(), 1u);
+    EXPECT_EQ(window.leftTo[0], (std::pair<std::int32_t, std::int32_t>{120, 80}));
+    EXPECT_EQ(input.windowX, 120);
+    EXPECT_EQ(input.windowY, 80);
+
+    // Windowed again: moves are followed.
+    handleWindowPos(input, 300, 200);
+    EXPECT_EQ(input.windowX, 300);
+    EXPECT_EQ(input.windowY, 200);
+}
+
+TEST_F(KeyTable, FullscreenWithoutMonitorStaysWindowed) {
+    window.hasMonitor = false;
+    press(GLFW_KEY_F);
+    EXPECT_EQ(window.fullscreenEntries, 1);
+    EXPECT_TRUE(input.windowed);
+    EXPECT_TRUE(window.leftTo.empty());
+    handleWindowPos(input, 40, 50);
+    EXPECT_EQ(input.windowX, 40);
+}
+
+TEST(MouseClick, ScalesWindowCoordinatesToTheVirtualScreen) {
+    struct Case {
+        double cursorX, cursorY;
+        int width, height;
+        double clickX, clickY;
+    };
+    const Case cases[] = {
+        {960.0, 540.0, 1920, 1080, 640.0, 360.0},  // centre of a fullscreen window
+        {640.0, 360.0, 1280, 720, 640.0, 360.0},     {0.0, 0.0, 1920, 1080, 0.0, 0.0},
+        {1920.0, 1080.0, 1920, 1080, 1280.0, 720.0}, {100.0, 700.0, 1280, 720, 100.0, 700.0},
+    };
+    for (const Case& c : cases) {
+        InputState input;
+        recordClick(input, c.cursorX, c.cursorY, c.width, c.height);
+        EXPECT_TRUE(input.clickPending);
+        EXPECT_NEAR(input.clickX, c.clickX, 1e-4);
+        EXPECT_NEAR(input.clickY, c.clickY, 1e-4);
+    }
+}
+
+TEST(MouseClick, FactorsAreSinglePrecision) {
+    InputState input;
+    recordClick(input, 1000.0, 1000.0, 1366, 768);
+    EXPECT_EQ(input.clickX, 1000.0 * static_cast<double>(1280.0f / 1366.0f));
+    EXPECT_EQ(input.clickY, 1000.0 * static_cast<double>(720.0f / 768.0f));
+}

@@ -1,0 +1,143 @@
+# Helpers for the end-to-end tests: a scratch working directory with levels, shaders and
+# the font, the game started in it, keys through XTEST, screenshots and OCR.
+# Sourced by each test with VELMORA (the executable) and SOURCE_DIR set.
+
+set -euo pipefail
+
+# The game's software renderer takes every core it finds; the screenshots and OCR of the
+# test then crawl. One thread each keeps both responsive on a small machine.
+export LP_NUM_THREADS=${LP_NUM_THREADS:-1}
+export OMP_THREAD_LIMIT=1
+export MAGICK_THREAD_LIMIT=1
+
+# The game runs in another directory.
+VELMORA=$(realpath "$VELMORA")
+
+fail() {
+    echo "FAIL: $*" >&2
+    if [[ -n "${WORK:-}" && -f "$WORK/stdout" ]]; then
+        echo "--- game output:" >&2
+        cat "$WORK/stdout" >&2
+    fi
+    exit 1
+}
+
+# A fresh working directory, removed again when the test ends.
+setup_workdir() {
+    WORK=$(mktemp -d "${TMPDIR:-/tmp}/velmora-e2e.XXXXXX")
+    mkdir "$WORK/levels"
+    cp -r "$SOURCE_DIR/shaders" "$WORK/shaders"
+    ln -s "$SOURCE_DIR/gui" "$WORK/gui"
+    trap cleanup EXIT
+}
+
+cleanup() {
+    if [[ -n "${GAME_PID:-}" ]] && kill -0 "$GAME_PID" 2>/dev/null; then
+        kill "$GAME_PID" 2>/dev/null || true
+        wait "$GAME_PID" 2>/dev/null || true
+    fi
+    if [[ -n "${KEEP_WORK:-}" ]]; then
+        echo "work directory kept: $WORK" >&2
+    else
+        rm -rf "$WORK"
+    fi
+}
+
+# write_level NAME TEXT
+write_level() {
+    printf '%s\n' "$2" >"$WORK/levels/$1.lvl"
+}
+
+# The start planet below the target planet, both at rest: a straight-up launch lands on
+# the target. Colours on the 0 to 1 scale.
+readonly WINNING_LEVEL='0
+2
+10 30 0.2 0.5 1.0 640 200 0 0
+100 30 1.0 0.4 0.2 640 500 0 0
+0
+0'
+
+# start_game [ARGS...]: runs the game in the work directory, waits for its window.
+start_game() {
+    (cd "$WORK" && exec "$VELMORA" "$@" >"$WORK/stdout" 2>"$WORK/stderr" </dev/null) &
+    GAME_PID=$!
+    # Only a mapped window can take the input focus.
+    WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name '^Velmora$' | head -n 1) ||
+        fail "no window titled Velmora"
+    local geometry
+    geometry=$(xdotool getwindowgeometry --shell "$WINDOW")
+    WIN_X=$(sed -n 's/^X=//p' <<<"$geometry")
+    WIN_Y=$(sed -n 's/^Y=//p' <<<"$geometry")
+    WIN_W=$(sed -n 's/^WIDTH=//p' <<<"$geometry")
+    WIN_H=$(sed -n 's/^HEIGHT=//p' <<<"$geometry")
+    xdotool windowfocus --sync "$WINDOW"
+}
+
+# key KEY...: each key pressed and released through XTEST, into the focused window.
+key() {
+    xdotool key --delay 60 "$@"
+}
+
+# stop_game: Escape, then waits for the game to end (fails after 15 s) and sets
+# GAME_STATUS to its exit status.
+stop_game() {
+    key Escape
+    local waited=0
+    while kill -0 "$GAME_PID" 2>/dev/null; do
+        ((waited++ < 150)) || fail "the game did not end after Escape"
+        sleep 0.1
+    done
+    GAME_STATUS=0
+    wait "$GAME_PID" || GAME_STATUS=$?
+    GAME_PID=
+}
+
+# shot FILE [REGION]: the game window's picture, or a WxH+X+Y region of it (window
+# pixels from its top-left corner). Only that region is read from the screen.
+shot() {
+    local region=${2:-${WIN_W}x${WIN_H}+0+0}
+    local size=${region%%+*} offset=${region#*+}
+    local x=$((${offset%%+*} + WIN_X)) y=$((${offset#*+} + WIN_Y))
+    import -window root -crop "${size}+${x}+${y}" +repage "$1"
+}
+
+# read_text PICTURE: OCR of a picture of light text on a dark background.
+read_text() {
+    convert "$1" -resize 300% -colorspace Gray -negate -threshold 60% "$WORK/ocr.pgm"
+    tesseract "$WORK/ocr.pgm" - --psm 6 2>/dev/null | tr -s ' \n' ' '
+}
+
+# wait_for_text REGION PATTERN [SECONDS]: polls the region until its OCR matches the
+# extended regular expression; fails with the last reading.
+wait_for_text() {
+    local region=$1 pattern=$2 seconds=${3:-15}
+    local deadline=$((SECONDS + seconds)) text=""
+    while ((SECONDS <= deadline)); do
+        shot "$WORK/poll.ppm" "$region"
+        text=$(read_text "$WORK/poll.ppm")
+        if grep -Eq -- "$pattern" <<<"$text"; then
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "expected /$pattern/ in $region, read '$text'"
+}
+
+# difference A B: mean absolute difference of two pictures of one size (0 to 1).
+difference() {
+    # compare exits 1 when the pictures differ, which is what is measured here.
+    { compare -metric MAE "$1" "$2" null: 2>&1 || true; } | sed -n 's/.*(\(.*\)).*/\1/p'
+}
+
+# greater A B: true when the number A is greater than the number B.
+greater() {
+    awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'
+}
+
+# Regions of the window (pixels from the top-left corner).
+readonly REGION_LEVEL_PANEL='300x130+0+0'
+readonly REGION_SCORE='300x36+0+34'
+readonly REGION_LEVEL_LINE='300x36+0+4'
+readonly REGION_STATUS='300x36+0+64'
+readonly REGION_LAUNCH='300x70+0+650'
+readonly REGION_BANNER='420x90+430+320'
