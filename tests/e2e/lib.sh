@@ -64,13 +64,29 @@ start_game() {
     # Only a mapped window can take the input focus.
     WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name '^Velmora$' | head -n 1) ||
         fail "no window titled Velmora"
+    read_geometry
+    xdotool windowfocus --sync "$WINDOW"
+}
+
+# read_geometry: WIN_X, WIN_Y, WIN_W and WIN_H of the game window as it is now.
+read_geometry() {
     local geometry
     geometry=$(xdotool getwindowgeometry --shell "$WINDOW")
     WIN_X=$(sed -n 's/^X=//p' <<<"$geometry")
     WIN_Y=$(sed -n 's/^Y=//p' <<<"$geometry")
     WIN_W=$(sed -n 's/^WIDTH=//p' <<<"$geometry")
     WIN_H=$(sed -n 's/^HEIGHT=//p' <<<"$geometry")
-    xdotool windowfocus --sync "$WINDOW"
+}
+
+# wait_for_geometry WxH+X+Y: polls until the window has that size and position.
+wait_for_geometry() {
+    local deadline=$((SECONDS + 10))
+    while ((SECONDS <= deadline)); do
+        read_geometry
+        [[ "${WIN_W}x${WIN_H}+${WIN_X}+${WIN_Y}" == "$1" ]] && return 0
+        sleep 0.1
+    done
+    fail "window at ${WIN_W}x${WIN_H}+${WIN_X}+${WIN_Y}, expected $1"
 }
 
 # key KEY...: each key pressed and released through XTEST, into the focused window.
@@ -127,6 +143,26 @@ wait_for_text() {
 difference() {
     # compare exits 1 when the pictures differ, which is what is measured here.
     { compare -metric MAE "$1" "$2" null: 2>&1 || true; } | sed -n 's/.*(\(.*\)).*/\1/p'
+}
+
+# expect_change REGION THRESHOLD COMMAND...: runs the command (a key, a click) and polls
+# until the region's picture differs from the one before by more than THRESHOLD.
+expect_change() {
+    local region=$1 threshold=$2
+    shift 2
+    shot "$WORK/before.ppm" "$region"
+    "$@"
+    local deadline=$((SECONDS + 10)) change=0
+    while ((SECONDS <= deadline)); do
+        shot "$WORK/after.ppm" "$region"
+        change=$(difference "$WORK/before.ppm" "$WORK/after.ppm")
+        if greater "$change" "$threshold"; then
+            echo "$*: $change"
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "'$*' changed $region by only $change"
 }
 
 # greater A B: true when the number A is greater than the number B.

@@ -7,9 +7,17 @@ write_level beta "$WINNING_LEVEL"
 
 start_game
 wait_for_text "$REGION_LAUNCH" 'Launch speed: +3\.0'
-# One step up: the aim the restart must keep.
+# The aim the restart must keep: one speed step up, and a few fine steps clockwise
+# (Shift held), which still leaves the target straight ahead.
 key Up
 wait_for_text "$REGION_LAUNCH" 'Launch speed: +4\.0'
+xdotool keydown Shift_L keydown Right
+sleep 0.15
+xdotool keyup Right keyup Shift_L
+wait_for_text "$REGION_LAUNCH" 'Launch angle: 8[89]\.[0-9]'
+shot "$WORK/aim.ppm" "$REGION_LAUNCH"
+aim=$(read_text "$WORK/aim.ppm" | grep -Eo 'Launch angle: [0-9.]+')
+echo "aim: $aim"
 
 key space
 wait_for_text "$REGION_BANNER" 'You ?won' 20
@@ -19,6 +27,7 @@ key r
 wait_for_text "$REGION_SCORE" 'Score: 0\b'
 wait_for_text "$REGION_STATUS" 'Paused'
 wait_for_text "$REGION_LAUNCH" 'Launch speed: +4\.0'
+wait_for_text "$REGION_LAUNCH" "${aim//./\\.}"
 shot "$WORK/restarted.ppm" "$REGION_BANNER"
 banner=$(read_text "$WORK/restarted.ppm")
 [[ "$banner" != *won* ]] || fail "the banner stays after the restart"

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The window: 1280 x 720, titled Velmora, the HUD of a fresh game, Escape ends with 0.
+# The window: 1280 x 720, titled Velmora, the HUD of a fresh game, the speed and FPS
+# lines, Escape ends with 0.
 source "$(dirname "$0")/lib.sh"
 setup_workdir
 write_level alpha "$WINNING_LEVEL"
@@ -13,6 +14,14 @@ wait_for_text "$REGION_LAUNCH" 'Launch speed: +3\.0'
 wait_for_text "$REGION_LEVEL_LINE" 'Level: alpha'
 wait_for_text "$REGION_SCORE" 'Score: 0'
 wait_for_text "$REGION_STATUS" 'Paused'
+
+# The speed line for two seconds, and the FPS line above the status line.
+key bracketright
+wait_for_text "$REGION_STATUS" 'Speed: 2\.00x'
+key d
+wait_for_text "$REGION_STATUS" 'FPS: [1-9][0-9]*'
+wait_for_text '300x36+0+94' 'Speed: 2\.00x|Paused'
+wait_for_text '300x36+0+94' 'Paused'
 
 stop_game
 [[ "$GAME_STATUS" == 0 ]] || fail "exit status $GAME_STATUS after Escape"

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Missing run-time data never stops the game: without a shader file or the font it runs
+# on (without text), and when its only level file breaks, a restart ends the game with
+# the empty-catalogue message and status 0 instead of playing a level it cannot play.
+source "$(dirname "$0")/lib.sh"
+setup_workdir
+write_level alpha "$WINNING_LEVEL"
+rm "$WORK/shaders/fGradient.fsh" "$WORK/gui"
+
+start_game
+# Still playing, with neither stars nor text: the ship flies off its planet.
+expect_change '60x120+610+420' 0.01 key space
+
+write_level alpha '0 1 10 30 1 1 1 640 200 0 0 0 0'
+key r
+waited=0
+while kill -0 "$GAME_PID" 2>/dev/null; do
+    ((waited++ < 100)) || fail "the game still runs without a playable level"
+    sleep 0.1
+done
+GAME_STATUS=0
+wait "$GAME_PID" || GAME_STATUS=$?
+GAME_PID=
+[[ "$GAME_STATUS" == 0 ]] || fail "exit status $GAME_STATUS"
+
+out=$(cat "$WORK/stdout")
+# The driver's link log ends without a line end, so the font message may follow on its line.
+for line in 'Could not open shaders/fGradient.fsh' 'ERROR::SHADER::fGradient::COMPILATION_FAILED' \
+    'ERROR::SHADER::PROGRAM::LINKING_FAILED' 'ERROR::FREETYPE: Failed to load font' \
+    'Error: Level needs at least 2 planets'; do
+    grep -qF -- "$line" <<<"$out" || fail "no '$line'"
+done
+[[ "$(tail -n 1 <<<"$out")" == \
+    "Directory 'level' must contain at least 1 valid level with file extension '.lvl'" ]] ||
+    fail "last line"
+[[ "$(head -n 3 <<<"$out")" == $'Loaded levels: 1\nalpha\nLoading level: alpha' ]] ||
+    fail "first lines"
+echo "ok"
