@@ -4,9 +4,13 @@
 #include <vector>
 
 #include "app/entry.hpp"
+#include "app/info_options.hpp"
 #include "app/run_game.hpp"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    if (const auto status = velmora::answerInfoOption(arguments, std::cout)) {
+        return *status;
+    }
     return velmora::runEntry(arguments, std::cin, velmora::runGame);
 }
