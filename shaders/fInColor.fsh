@@ -6,18 +6,20 @@ in vec2 weights;
 
 out vec4 fragmentColor;
 
-const int stops = 4;
-const vec3 ramp[stops] = vec3[](vec3(0.10, 0.15, 0.55),   // weak: deep blue
-                                vec3(0.05, 0.65, 0.75),   // teal
-                                vec3(0.95, 0.75, 0.15),   // amber
-                                vec3(1.00, 0.25, 0.10));  // strong: red-orange
+const vec3 weak = vec3(0.10, 0.15, 0.55);    // deep blue
+const vec3 middle = vec3(0.05, 0.65, 0.75);  // teal
+const vec3 firm = vec3(0.95, 0.75, 0.15);    // amber
+const vec3 strong = vec3(1.00, 0.25, 0.10);  // red-orange
 const float contourSteps = 8.0;
 
+// Three even stretches between the four colours, without branches: the screen is full of
+// these fragments.
 vec3 rampAt(float t)
 {
-    float scaled = t * float(stops - 1);
-    int i = min(int(scaled), stops - 2);
-    return mix(ramp[i], ramp[i + 1], scaled - float(i));
+    float scaled = 3.0 * t;
+    vec3 color = mix(weak, middle, clamp(scaled, 0.0, 1.0));
+    color = mix(color, firm, clamp(scaled - 1.0, 0.0, 1.0));
+    return mix(color, strong, clamp(scaled - 2.0, 0.0, 1.0));
 }
 
 void main()

@@ -53,9 +53,8 @@ void draw(const Trajectory& trajectory, GLuint program) {
     }
     useProgram(program, trajectoryColor);
     // Starting at the second point pairs the points (1, 2), (3, 4), ... into dashes.
-    VertexArray path;
-    path.upload(trajectory.points.data(), trajectory.points.size() * sizeof(float), GL_STATIC_DRAW);
-    path.describePositions(sizeof(Vec2));
+    static VertexArray path(VertexLayout::Positions, sizeof(Vec2));
+    path.upload(trajectory.points.data(), trajectory.points.size() * sizeof(float), GL_STREAM_DRAW);
     setUniform(program, "model",
                translateMatrix(identityMatrix(), Vec3{0.0f, 0.0f, trajectoryDepth}));
     glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(points - 1));

@@ -1,5 +1,8 @@
 #include "render/mesh_drawing.hpp"
 
+#include <memory>
+#include <vector>
+
 #include "render/transforms.hpp"
 #include "render/uniforms.hpp"
 #include "render/vertex_array.hpp"
@@ -9,7 +12,30 @@ namespace {
 
 constexpr Vec3 zAxis{0.0f, 0.0f, 1.0f};
 
+struct UploadedMesh {
+    const Mesh* mesh;
+    std::unique_ptr<VertexArray> vertices;
+};
+
+// The six fixed meshes never change, so each is uploaded on its first draw and kept.
+const VertexArray& uploaded(const Mesh& mesh) {
+    static std::vector<UploadedMesh> meshes;
+    for (const UploadedMesh& entry : meshes) {
+        if (entry.mesh == &mesh) {
+            return *entry.vertices;
+        }
+    }
+    auto vertices = std::make_unique<VertexArray>(VertexLayout::Positions);
+    vertices->upload(mesh.vertices.data(), mesh.vertices.size() * sizeof(Vec2), GL_STATIC_DRAW);
+    meshes.push_back({&mesh, std::move(vertices)});
+    return *meshes.back().vertices;
+}
+
 }  // namespace
+
+void bindMesh(const Mesh& mesh) {
+    uploaded(mesh).bind();
+}
 
 void useProgram(GLuint program, Vec3 color) {
     glUseProgram(program);
@@ -17,12 +43,9 @@ void useProgram(GLuint program, Vec3 color) {
 }
 
 void drawMesh(const Mesh& mesh, GLuint program, const Mat4& model) {
-    VertexArray vertices;
-    vertices.upload(mesh.vertices.data(), mesh.vertices.size() * sizeof(Vec2), GL_STATIC_DRAW);
-    vertices.describePositions();
     glUseProgram(program);
     setUniform(program, "model", model);
-    vertices.bind();
+    bindMesh(mesh);
     glDrawArrays(mesh.primitive, 0, mesh.count());
 }
 

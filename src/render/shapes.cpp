@@ -22,9 +22,8 @@ void drawRect(GLuint program, float x, float y, float width, float height, Vec4 
                                        {x, y},
                                        {x + width, y},
                                        {x + width, y + height}}};
-    VertexArray vertices;
-    vertices.upload(corners.data(), sizeof(corners), GL_STATIC_DRAW);
-    vertices.describePositions();
+    static VertexArray vertices(VertexLayout::Positions);
+    vertices.upload(corners.data(), sizeof(corners), GL_STREAM_DRAW);
     setUniform(program, "model", identityMatrix());
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners.size()));
 }

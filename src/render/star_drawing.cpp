@@ -3,7 +3,6 @@
 #include "render/mesh_drawing.hpp"
 #include "render/star_field.hpp"
 #include "render/uniforms.hpp"
-#include "render/vertex_array.hpp"
 
 namespace velmora {
 namespace {
@@ -39,10 +38,7 @@ StarLook lookAt(const Star& star, double time) {
 }  // namespace
 
 void drawStars(const StarField& stars, GLuint program, const Clock& clock) {
-    VertexArray shape;
-    shape.upload(starShape.vertices.data(), starShape.vertices.size() * sizeof(Vec2),
-                 GL_STATIC_DRAW);
-    shape.describePositions();
+    bindMesh(starShape);
     glUseProgram(program);
     for (const Star& star : stars) {
         const StarLook look = lookAt(star, clock());

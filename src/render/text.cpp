@@ -5,6 +5,7 @@
 
 #include <array>
 #include <iostream>
+#include <vector>
 
 #include "render/uniforms.hpp"
 #include "render/vertex_array.hpp"
@@ -18,7 +19,8 @@ namespace {
 constexpr int glyphCount = 128;
 
 // Six vertices of x, y, u, v.
-using GlyphQuad = std::array<float, 24>;
+constexpr GLsizei verticesPerQuad = 6;
+using GlyphQuad = std::array<float, 4 * verticesPerQuad>;
 
 GLuint uploadBitmap(const FT_Bitmap& bitmap) {
     GLuint texture = 0;
@@ -91,19 +93,26 @@ void loadGlyphs() {
 void drawText(GLuint program, std::string_view text, float x, float y, float scale, Vec3 color) {
     glUseProgram(program);
     setUniform(program, "textColor", color);
-    VertexArray quad;
-    quad.upload(nullptr, sizeof(GlyphQuad), GL_DYNAMIC_DRAW);
-    quad.describeText();
-    glActiveTexture(GL_TEXTURE0);
+    // Every quad of the string goes up in one upload; refilling one quad between draws
+    // would make the driver wait for the draws still reading it.
+    static std::vector<GlyphQuad> quads;
+    static std::vector<GLuint> textures;
+    quads.clear();
+    textures.clear();
     for (const char c : text) {
         const Glyph& glyph = glyphs[c];
-        const GlyphQuad vertices = quadFor(glyph, x, y, scale);
-        glBindTexture(GL_TEXTURE_2D, glyph.textureId);
-        quad.update(vertices.data(), sizeof(vertices));
-        glBindBuffer(GL_ARRAY_BUFFER, 0);
-        glDrawArrays(GL_TRIANGLES, 0, 6);
+        quads.push_back(quadFor(glyph, x, y, scale));
+        textures.push_back(glyph.textureId);
         // Whole pixels only: the fraction of the advance is dropped before scaling.
         x += static_cast<float>(glyph.advanceX >> 6) * scale;
+    }
+    static VertexArray quadArray(VertexLayout::Text);
+    quadArray.upload(quads.data(), quads.size() * sizeof(GlyphQuad), GL_STREAM_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glActiveTexture(GL_TEXTURE0);
+    for (std::size_t i = 0; i < quads.size(); ++i) {
+        glBindTexture(GL_TEXTURE_2D, textures[i]);
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(i * verticesPerQuad), verticesPerQuad);
     }
     glBindVertexArray(0);
     glBindTexture(GL_TEXTURE_2D, 0);

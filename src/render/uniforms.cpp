@@ -1,12 +1,31 @@
 #include "render/uniforms.hpp"
 
 #include <glm/gtc/type_ptr.hpp>
+#include <string>
+#include <vector>
 
 namespace velmora {
 namespace {
 
+struct CachedLocation {
+    GLuint program;
+    std::string name;
+    GLint location;
+};
+
+// A linked program's uniform locations never change, and programs are never relinked or
+// deleted, so each name is looked up once per program. The stars alone would otherwise
+// cost over a thousand lookups a frame.
 GLint locationOf(GLuint program, const char* name) {
-    return glGetUniformLocation(program, name);
+    static std::vector<CachedLocation> cache;
+    for (const CachedLocation& entry : cache) {
+        if (entry.program == program && entry.name == name) {
+            return entry.location;
+        }
+    }
+    const GLint location = glGetUniformLocation(program, name);
+    cache.push_back({program, name, location});
+    return location;
 }
 
 }  // namespace

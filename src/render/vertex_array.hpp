@@ -1,4 +1,10 @@
-// VertexArray: one vertex array object with its one vertex buffer, owned together.
+// VertexArray: one vertex array object with its one vertex buffer and its vertex layout.
+//
+// The renderer keeps a handful of them for the whole run: one per fixed mesh, uploaded
+// once, and one per kind of data that changes from frame to frame (text quads, HUD
+// rectangles, the trajectory, the field view), refilled at each draw. Like the programs
+// and the glyph textures they live as long as the context and are never deleted, so no
+// OpenGL call is ever made after the window system has shut down.
 #pragma once
 
 #include <cstddef>
@@ -7,41 +13,33 @@
 
 namespace velmora {
 
+// Tightly packed 32-bit floats.
+enum class VertexLayout {
+    // attribute 0: x, y; 8 bytes a vertex.
+    Positions,
+    // attribute 0: x, y; attribute 1: two colour weights; 16 bytes a vertex.
+    PositionsAndWeights,
+    // attribute 0: x, y, u, v; 16 bytes a vertex.
+    Text,
+};
+
 class VertexArray {
   public:
-    // Generates the buffer, then the vertex array.
-    VertexArray();
-    // Deletes the vertex array, then the buffer.
-    ~VertexArray();
+    // Generates the buffer, then the vertex array, and records the layout, its first
+    // vertex firstByte bytes into the buffer. The context must be current.
+    explicit VertexArray(VertexLayout layout, std::size_t firstByte = 0);
     VertexArray(const VertexArray&) = delete;
     VertexArray& operator=(const VertexArray&) = delete;
-    VertexArray(VertexArray&& other) noexcept;
-    VertexArray& operator=(VertexArray&& other) noexcept;
 
-    // Binds the vertex array and the buffer, then replaces the buffer's whole store.
-    // A null data reserves the bytes without filling them.
+    // Binds the vertex array and gives the buffer a fresh store with the bytes. A fresh
+    // store never waits for draws still reading the old one.
     void upload(const void* data, std::size_t bytes, GLenum usage);
-    // Binds the vertex array and the buffer, then overwrites bytes from the start.
-    void update(const void* data, std::size_t bytes);
-
-    // The layouts of the bound vertex array, tightly packed 32-bit floats:
-    // attribute 0 as x, y (8 bytes a vertex) starting at byte offset.
-    void describePositions(std::size_t offset = 0);
-    // attribute 0 as x, y and attribute 1 as two weights (16 bytes a vertex).
-    void describePositionsAndWeights();
-    // attribute 0 as x, y, u, v (16 bytes a vertex).
-    void describeText();
 
     void bind() const;
-    // Bytes of the buffer's store.
-    std::size_t capacity() const { return bytes; }
 
   private:
-    void release();
-
     GLuint buffer = 0;
     GLuint array = 0;
-    std::size_t bytes = 0;
 };
 
 }  // namespace velmora
