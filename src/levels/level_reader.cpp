@@ -19,22 +19,31 @@ struct Token {
     int line = 1;
 };
 
-// Splits the text at blanks, tabs and line ends, counting lines as it goes.
+// Splits the text at blanks, tabs and line ends, counting lines as it goes. The end of
+// the file is reported on the line of the last token, the last line that holds anything.
 class Tokens {
-public:
+  public:
     explicit Tokens(std::string_view text) : text(text) {}
 
     Token next() {
         while (pos < text.size() && isSpace(text[pos])) {
-            if (text[pos] == '\n') ++line;
+            if (text[pos] == '\n')
+                ++line;
             ++pos;
+        }
+        if (pos == text.size()) {
+            return {{}, lastLine};
         }
         const std::size_t start = pos;
         while (pos < text.size() && !isSpace(text[pos])) ++pos;
+        lastLine = line;
         return {text.substr(start, pos - start), line};
     }
 
-private:
+    // The line of the last token handed out.
+    int currentLine() const { return lastLine; }
+
+  private:
     static bool isSpace(char c) {
         return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
     }
@@ -42,6 +51,7 @@ private:
     std::string_view text;
     std::size_t pos = 0;
     int line = 1;
+    int lastLine = 1;
 };
 
 // Shows a token in a message without letting odd bytes reach the terminal.
@@ -52,37 +62,66 @@ std::string quoted(std::string_view token) {
         const auto c = static_cast<unsigned char>(token[i]);
         shown += (c >= 0x20 && c < 0x7f) ? static_cast<char>(c) : '?';
     }
-    if (token.size() > longest) shown += "...";
+    if (token.size() > longest)
+        shown += "...";
     return "'" + shown + "'";
 }
 
+// A value read from a token, or why the token is not one.
+template <typename T>
+struct Parsed {
+    std::optional<T> value;
+    std::string_view problem;  // empty, or a remark on why the token was refused
+};
+
+// Stream extraction accepts one leading '+'; from_chars does not.
 std::string_view withoutPlus(std::string_view s) {
-    return (s.size() > 1 && s[0] == '+') ? s.substr(1) : s;
+    if (s.size() > 1 && s[0] == '+' && s[1] != '+' && s[1] != '-') {
+        return s.substr(1);
+    }
+    return s;
 }
 
-std::optional<std::uint32_t> asCount(std::string_view token) {
+Parsed<std::uint32_t> asCount(std::string_view token) {
     const std::string_view s = withoutPlus(token);
     std::uint32_t value = 0;
     const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (error != std::errc{} || end != s.data() + s.size()) return std::nullopt;
-    return value;
+    if (end != s.data() + s.size())
+        return {};
+    if (error == std::errc::result_out_of_range)
+        return {std::nullopt, "which is too large"};
+    if (error != std::errc{})
+        return {};
+    return {value, {}};
 }
 
-std::optional<float> asReal(std::string_view token) {
+Parsed<float> asReal(std::string_view token) {
     const std::string_view s = withoutPlus(token);
     float value = 0.0f;
     const auto [end, error] =
         std::from_chars(s.data(), s.data() + s.size(), value, std::chars_format::general);
-    if (error != std::errc{} || end != s.data() + s.size() || !std::isfinite(value)) {
-        return std::nullopt;
-    }
-    return value;
+    if (end != s.data() + s.size())
+        return {};
+    if (error == std::errc::result_out_of_range)
+        return {std::nullopt, "which is out of range"};
+    if (error != std::errc{})
+        return {};
+    if (!std::isfinite(value))
+        return {std::nullopt, "which is not a finite number"};
+    return {value, {}};
+}
+
+Parsed<std::uint32_t> asDirection(std::string_view token) {
+    Parsed<std::uint32_t> parsed = asCount(token);
+    if (parsed.value && *parsed.value > 1)
+        return {};
+    return parsed;
 }
 
 // Reads values in file order and remembers the first failure; after it every read
 // returns 0 and the caller stops at its next check.
 class Reader {
-public:
+  public:
     Reader(std::string_view text, std::string_view path, std::ostream& out)
         : tokens(text), path(path), out(out) {}
 
@@ -95,31 +134,36 @@ public:
     float real(const std::string& what) { return read<float>(what, "a number", asReal); }
 
     std::uint32_t direction(const std::string& what) {
-        return read<std::uint32_t>(what, "0 or 1", [](std::string_view t) {
-            auto v = asCount(t);
-            return (v && *v <= 1) ? v : std::nullopt;
-        });
+        return read<std::uint32_t>(what, "0 or 1", asDirection);
     }
 
     void report(std::string_view message) { out << message << '\n'; }
 
-private:
+    // Refuses values that were each well-formed but do not make a sound level together.
+    void reject(const std::string& message) { fail(tokens.currentLine(), message); }
+
+  private:
     template <typename T, typename Parse>
     T read(const std::string& what, std::string_view kind, Parse parse) {
-        if (failure) return T{};
+        if (failure)
+            return T{};
         const Token token = tokens.next();
         if (token.text.empty()) {
-            fail(token.line, "expected " + what + " (" + std::string(kind) +
-                                 "), found the end of the file");
+            fail(token.line,
+                 "expected " + what + " (" + std::string(kind) + "), found the end of the file");
             return T{};
         }
-        const auto value = parse(token.text);
-        if (!value) {
-            fail(token.line, "expected " + what + " (" + std::string(kind) + "), found " +
-                                 quoted(token.text));
+        const auto parsed = parse(token.text);
+        if (!parsed.value) {
+            std::string message =
+                "expected " + what + " (" + std::string(kind) + "), found " + quoted(token.text);
+            if (!parsed.problem.empty()) {
+                message += ", " + std::string(parsed.problem);
+            }
+            fail(token.line, message);
             return T{};
         }
-        return *value;
+        return *parsed.value;
     }
 
     void fail(int line, const std::string& message) {
@@ -163,7 +207,8 @@ Level parseLevel(std::string_view text, std::string_view path, std::ostream& out
         const float y = in.real("the y " + what);
         in.real("the fourth value " + what);
         in.real("the fifth value " + what);
-        if (in.failed()) break;
+        if (in.failed())
+            break;
         level.pointMasses.emplace_back(mass, Vec2{x, y});
     }
 
@@ -183,7 +228,8 @@ Level parseLevel(std::string_view text, std::string_view path, std::ostream& out
         planet.position.y = in.real("the y " + what);
         planet.velocity.x = in.real("the x velocity " + what);
         planet.velocity.y = in.real("the y velocity " + what);
-        if (in.failed()) break;
+        if (in.failed())
+            break;
         level.planets.push_back(planet);
     }
 
@@ -199,7 +245,8 @@ Level parseLevel(std::string_view text, std::string_view path, std::ostream& out
         const float distance = in.real("the distance " + what);
         const float angle = in.real("the angle " + what);
         const std::uint32_t turn = in.direction("the direction " + what);
-        if (in.failed()) break;
+        if (in.failed())
+            break;
 
         if (planetIndex >= level.planets.size()) {
             in.report("Error: Planet index out of range");
@@ -217,6 +264,11 @@ Level parseLevel(std::string_view text, std::string_view path, std::ostream& out
         const float speed = (orbit > 0.0f && std::isfinite(orbit)) ? std::sqrt(orbit) : 0.0f;
 
         Moon moon(mass, parent.position + distance * velmora::direction(a));
+        if (!std::isfinite(moon.position.x) || !std::isfinite(moon.position.y)) {
+            // A huge distance from a far-out planet: the sum does not fit in a float.
+            in.reject("the position " + what + " is out of range");
+            break;
+        }
         moon.radius = radius;
         moon.color = color;
         moon.velocity = speed * velmora::direction(b);
@@ -232,7 +284,8 @@ Level parseLevel(std::string_view text, std::string_view path, std::ostream& out
         hole.position.y = in.real("the y " + what);
         hole.velocity.x = in.real("the x velocity " + what);
         hole.velocity.y = in.real("the y velocity " + what);
-        if (in.failed()) break;
+        if (in.failed())
+            break;
         hole.radius = blackHoleRadiusPerMass * hole.mass;
         hole.color = Vec3{0.0f, 0.0f, 0.0f};
         level.blackHoles.push_back(hole);
@@ -244,7 +297,9 @@ Level parseLevel(std::string_view text, std::string_view path, std::ostream& out
     return level;
 }
 
-Level readLevelFile(const std::string& path) { return readLevelFile(path, std::cout); }
+Level readLevelFile(const std::string& path) {
+    return readLevelFile(path, std::cout);
+}
 
 Level readLevelFile(const std::string& path, std::ostream& out) {
     std::error_code error;
@@ -266,6 +321,8 @@ Level readLevelFile(const std::string& path, std::ostream& out) {
     return parseLevel(content.view(), path, out);
 }
 
-Level loadLevel(const std::string& name) { return readLevelFile("levels/" + name + ".lvl"); }
+Level loadLevel(const std::string& name) {
+    return readLevelFile("levels/" + name + ".lvl");
+}
 
 }  // namespace velmora

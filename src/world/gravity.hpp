@@ -9,9 +9,13 @@ namespace velmora {
 
 using BodyList = std::span<PointMass* const>;
 
+// The pull of a mass at `offset` from a massless object: offset x G m / r cubed. A body
+// at the object's point has no direction to pull in, and one so close that the quotient
+// overflows has no meaningful size: both contribute nothing, so no NaN or infinity ever
+// reaches a velocity or position.
+Vec2 pullOf(Vec2 offset, float mass);
+
 // Acceleration the bodies exert on a massless object at point, summed in list order.
-// A body exactly at the point (or so close that r cubed underflows) has no direction
-// to pull in and contributes nothing, so no NaN or infinity ever reaches a state.
 Vec2 gravityAt(Vec2 point, BodyList bodies);
 
 // True when point is at most `contact` beyond the surface of any of the bodies.

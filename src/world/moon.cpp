@@ -1,6 +1,8 @@
 #include "world/moon.hpp"
 
-#include "world/constants.hpp"
+#include <cmath>
+
+#include "world/gravity.hpp"
 
 namespace velmora {
 
@@ -11,17 +13,17 @@ void Moon::update() {
 
     Vec2 correction{0.0f, 0.0f};
     const float dist = length(rel);
-    // A moon sitting on its parent's centre has no outward direction: no push.
+    // A moon sitting on its parent's centre has no outward direction, and one so close
+    // that the push overflows has no meaningful push: neither gets one.
     if (dot < 0.01f && dist > 0.0f) {
         correction = (rel * (1.0f / dist)) * (speed * speed / dist);
+        if (!std::isfinite(correction.x) || !std::isfinite(correction.y)) {
+            correction = Vec2{0.0f, 0.0f};
+        }
     }
 
-    const Vec2 d = parent->position - position;
-    const float r = length(d);
-    const float r3 = r * r * r;
-    // Same rule as the gravity law: a zero distance pulls nowhere.
-    const Vec2 pull = r3 > 0.0f ? d * ((gravitationalConstant * parent->mass) / r3) : Vec2{0.0f};
-    acceleration = pull + correction;
+    // Only the parent pulls, by the same law as everywhere else.
+    acceleration = pullOf(parent->position - position, parent->mass) + correction;
 
     advanceMark();
 }
