@@ -13,7 +13,7 @@ void main()
     vec3 base = clamp(color, 0.0, 1.0);
     float core = 1.0 - r * r;
     float peak = max(base.r, max(base.g, base.b));
-    vec3 shade = base * (0.85 + 0.15 * core) + vec3(0.35 * peak * core * core * core);
+    vec3 shade = base * (0.8 + 0.2 * core) + vec3(0.25 * peak * core * core * core);
     float alpha = 1.0 - pow(r, 16.0);
     fragmentColor = vec4(min(shade, vec3(1.0)), alpha);
 }

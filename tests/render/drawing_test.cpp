@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <map>
 #include <string>
 
 #include "gl_context.hpp"
@@ -10,6 +12,7 @@
 #include "render/mesh_drawing.hpp"
 #include "render/scene.hpp"
 #include "render/shapes.hpp"
+#include "render/star_field.hpp"
 #include "render/text.hpp"
 #include "test_scene.hpp"
 
@@ -139,6 +142,70 @@ TEST_F(Drawing, TargetMarkerStandsOnTheTargetPlanet) {
     }
 }
 
+TEST_F(Drawing, BoxDisappearsOnceStuck) {
+    test::TestScene s(probeLevel);
+    Box box({640.0f, 600.0f}, {0.0f, 0.0f}, s.level.registry);
+    box.spin = 0.3f;
+    draw(box, programs.simpleProgram);
+    EXPECT_TRUE(test::near(GlContext::get().read().at(640, 600), Rgb{152, 80, 6}, 2));
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    box.stuck = true;
+    draw(box, programs.simpleProgram);
+    EXPECT_EQ(GlContext::get().read().litPixels(620, 580, 660, 620, 0), 0);
+}
+
+TEST_F(Drawing, StarsShineInTheirTint) {
+    // shade, offset and the tint rule: a star with offsetLength + shade >= 1.8 is tinted
+    // by the colour table of its dy; others are grey.
+    struct Case {
+        Vec2 offset;
+        const char* look;
+    };
+    const Case cases[] = {{{0.9f, 0.9f}, "blue"},
+                          {{0.95f, -0.95f}, "yellow"},
+                          {{0.99f, -0.8f}, "purple"},
+                          {{0.99f, 0.5f}, "red"},
+                          {{0.3f, 0.2f}, "grey"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.look);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        Star star;
+        star.position = {640.5f, 360.5f};
+        star.offset = c.offset;
+        star.offsetLength = std::sqrt(c.offset.x * c.offset.x + c.offset.y * c.offset.y);
+        star.shade = (c.offset.x + c.offset.y + 2.0f) * 0.25f;
+        drawStars({star}, programs.gradientProgram, [] { return 0.0; });
+        const Rgb p = GlContext::get().read().at(640, 360);
+        const std::string look = c.look;
+        if (look == "grey") {
+            EXPECT_GT(p.r, 60);
+            EXPECT_TRUE(test::near(p, Rgb{p.r, p.r, p.r}, 2));
+        } else if (look == "blue") {
+            EXPECT_GT(p.b, p.r + 30);
+            EXPECT_NEAR(p.r, p.g, 2);
+        } else if (look == "yellow") {
+            EXPECT_GT(p.r, p.b + 30);
+            EXPECT_NEAR(p.r, p.g, 2);
+        } else if (look == "purple") {
+            EXPECT_GT(p.r, p.g + 30);
+            EXPECT_NEAR(p.r, p.b, 2);
+        } else {
+            EXPECT_GT(p.r, p.g + 30);
+            EXPECT_NEAR(p.g, p.b, 2);
+        }
+    }
+    // Behind everything: a star never covers a shape drawn later at a larger depth.
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    Star bright;
+    bright.position = {640.0f, 360.0f};
+    bright.offset = {0.9f, 0.9f};
+    bright.offsetLength = 1.27f;
+    bright.shade = 0.95f;
+    drawStars({bright}, programs.gradientProgram, [] { return 0.0; });
+    drawRect(programs.guiProgram, 600.0f, 320.0f, 80.0f, 80.0f, Vec4{0.0f, 0.0f, 0.0f, 1.0f});
+    EXPECT_EQ(GlContext::get().read().litPixels(630, 350, 650, 370, 0), 0);
+}
+
 TEST_F(Drawing, HudPanelDarkensWhatIsBehindIt) {
     glClearColor(0.2f, 0.6f, 1.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -165,6 +232,28 @@ TEST_F(Drawing, GlyphsAreLoadedOnePerCode) {
     GLint alignment = 0;
     glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
     EXPECT_EQ(alignment, 1);
+}
+
+TEST_F(Drawing, MissingFontLeavesTextInvisible) {
+    const std::map<char, Glyph> loaded = glyphs;
+    const std::filesystem::path home = std::filesystem::current_path();
+    const std::filesystem::path empty = std::filesystem::temp_directory_path() / "velmora-no-font";
+    std::filesystem::create_directories(empty);
+    std::filesystem::current_path(empty);
+    glyphs.clear();
+    std::string output;
+    {
+        test::CoutCapture capture;
+        loadGlyphs();
+        output = capture.text();
+    }
+    std::filesystem::current_path(home);
+    std::filesystem::remove_all(empty);
+    EXPECT_EQ(output, "ERROR::FREETYPE: Failed to load font\n");
+    EXPECT_TRUE(glyphs.empty());
+    drawText(programs.textProgram, "Score: 0", 100.0f, 300.0f, 1.0f, Vec3{1.0f, 1.0f, 1.0f});
+    EXPECT_EQ(GlContext::get().read().litPixels(0, 0, 1280, 720, 0), 0);
+    glyphs = loaded;
 }
 
 TEST_F(Drawing, TextLandsOnItsBaseline) {
