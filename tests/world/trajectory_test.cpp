@@ -93,6 +93,16 @@ TEST_F(StraightLine, ProbeThroughACentreStaysFinite) {
     }
 }
 
+TEST_F(StraightLine, ProbeStartingAtACentreStaysThereFinite) {
+    // No direction to fall in: the probe stays on the centre, touching in every step.
+    // Step 0 records the regular point and a contact (even), step 1 a contact (odd).
+    PointMass heavy(5.0e4f, Vec2{0.0f, 0.0f});
+    bodies.push_back(heavy);
+    pointers.push_back(&bodies.back());
+    ship.velocity = {0.0f, 0.0f};
+    EXPECT_EQ(predict(), (std::vector<float>{0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f}));
+}
+
 TEST(Trajectory, RestingShipStartsWithItsLaunchVelocity) {
     SpaceShip ship;
     ship.position = {640.0f, 360.0f};
