@@ -302,9 +302,11 @@ Level readLevelFile(const std::string& path) {
 }
 
 Level readLevelFile(const std::string& path, std::ostream& out) {
+    // Only regular files: a folder reads as nothing, and a FIFO named like a level would
+    // block the game at start-up.
     std::error_code error;
     std::ifstream file;
-    if (!std::filesystem::is_directory(path, error)) {
+    if (std::filesystem::is_regular_file(path, error)) {
         file.open(path, std::ios::binary);
     }
     std::ostringstream content;

@@ -125,8 +125,8 @@ FrameEvent Game::reload() {
     bool loaded = level.loadFromCatalog(restart ? levelIndex : nextLevel);
     bool movedOn = !restart;
     // A level whose file broke since start-up is never played: move on to the next one
-    // that can be, once round the catalogue at most.
-    for (std::size_t tries = 0; !loaded && tries < levelCatalog.size(); ++tries) {
+    // that can be, trying each of the other entries once.
+    for (std::size_t tries = 0; !loaded && tries + 1 < levelCatalog.size(); ++tries) {
         loaded = level.loadFromCatalog(nextLevel);
         movedOn = true;
     }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <optional>
 #include <string>
@@ -60,6 +61,14 @@ TEST_F(Catalogue, LeavesOutLevelsThatCannotBePlayed) {
     EXPECT_NE(messages.find("Error: " + levels() + "/empty.lvl:1: "), std::string::npos);
     EXPECT_NE(messages.find("Could not open " + levels() + "/folder.lvl\n"), std::string::npos);
     EXPECT_EQ(messages.find("hidden"), std::string::npos);
+}
+
+TEST_F(Catalogue, AFifoNamedLikeALevelIsNotWaitedOn) {
+    folder.write("levels/good.lvl", exampleLevel);
+    const std::string fifo = levels() + "/pipe.lvl";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(build(), (LevelCatalog{"good"}));
+    EXPECT_NE(out.take().find("Could not open " + fifo + "\n"), std::string::npos);
 }
 
 TEST_F(Catalogue, AFileNamedDotLvlHasAnEmptyName) {
