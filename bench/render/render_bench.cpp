@@ -1,17 +1,18 @@
 // Frame cost of the renderer under Xvfb: a bare frame (clear and swap) against the
-// busiest frame the game draws, every overlay on and the HUD's panels and lines on top.
+// busiest frame the game draws: the busiest shipped level, every overlay on, and the HUD
+// with its FPS line on top.
 //
 // Mesa's llvmpipe rasterises on worker threads, so "Time" is wall-clock time and "CPU" the
 // whole process's CPU time; the latter is the steadier figure on a shared machine.
-#define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <iostream>
-#include <sstream>
 #include <string_view>
 
+#include "app/hud.hpp"
 #include "levels/level_reader.hpp"
 #include "render/field_view.hpp"
 #include "render/gl.hpp"
@@ -25,21 +26,10 @@
 namespace velmora {
 namespace {
 
-// Two point masses, four planets, two moons and a black hole.
-constexpr std::string_view busyLevel = R"(2
-300 640 620 0 0
-200 1150 120 0 0
-4
-100 30 1.0 0.35 0.2 200 360 0 0
-80 25 0.3 0.8 0.4 1080 360 0 0
-150 45 0.85 0.75 0.55 640 200 0 0
-60 20 0.4 0.6 0.9 900 560 0 0
-2
-5 8 0.7 0.7 0.7 1 60 90 0
-4 6 0.9 0.6 0.6 2 90 200 1
-1
-120 420 560 0 0
-)";
+// The busiest level of the campaign: seven planets, two moons, two point masses and a
+// black hole. Read from the working directory, like the game (bench/run.sh runs from the
+// repository root).
+constexpr const char* busiestLevel = "levels/15-last-gate.lvl";
 
 // The window and the game's context, made once for the whole run.
 struct Window {
@@ -84,8 +74,11 @@ Window& window() {
 }
 
 Level busyRegisteredLevel() {
-    std::ostringstream messages;
-    Level level = parseLevel(busyLevel, "levels/busy.lvl", messages);
+    Level level = readLevelFile(busiestLevel);
+    if (!level.playable()) {
+        std::cerr << "cannot read " << busiestLevel << " (run from the repository root)\n";
+        std::exit(1);
+    }
     level.registerBodies();
     return level;
 }
@@ -94,6 +87,7 @@ Level busyRegisteredLevel() {
 // three boxes in flight.
 struct BusyGame {
     BusyGame() : level(busyRegisteredLevel()), game(level, input, clock) {
+        input.showFps = true;
         input.showTrajectory = true;
         input.showCenterOfMass = true;
         input.showField = true;
@@ -113,49 +107,59 @@ struct BusyGame {
     InputState input;
     Game game;
     StarField stars = generateStars(2, 0.0);
+    Hud hud;
 };
 
-// What the HUD draws over a frame: two panels and six lines.
-void drawHudStandIn(const Programs& programs) {
-    const Vec4 panel{0.0f, 0.0f, 0.0f, 0.3f};
-    const Vec3 text{0.5f, 0.8f, 0.2f};
-    drawRect(programs.guiProgram, 5.0f, 3.0f, 258.0f, 60.0f, panel);
-    drawRect(programs.guiProgram, 5.0f, 593.0f, 178.0f, 120.0f, panel);
-    drawText(programs.textProgram, "Launch angle: 90.0", 10.0f, 10.0f, 0.5f, text);
-    drawText(programs.textProgram, "Launch speed:  3.0", 10.0f, 40.0f, 0.5f, text);
-    drawText(programs.textProgram, "Level: busy", 10.0f, 690.0f, 0.5f, text);
-    drawText(programs.textProgram, "Score: 0", 10.0f, 660.0f, 0.5f, text);
-    drawText(programs.textProgram, "FPS: 60", 10.0f, 630.0f, 0.5f, text);
-    drawText(programs.textProgram, "Paused", 10.0f, 600.0f, 0.5f, text);
+// Mean wall-clock seconds of a bare frame in this run, for the busy frames' ratio.
+double bareFrameSeconds = 0.0;
+
+// Runs frames and reports their mean wall-clock time and its ratio to the bare frame;
+// returns the mean.
+template <typename Frame>
+double timeFrames(benchmark::State& state, Frame frame) {
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        frame();
+    }
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    const double mean = elapsed.count() / static_cast<double>(state.iterations());
+    state.counters["mean_ms"] = mean * 1000.0;
+    if (bareFrameSeconds > 0.0) {
+        state.counters["ratio_to_bare"] = mean / bareFrameSeconds;
+    }
+    return mean;
 }
 
 void BM_BareFrame(benchmark::State& state) {
     const Window& w = window();
-    for (auto _ : state) {
+    // The benchmark library calls this again with more iterations until the time is
+    // long enough; the last, longest run is the one kept.
+    bareFrameSeconds = 0.0;
+    bareFrameSeconds = timeFrames(state, [&] {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         w.swap();
-    }
+    });
 }
 
 void BM_BusyFrame(benchmark::State& state) {
     const Window& w = window();
     BusyGame busy;
-    for (auto _ : state) {
+    timeFrames(state, [&] {
         drawScene(w.programs, busy.game, busy.stars, busy.clock);
-        drawHudStandIn(w.programs);
+        busy.hud.draw(w.programs, busy.game);
         w.swap();
-    }
+    });
 }
 
 void BM_BusyFrameWithoutFieldView(benchmark::State& state) {
     const Window& w = window();
     BusyGame busy;
     busy.input.showField = false;
-    for (auto _ : state) {
+    timeFrames(state, [&] {
         drawScene(w.programs, busy.game, busy.stars, busy.clock);
-        drawHudStandIn(w.programs);
+        busy.hud.draw(w.programs, busy.game);
         w.swap();
-    }
+    });
 }
 
 // One part of the busy frame on its own, after a clear, with the swap.
@@ -164,11 +168,11 @@ void partFrame(benchmark::State& state, Part part) {
     const Window& w = window();
     BusyGame busy;
     busy.game.fieldGrid.sample(fieldColumns, fieldRows, busy.level.registry, 1280.0f, 720.0f);
-    for (auto _ : state) {
+    timeFrames(state, [&] {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         part(w.programs, busy);
         w.swap();
-    }
+    });
 }
 
 void BM_StarsFrame(benchmark::State& state) {
@@ -184,7 +188,7 @@ void BM_FieldViewFrame(benchmark::State& state) {
 }
 
 void BM_HudFrame(benchmark::State& state) {
-    partFrame(state, [](const Programs& p, BusyGame&) { drawHudStandIn(p); });
+    partFrame(state, [](const Programs& p, BusyGame& busy) { busy.hud.draw(p, busy.game); });
 }
 
 void BM_BodiesFrame(benchmark::State& state) {
