@@ -41,7 +41,7 @@ struct GameOptions {
 };
 
 class Game {
-public:
+  public:
     // The game set-up: the ship on planet 0, the preview, the centre-of-mass marker, the
     // field grid and the target marker. The level must be playable and registered.
     Game(Level& level, InputState& input, Clock clock, GameOptions options = {});
@@ -66,7 +66,7 @@ public:
     FieldGrid fieldGrid;
     TargetMarker targetMarker;
 
-private:
+  private:
     FrameEvent reload();
     void launchOrFire();
     void endOfGameTests();

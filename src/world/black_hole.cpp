@@ -4,6 +4,8 @@ namespace velmora {
 
 void BlackHole::update() {}
 
-std::string_view BlackHole::typeName() const { return "Planet"; }
+std::string_view BlackHole::typeName() const {
+    return "Planet";
+}
 
 }  // namespace velmora

@@ -9,7 +9,7 @@ namespace velmora {
 inline constexpr float blackHoleRadiusPerMass = 0.22358906f;
 
 class BlackHole : public Planet {
-public:
+  public:
     using Planet::Planet;
 
     void update() override;

@@ -11,7 +11,9 @@ Box::Box(Vec2 position, Vec2 shipVelocity, std::vector<PointMass*> attractors)
     this->position = position;
 }
 
-void Box::update() { acceleration = gravityAt(position, attractors); }
+void Box::update() {
+    acceleration = gravityAt(position, attractors);
+}
 
 void Box::step() {
     if (stuck) {

@@ -10,7 +10,7 @@ namespace velmora {
 inline constexpr std::size_t maxBoxes = 3;
 
 class Box : public PointMass {
-public:
+  public:
     // A snapshot of the level's registry taken when the box was fired.
     std::vector<PointMass*> attractors;
     float spin = 0.0f;

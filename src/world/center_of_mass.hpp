@@ -6,7 +6,7 @@
 namespace velmora {
 
 class CenterOfMass : public PointMass {
-public:
+  public:
     // The total counts whole units of mass only. When it is 0 there is no centre to
     // show, so the marker keeps its last position instead of dividing by zero.
     void compute(BodyList bodies);

@@ -8,7 +8,7 @@
 namespace velmora {
 
 class FieldGrid {
-public:
+  public:
     // Four floats per vertex: x, y, 1 + v, 1 - v, with v the normalised strength from
     // -1 (weakest on screen) to 1 (strongest); two triangles per grid cell.
     std::vector<float> vertices;
@@ -20,7 +20,7 @@ public:
 
     std::size_t vertexCount() const { return vertices.size() / 4; }
 
-private:
+  private:
     std::vector<Vec2> samplePoints;
     std::vector<float> strengths;
 };

@@ -15,10 +15,14 @@ PointMass* rebind(const PointMass* body, const Level& from, Level& to) {
         }
         return nullptr;
     };
-    if (PointMass* p = find(from.pointMasses, to.pointMasses)) return p;
-    if (PointMass* p = find(from.planets, to.planets)) return p;
-    if (PointMass* p = find(from.moons, to.moons)) return p;
-    if (PointMass* p = find(from.blackHoles, to.blackHoles)) return p;
+    if (PointMass* p = find(from.pointMasses, to.pointMasses))
+        return p;
+    if (PointMass* p = find(from.planets, to.planets))
+        return p;
+    if (PointMass* p = find(from.moons, to.moons))
+        return p;
+    if (PointMass* p = find(from.blackHoles, to.blackHoles))
+        return p;
     return nullptr;
 }
 

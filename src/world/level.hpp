@@ -16,7 +16,7 @@ namespace velmora {
 inline constexpr std::uint32_t nextLevel = 999;
 
 class Level {
-public:
+  public:
     std::string name;
     // False when the file declares fewer than two planets or cannot be read as a level.
     bool valid = true;

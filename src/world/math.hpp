@@ -21,6 +21,8 @@ inline Vec2 direction(float angle) {
     return {static_cast<float>(std::cos(a)), static_cast<float>(std::sin(a))};
 }
 
-inline float length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+inline float length(Vec2 v) {
+    return std::sqrt(v.x * v.x + v.y * v.y);
+}
 
 }  // namespace velmora

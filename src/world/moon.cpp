@@ -28,6 +28,8 @@ void Moon::update() {
     advanceMark();
 }
 
-std::string_view Moon::typeName() const { return "Moon"; }
+std::string_view Moon::typeName() const {
+    return "Moon";
+}
 
 }  // namespace velmora

@@ -6,7 +6,7 @@
 namespace velmora {
 
 class Moon : public Planet {
-public:
+  public:
     // Non-owning: a planet of the same level.
     Planet* parent = nullptr;
 

@@ -27,8 +27,10 @@ bool pickFrom(const std::vector<Body>& bodies, Vec2 point, std::int32_t& chosen,
 
 void pickBody(const Level& level, double clickX, double clickY, Selection& selection) {
     const Vec2 point{static_cast<float>(clickX), static_cast<float>(screenHeight - clickY)};
-    if (pickFrom(level.planets, point, selection.selectedPlanet, selection)) return;
-    if (pickFrom(level.moons, point, selection.selectedMoon, selection)) return;
+    if (pickFrom(level.planets, point, selection.selectedPlanet, selection))
+        return;
+    if (pickFrom(level.moons, point, selection.selectedMoon, selection))
+        return;
     pickFrom(level.blackHoles, point, selection.selectedBlackHole, selection);
 }
 

@@ -2,7 +2,9 @@
 
 namespace velmora {
 
-void Planet::update() { advanceMark(); }
+void Planet::update() {
+    advanceMark();
+}
 
 void Planet::setMark(unsigned value) {
     if (mark == 0) {
@@ -10,7 +12,9 @@ void Planet::setMark(unsigned value) {
     }
 }
 
-std::string_view Planet::typeName() const { return "Planet"; }
+std::string_view Planet::typeName() const {
+    return "Planet";
+}
 
 void Planet::advanceMark() {
     if (mark >= 1 && mark <= 99) {

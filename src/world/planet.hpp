@@ -8,7 +8,7 @@
 namespace velmora {
 
 class Planet : public PointMass {
-public:
+  public:
     // Handed unchanged to the lit shader.
     Vec3 color{0.0f, 0.0f, 0.0f};
     // Percent: 0 unmarked, 1..99 growing one per update, 100 fully marked.
@@ -21,7 +21,7 @@ public:
     void setMark(unsigned value) override;
     std::string_view typeName() const override;
 
-protected:
+  protected:
     void advanceMark();
 };
 

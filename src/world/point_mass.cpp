@@ -21,8 +21,12 @@ void PointMass::step() {
 
 void PointMass::setMark(unsigned) {}
 
-std::string_view PointMass::typeName() const { return "PointMass"; }
+std::string_view PointMass::typeName() const {
+    return "PointMass";
+}
 
-float influenceRadiusFor(float mass) { return std::sqrt(gravitationalConstant * mass / 0.01f); }
+float influenceRadiusFor(float mass) {
+    return std::sqrt(gravitationalConstant * mass / 0.01f);
+}
 
 }  // namespace velmora

@@ -8,7 +8,7 @@
 namespace velmora {
 
 class PointMass {
-public:
+  public:
     float mass = 0.0f;
     float radius = 0.0f;
     // Distance at which the body's pull falls to 0.01; drawn around a picked body.

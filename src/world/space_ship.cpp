@@ -8,7 +8,9 @@
 
 namespace velmora {
 
-SpaceShip::SpaceShip(Planet& start) { restOn(start); }
+SpaceShip::SpaceShip(Planet& start) {
+    restOn(start);
+}
 
 void SpaceShip::restOn(Planet& start) {
     planet = &start;
@@ -79,8 +81,8 @@ void SpaceShip::advance(BodyList bodies) {
         case LaunchState::Boosted:
             acceleration = gravityAt(position, bodies);
             velocity += acceleration;
-            heading = static_cast<float>(std::atan2(static_cast<double>(velocity.y),
-                                                    static_cast<double>(velocity.x)));
+            heading = static_cast<float>(
+                std::atan2(static_cast<double>(velocity.y), static_cast<double>(velocity.x)));
             position += velocity;
             if (touchesAny(position, bodies, shipContactDistance)) {
                 launchState = LaunchState::Landed;

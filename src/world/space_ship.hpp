@@ -26,7 +26,7 @@ inline constexpr float boostSpeed = 2.0f;
 inline constexpr float restHeight = 20.0f;
 
 class SpaceShip : public PointMass {
-public:
+  public:
     // Non-owning: planet 0 of the level, where the ship rests and restarts.
     Planet* planet = nullptr;
     float restDistance = 0.0f;

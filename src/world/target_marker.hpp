@@ -6,7 +6,7 @@
 namespace velmora {
 
 class TargetMarker {
-public:
+  public:
     // Non-owning: planet 1 of the level.
     const Planet* planet = nullptr;
     Vec2 position{0.0f, 0.0f};

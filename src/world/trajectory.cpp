@@ -21,7 +21,9 @@ void Trajectory::predict() {
     step();
 }
 
-void Trajectory::update() { acceleration = gravityAt(position, attractors); }
+void Trajectory::update() {
+    acceleration = gravityAt(position, attractors);
+}
 
 void Trajectory::step() {
     for (std::uint32_t i = 0;; ++i) {

@@ -9,7 +9,7 @@
 namespace velmora {
 
 class Trajectory : public PointMass {
-public:
+  public:
     // Non-owning.
     const SpaceShip* ship = nullptr;
     // A snapshot of the level's registry; the bodies stand still during a prediction.
@@ -30,7 +30,7 @@ public:
 
     std::size_t pointCount() const { return points.size() / 2; }
 
-private:
+  private:
     void record();
 };
 
