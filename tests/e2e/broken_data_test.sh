@@ -13,14 +13,7 @@ expect_change '60x120+610+420' 0.01 key space
 
 write_level alpha '0 1 10 30 1 1 1 640 200 0 0 0 0'
 key r
-waited=0
-while kill -0 "$GAME_PID" 2>/dev/null; do
-    ((waited++ < 100)) || fail "the game still runs without a playable level"
-    sleep 0.1
-done
-GAME_STATUS=0
-wait "$GAME_PID" || GAME_STATUS=$?
-GAME_PID=
+wait_for_exit 100 "the game still runs without a playable level"
 [[ "$GAME_STATUS" == 0 ]] || fail "exit status $GAME_STATUS"
 
 out=$(cat "$WORK/stdout")

@@ -98,9 +98,15 @@ key() {
 # GAME_STATUS to its exit status.
 stop_game() {
     key Escape
+    wait_for_exit 150 "the game did not end after Escape"
+}
+
+# wait_for_exit TENTHS MESSAGE: waits up to TENTHS tenths of a second for the game to end,
+# failing with MESSAGE if it does not, and sets GAME_STATUS to its exit status.
+wait_for_exit() {
     local waited=0
     while kill -0 "$GAME_PID" 2>/dev/null; do
-        ((waited++ < 150)) || fail "the game did not end after Escape"
+        ((waited++ < $1)) || fail "$2"
         sleep 0.1
     done
     GAME_STATUS=0
