@@ -5,7 +5,7 @@
 #include <iostream>
 
 #include "level_inspection.hpp"
-#include "solver.hpp"
+#include "aim_search.hpp"
 
 namespace velmora {
 namespace {

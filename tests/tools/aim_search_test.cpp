@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "solver.hpp"
+#include "aim_search.hpp"
 
 namespace velmora {
 namespace {

@@ -1,5 +1,5 @@
-// The level tool's commands. Each writes its results to out and its complaints to err,
-// and returns the exit status.
+// The level tool's commands, one file each. Each writes its results to out and its
+// complaints to err, and returns the exit status (see command_support.hpp).
 #pragma once
 
 #include <iosfwd>
@@ -10,10 +10,6 @@
 #include "attempt.hpp"
 
 namespace velmora {
-
-inline constexpr int exitOk = 0;
-inline constexpr int exitNegative = 1;
-inline constexpr int exitUsage = 2;
 
 // "FILE: valid" or "FILE: not valid (REASON)" for each file, after the reader's messages.
 int checkLevels(std::span<const std::string> files, std::ostream& out);

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "command_support.hpp"
 #include "commands.hpp"
 
 int main(int argc, char** argv) {

@@ -1,4 +1,4 @@
-#include "solver.hpp"
+#include "aim_search.hpp"
 
 #include <algorithm>
 #include <atomic>

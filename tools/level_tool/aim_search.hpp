@@ -1,4 +1,5 @@
-// The search for the most forgiving winning launch a player can set.
+// The search for the most forgiving winning launch a player can set, over every aim a player
+// can set.
 #pragma once
 
 #include <cstdint>

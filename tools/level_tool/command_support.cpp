@@ -1,0 +1,28 @@
+#include "command_support.hpp"
+
+#include <ostream>
+
+namespace velmora {
+
+std::optional<LevelInspection> playableLevel(const std::string& file, std::ostream& err) {
+    LevelInspection inspection = inspectLevel(file);
+    if (inspection.problem == LevelProblem::CouldNotOpen) {
+        err << toolName << ": cannot read " << file << '\n';
+        return std::nullopt;
+    }
+    if (!inspection.playable()) {
+        err << toolName << ": " << file << " is not a playable level: " << inspection.detail()
+            << '\n';
+        return std::nullopt;
+    }
+    // Warnings about a level that still plays (a dropped or heavy moon) stay visible
+    // without mixing into the result line.
+    err << inspection.messages;
+    return inspection;
+}
+
+std::string tenths(std::uint32_t value) {
+    return std::to_string(value / 10) + "." + std::to_string(value % 10);
+}
+
+}  // namespace velmora

@@ -1,0 +1,27 @@
+// What the level tool's commands share: exit statuses, the level a command plays, and
+// numbers in tenths as the tool prints them.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "level_inspection.hpp"
+
+namespace velmora {
+
+inline constexpr int exitOk = 0;
+inline constexpr int exitNegative = 1;
+inline constexpr int exitUsage = 2;
+
+inline constexpr std::string_view toolName = "velmora-level";
+
+// The level a command plays, or the one line on err that says why there is none.
+std::optional<LevelInspection> playableLevel(const std::string& file, std::ostream& err);
+
+// Tenths as a number with one decimal, without a detour through floating point.
+std::string tenths(std::uint32_t value);
+
+}  // namespace velmora

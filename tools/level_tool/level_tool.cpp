@@ -1,0 +1,30 @@
+#include <ostream>
+
+#include "command_line.hpp"
+#include "command_support.hpp"
+#include "commands.hpp"
+
+namespace velmora {
+
+int runLevelTool(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
+    const ParsedArguments parsed = parseToolArguments(args);
+    if (!parsed.arguments) {
+        err << toolName << ": " << parsed.error << '\n';
+        return exitUsage;
+    }
+    const ToolArguments& arguments = *parsed.arguments;
+    switch (arguments.command) {
+        case ToolCommand::Help:
+            out << toolUsage;
+            return exitOk;
+        case ToolCommand::Check:
+            return checkLevels(arguments.files, out);
+        case ToolCommand::Simulate:
+            return simulateLevel(arguments.files.front(), arguments.shot, out, err);
+        case ToolCommand::Solve:
+            return solveLevel(arguments.files.front(), out, err);
+    }
+    return exitUsage;
+}
+
+}  // namespace velmora
