@@ -1,17 +1,34 @@
 #include "world/level.hpp"
 
 #include <algorithm>
+#include <functional>
 
 namespace velmora {
 namespace {
 
+// The element of `list` that `body` points at, or null. Constant time: a body pointer is
+// placed by its address alone, so copying a level stays linear in its bodies.
+template <typename T>
+const T* elementOf(const PointMass* body, const std::vector<T>& list) {
+    if (body == nullptr || list.empty()) {
+        return nullptr;
+    }
+    // std::less orders pointers into different lists too, where the built-in < does not.
+    const std::less<const PointMass*> before;
+    const PointMass* first = &list.front();
+    const PointMass* last = &list.back();
+    if (before(body, first) || before(last, body)) {
+        return nullptr;
+    }
+    // Inside the list's storage the only PointMass parts are those of its elements.
+    return static_cast<const T*>(body);
+}
+
 // Maps a pointer into one of `from`'s body lists to the same element of `to`.
 PointMass* rebind(const PointMass* body, const Level& from, Level& to) {
     auto find = [&](const auto& source, auto& target) -> PointMass* {
-        for (std::size_t i = 0; i < source.size(); ++i) {
-            if (&source[i] == body) {
-                return &target[i];
-            }
+        if (const auto* element = elementOf(body, source)) {
+            return &target[static_cast<std::size_t>(element - source.data())];
         }
         return nullptr;
     };

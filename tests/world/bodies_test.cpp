@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "world/box.hpp"
@@ -147,4 +149,65 @@ TEST(Clone, PointsIntoItsOwnBodies) {
     EXPECT_EQ(copy.registry[4], &copy.blackHoles[0]);
     EXPECT_EQ(copy.moons[0].parent, &copy.planets[1]);
     EXPECT_EQ(copy.boxes[0].attractors, copy.registry);
+}
+
+namespace {
+
+// Where a body pointer points, found the slow and obvious way: which list, which index.
+std::pair<int, std::size_t> placeOf(const Level& level, const PointMass* body) {
+    auto search = [&](int list, const auto& bodies) -> std::optional<std::pair<int, std::size_t>> {
+        for (std::size_t i = 0; i < bodies.size(); ++i) {
+            if (&bodies[i] == body)
+                return std::pair{list, i};
+        }
+        return std::nullopt;
+    };
+    if (auto place = search(0, level.pointMasses))
+        return *place;
+    if (auto place = search(1, level.planets))
+        return *place;
+    if (auto place = search(2, level.moons))
+        return *place;
+    if (auto place = search(3, level.blackHoles))
+        return *place;
+    return {-1, 0};
+}
+
+}  // namespace
+
+TEST(Clone, KeepsEveryPointerAtTheSameListAndIndex) {
+    // Several bodies per list, a moon of the last planet, and attractor lists in an order
+    // of their own: every pointer of the copy must land on the twin of its original.
+    Level level;
+    for (int i = 0; i < 4; ++i) {
+        level.pointMasses.emplace_back(1.0f + i, Vec2{1.0f * i, 0.0f});
+        level.planets.emplace_back(100.0f + i, Vec2{100.0f * i, 50.0f});
+        level.blackHoles.emplace_back(10.0f + i, Vec2{10.0f * i, 600.0f});
+    }
+    for (std::size_t i = 0; i < 3; ++i) {
+        level.moons.emplace_back(1.0f, Vec2{5.0f, 5.0f});
+        level.moons.back().parent = &level.planets[3 - i];
+    }
+    level.registerBodies();
+    std::vector<PointMass*> reversed(level.registry.rbegin(), level.registry.rend());
+    level.boxes.emplace_back(Vec2{0.0f, 0.0f}, Vec2{1.0f, 0.0f}, reversed);
+    level.boxes.emplace_back(Vec2{0.0f, 0.0f}, Vec2{1.0f, 0.0f},
+                             std::vector<PointMass*>{&level.moons[2], &level.pointMasses[0]});
+
+    const Level copy = level.clone();
+    auto expectTwins = [&](const std::vector<PointMass*>& original,
+                           const std::vector<PointMass*>& copied) {
+        ASSERT_EQ(copied.size(), original.size());
+        for (std::size_t i = 0; i < original.size(); ++i) {
+            EXPECT_EQ(placeOf(copy, copied[i]), placeOf(level, original[i])) << "entry " << i;
+            EXPECT_NE(placeOf(copy, copied[i]).first, -1) << "entry " << i;
+        }
+    };
+    expectTwins(level.registry, copy.registry);
+    for (std::size_t b = 0; b < level.boxes.size(); ++b) {
+        expectTwins(level.boxes[b].attractors, copy.boxes[b].attractors);
+    }
+    for (std::size_t m = 0; m < level.moons.size(); ++m) {
+        EXPECT_EQ(copy.moons[m].parent, &copy.planets[3 - m]);
+    }
 }
