@@ -1,15 +1,36 @@
 #version 330 core
-// The influence disc of a body: a haze that thins out quickly from the centre, like the
-// pull itself, out to the radius where the pull has fallen to 0.01, marked by a faint rim.
+// The influence disc of a body: a soft haze that thins out from the centre like the pull
+// itself, out to the radius where the pull has fallen to 0.01, where a crisp dashed range
+// ring of constant pixel width marks its reach, like a line on an instrument.
 in vec2 shapePosition;
 
 out vec4 fragmentColor;
 
+const vec3 paleBlue = vec3(0.72, 0.84, 1.0);
+const float ringPixels = 2.0;   // width of the range ring
+const float dashPixels = 14.0;  // one dash and its gap along the ring
+const float glowPixels = 12.0;  // a faint glow just inside the ring
+
 void main()
 {
-    float r = min(length(shapePosition), 1.0);
-    float haze = 0.5 * pow(1.0 - r, 3.0) + 0.08 * (1.0 - r);
-    float rim = 0.22 * smoothstep(0.96, 0.995, r);
-    vec3 tint = mix(vec3(0.55, 0.75, 1.0), vec3(0.75, 0.55, 1.0), r);
-    fragmentColor = vec4(tint, haze + rim);
+    float r = length(shapePosition);
+    // Shape units per pixel: the disc's radius in pixels is its inverse.
+    float pixel = max(length(dFdx(shapePosition)), 1e-6);
+    float toEdge = (1.0 - r) / pixel;  // pixels inside the rim
+
+    float haze = 0.28 * pow(max(1.0 - r, 0.0), 3.0) + 0.05 * (1.0 - r);
+    float glow = 0.38 * (1.0 - smoothstep(0.3 * glowPixels, glowPixels, toEdge));
+
+    float ring = 0.0;
+    if (toEdge < ringPixels + 1.5) {
+        ring = 1.0 - smoothstep(ringPixels - 0.5, ringPixels + 0.5, toEdge);
+        // A whole number of dashes round the circle, so the pattern closes on itself.
+        float dashes = max(floor(6.2831853 / (pixel * dashPixels)), 8.0);
+        float along = atan(shapePosition.y, shapePosition.x) / 6.2831853 * dashes;
+        float inDash = abs(fract(along) - 0.5) * dashPixels;  // pixels from the gap's middle
+        ring *= 0.35 + 0.65 * smoothstep(0.25 * dashPixels - 0.5, 0.25 * dashPixels + 0.5, inDash);
+    }
+    float alpha = clamp(haze + glow + 0.85 * ring, 0.0, 1.0);
+    vec3 tint = mix(vec3(0.55, 0.70, 1.0), paleBlue, max(ring, r));
+    fragmentColor = vec4(tint, alpha);
 }

@@ -82,11 +82,12 @@ TEST_F(Drawing, MarkedPlanetWearsABlueAtmosphere) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     const Frame bare = scene(s);
 
-    // Over the body the atmosphere shifts the red planet towards blue.
-    const Rgb over = marked.at(200, 360);
-    const Rgb under = bare.at(200, 360);
+    // The disc is drawn over the body: at its lit limb (radius 30) the red planet turns blue.
+    const Rgb over = marked.at(200 - 28.5f, 360.0f);
+    const Rgb under = bare.at(200 - 28.5f, 360.0f);
+    EXPECT_GT(under.r, under.b + 40);
     EXPECT_GT(over.b, under.b + 20);
-    EXPECT_LT(over.r, under.r);
+    EXPECT_GT(over.b, over.r + 40);
     // Just beyond the surface (radius 30) the disc shows blue where there was nothing.
     const Rgb rim = marked.at(200 + 31.5f, 360.0f);
     EXPECT_GT(rim.b, rim.r + 40);

@@ -45,6 +45,10 @@ class GlContext {
     const Programs& programs() const { return programs_; }
     // Finishes drawing and reads the back buffer.
     Frame read() const;
+    // Finishes drawing and reads the frame as the window shows it: the samples of each pixel
+    // averaged, as a swap does. (llvmpipe's plain read of the back buffer gives one sample,
+    // so edges thinner than a pixel come out all or nothing.)
+    Frame readResolved() const;
     // Shows what was drawn (swap), for screenshots taken from outside.
     void present() const;
 
