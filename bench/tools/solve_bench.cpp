@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "level_inspection.hpp"
 #include "aim_search.hpp"
+#include "level_inspection.hpp"
 
 namespace velmora {
 namespace {
@@ -25,7 +25,7 @@ const LevelInspection& twentyBodies() {
 // Seconds per solve, with the given number of threads.
 void solveTwentyBodies(benchmark::State& state) {
     const Level& level = twentyBodies().level;
-    const SolveOptions options{.threads = static_cast<unsigned>(state.range(0))};
+    const SolveOptions options{.search = {.threads = static_cast<unsigned>(state.range(0))}};
     std::uint32_t window = 0;
     for (auto _ : state) {
         const auto solution = solve(level, options);

@@ -264,7 +264,9 @@ TEST(LevelToolCommandLine, RefusesWrongUseWithOneLineAndStatusTwo) {
         const ToolRun run = runTool(args);
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.out, "");
-        EXPECT_TRUE(std::regex_match(run.err, std::regex("velmora-level: [^\n]+\n"))) << run.err;
+        // Wrong use names the tool; a file that cannot be used is an error of its own.
+        EXPECT_TRUE(std::regex_match(run.err, std::regex("(velmora-level|Error): [^\n]+\n")))
+            << run.err;
     }
 }
 

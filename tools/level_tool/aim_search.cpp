@@ -1,9 +1,9 @@
 #include "aim_search.hpp"
 
 #include <algorithm>
-#include <atomic>
-#include <thread>
 #include <vector>
+
+#include "aim_pool.hpp"
 
 namespace velmora {
 namespace {
@@ -50,23 +50,20 @@ std::uint32_t wrapped(std::int64_t angle) {
 
 class Search {
   public:
-    Search(const AimTrial& trial, unsigned threadCount) : trial(trial) {
-        threads = threadCount != 0 ? threadCount : std::thread::hardware_concurrency();
-        threads = std::max(threads, 1u);
-    }
+    Search(const AimTrial& trial, const SearchOptions& options) : trial(trial), options(options) {}
 
-    // Plays every aim of every speed whose angle is a multiple of step.
-    void grid(std::uint32_t step) {
+    // Plays every aim of every speed whose angle is a multiple of step. False when stopped.
+    bool grid(std::uint32_t step) {
         std::vector<Aim> batch;
         for (std::uint32_t s = 0; s < speedCount; ++s) {
             for (std::uint32_t a = 0; a < angleSteps; a += step) table.request({s, a}, batch);
         }
-        play(batch);
+        return play(batch);
     }
 
     // Grows every known run of winning angles tenth by tenth until both its ends are
-    // losses, so each run found is known whole.
-    void expandRuns() {
+    // losses, so each run found is known whole. False when stopped.
+    bool expandRuns() {
         for (;;) {
             std::vector<Aim> batch;
             for (std::uint32_t s = 0; s < speedCount; ++s) {
@@ -78,8 +75,9 @@ class Search {
                 }
             }
             if (batch.empty())
-                return;
-            play(batch);
+                return true;
+            if (!play(batch))
+                return false;
         }
     }
 
@@ -135,23 +133,19 @@ class Search {
     std::uint32_t ticksAt(Aim aim) const { return static_cast<std::uint32_t>(table.at(aim)); }
 
     // Plays the batch over the worker threads; each aim's cell is written by one thread only.
-    void play(const std::vector<Aim>& batch) {
-        std::atomic<std::size_t> next{0};
-        auto work = [&] {
-            for (std::size_t i = next++; i < batch.size(); i = next++) {
+    bool play(const std::vector<Aim>& batch) {
+        return playBatch(
+            batch.size(),
+            [&](std::size_t i) {
                 const Aim aim = batch[i];
                 const auto ticks = trial(aim.angle, lowestSpeedTenths + aim.speedIndex);
                 table.at(aim) = ticks ? static_cast<std::int32_t>(*ticks) : AimTable::noWin;
-            }
-        };
-        const auto helpers = std::min<std::size_t>(threads - 1, batch.size() / 2);
-        std::vector<std::jthread> pool;
-        for (std::size_t t = 0; t < helpers; ++t) pool.emplace_back(work);
-        work();
+            },
+            {options.threads, options.stop, options.progress});
     }
 
     const AimTrial& trial;
-    unsigned threads = 1;
+    SearchOptions options;
     AimTable table;
 };
 
@@ -165,32 +159,41 @@ Shot plainShot(std::uint32_t angleTenths, std::uint32_t speedTenths, std::uint32
     return shot;
 }
 
-std::optional<Solution> solve(const Level& level, const SolveOptions& options) {
+SearchResult solveWithin(const Level& level, const SolveOptions& options) {
+    AttemptWatch watch;
+    watch.stop = options.search.stop;
     const AimTrial trial = [&](std::uint32_t angleTenths,
                                std::uint32_t speedTenths) -> std::optional<std::uint32_t> {
         const AttemptResult result =
-            playAttempt(level, plainShot(angleTenths, speedTenths, options.maxTicks));
+            playAttempt(level, plainShot(angleTenths, speedTenths, options.maxTicks), watch);
         if (result.outcome != Outcome::Won)
             return std::nullopt;
         return result.ticks;
     };
-    return searchAims(trial, options.threads);
+    return searchAimsWithin(trial, options.search);
 }
 
-std::optional<Solution> searchAims(const AimTrial& trial, unsigned threads) {
-    Search search(trial, threads);
-    search.grid(coarseStep);
-    search.expandRuns();
+std::optional<Solution> solve(const Level& level, const SolveOptions& options) {
+    return solveWithin(level, options).best;
+}
+
+SearchResult searchAimsWithin(const AimTrial& trial, const SearchOptions& options) {
+    Search search(trial, options);
+    if (!search.grid(coarseStep) || !search.expandRuns())
+        return {search.widest(), true};
     std::optional<Solution> best = search.widest();
     if (best && best->windowTenths >= coarseStep) {
-        return best;
+        return {best, false};
     }
     // Narrower runs can fall between whole degrees. Any run at least as wide as the best
     // one found holds a multiple of that width, so a grid at that step finds them all;
     // with no win at all, that is every aim.
-    search.grid(best ? best->windowTenths : 1);
-    search.expandRuns();
-    return search.widest();
+    const bool finished = search.grid(best ? best->windowTenths : 1) && search.expandRuns();
+    return {search.widest(), !finished};
+}
+
+std::optional<Solution> searchAims(const AimTrial& trial, unsigned threads) {
+    return searchAimsWithin(trial, {.threads = threads}).best;
 }
 
 }  // namespace velmora

@@ -7,6 +7,8 @@
 #include <optional>
 
 #include "attempt.hpp"
+#include "progress.hpp"
+#include "stop_request.hpp"
 #include "world/level.hpp"
 
 namespace velmora {
@@ -24,9 +26,24 @@ struct Solution {
     std::uint32_t windowTenths = 0;
 };
 
-struct SolveOptions {
+struct SearchOptions {
     // 0: as many as the machine has cores.
     unsigned threads = 0;
+    // When raised, the search ends with what it knows.
+    const StopRequest* stop = nullptr;
+    // Counts the aims played, when given.
+    Progress* progress = nullptr;
+};
+
+struct SearchResult {
+    std::optional<Solution> best;
+    // The stop request ended the search early: best is only the widest run seen so far,
+    // and may be narrower than, or cut from, a complete search's answer.
+    bool stopped = false;
+};
+
+struct SolveOptions {
+    SearchOptions search;
     std::uint32_t maxTicks = defaultMaxTicks;
 };
 
@@ -41,10 +58,14 @@ using AimTrial = std::function<std::optional<std::uint32_t>(std::uint32_t angleT
 // The widest run of winning angles at one speed over every aim the trial can be asked
 // about, found without asking about every aim when the runs are wide.
 std::optional<Solution> searchAims(const AimTrial& trial, unsigned threads = 0);
+// The same, ending early when options.stop is raised.
+SearchResult searchAimsWithin(const AimTrial& trial, const SearchOptions& options);
 
 // Among the winning launches without boost or boxes, the middle of the widest run of
 // winning angles at one speed; ties go to the lower speed, then the lower angle. The level
 // must be playable and registered. Empty when no aim wins.
 std::optional<Solution> solve(const Level& level, const SolveOptions& options = {});
+// The same, ending early when options.search.stop is raised.
+SearchResult solveWithin(const Level& level, const SolveOptions& options);
 
 }  // namespace velmora

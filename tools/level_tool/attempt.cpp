@@ -17,7 +17,47 @@ Outcome outcomeOf(const GameSession& session) {
     return Outcome::Lost;
 }
 
+// The first body the ship touches where it stopped, in registry order.
+std::optional<BodyRef> touchedBody(const Level& level, Vec2 position) {
+    const auto find = [&](const auto& bodies, BodyKind kind) -> std::optional<BodyRef> {
+        for (std::size_t i = 0; i < bodies.size(); ++i) {
+            if (length(position - bodies[i].position) - bodies[i].radius <= shipContactDistance)
+                return BodyRef{kind, static_cast<std::uint32_t>(i)};
+        }
+        return std::nullopt;
+    };
+    if (auto body = find(level.pointMasses, BodyKind::PointMass))
+        return body;
+    if (auto body = find(level.planets, BodyKind::Planet))
+        return body;
+    if (auto body = find(level.moons, BodyKind::Moon))
+        return body;
+    return find(level.blackHoles, BodyKind::BlackHole);
+}
+
+// Ticks between two looks at the stop request.
+constexpr std::uint64_t stopCheckInterval = 64;
+
 }  // namespace
+
+std::string bodyName(BodyRef body) {
+    std::string kind;
+    switch (body.kind) {
+        case BodyKind::PointMass:
+            kind = "point mass";
+            break;
+        case BodyKind::Planet:
+            kind = "planet";
+            break;
+        case BodyKind::Moon:
+            kind = "moon";
+            break;
+        case BodyKind::BlackHole:
+            kind = "black hole";
+            break;
+    }
+    return kind + " " + std::to_string(body.index);
+}
 
 std::string_view outcomeName(Outcome outcome) {
     switch (outcome) {
@@ -45,7 +85,7 @@ float launchSpeedFor(double hudSpeed) {
     return static_cast<float>((hudSpeed + 1.0) / 2.0);
 }
 
-AttemptResult playAttempt(const Level& source, const Shot& shot) {
+AttemptResult playAttempt(const Level& source, const Shot& shot, const AttemptWatch& watch) {
     Level level = source.clone();
     InputState input;
     double now = 0.0;
@@ -59,8 +99,17 @@ AttemptResult playAttempt(const Level& source, const Shot& shot) {
     game.ship.launchSpeed = launchSpeedFor(shot.hudSpeed);
     game.ship.restOn(level.planets.at(0));
 
-    for (std::uint32_t frame = 1; frame <= shot.maxTicks; ++frame) {
-        now = frame / framesPerSecond;
+    // A 64-bit count cannot wrap at the last tick, whatever the limit.
+    const std::uint64_t lastFrame = std::min(shot.maxTicks, maxTickLimit);
+    for (std::uint64_t frame = 1; frame <= lastFrame; ++frame) {
+        if (watch.stop != nullptr && frame % stopCheckInterval == 0 && watch.stop->requested()) {
+            AttemptResult stopped;
+            stopped.ticks = static_cast<std::uint32_t>(frame - 1);
+            stopped.score = level.score;
+            stopped.stopped = true;
+            return stopped;
+        }
+        now = static_cast<double>(frame) / framesPerSecond;
         game.beginFrame(now);
         const bool fires = std::find(shot.fireFrames.begin(), shot.fireFrames.end(), frame) !=
                            shot.fireFrames.end();
@@ -68,11 +117,22 @@ AttemptResult playAttempt(const Level& source, const Shot& shot) {
         input.upPressed = frame == shot.boostFrame;
         game.handleRequests();
         game.tick();
+        if (watch.onTick)
+            watch.onTick(static_cast<std::uint32_t>(frame), game);
         if (game.session.gameOver) {
-            return {outcomeOf(game.session), frame, level.score};
+            AttemptResult result;
+            result.outcome = outcomeOf(game.session);
+            result.ticks = static_cast<std::uint32_t>(frame);
+            result.score = level.score;
+            if (result.outcome == Outcome::Lost)
+                result.hit = touchedBody(level, game.ship.position);
+            return result;
         }
     }
-    return {Outcome::Flying, shot.maxTicks, level.score};
+    AttemptResult flying;
+    flying.ticks = static_cast<std::uint32_t>(lastFrame);
+    flying.score = level.score;
+    return flying;
 }
 
 }  // namespace velmora

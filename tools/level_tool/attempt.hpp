@@ -2,14 +2,21 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "stop_request.hpp"
 #include "world/level.hpp"
 
 namespace velmora {
 
 inline constexpr std::uint32_t defaultMaxTicks = 7200;
+// The longest attempt the tool plays: about 2 hours 19 minutes of play, far below where a
+// tick count could wrap, and short enough that even such an attempt ends in seconds.
+inline constexpr std::uint32_t maxTickLimit = 1'000'000;
 inline constexpr double framesPerSecond = 120.0;
 
 // What the player does in one attempt. Frames count from 1; Space in frame 1 launches.
@@ -27,14 +34,42 @@ struct Shot {
 
 enum class Outcome { Won, Lost, SignalLost, Flying };
 
+enum class BodyKind { PointMass, Planet, Moon, BlackHole };
+
+// One body of a level: its kind and its place in the level's list of that kind.
+struct BodyRef {
+    BodyKind kind = BodyKind::Planet;
+    std::uint32_t index = 0;
+    bool operator==(const BodyRef&) const = default;
+};
+
 struct AttemptResult {
     Outcome outcome = Outcome::Flying;
     // The tick in which the attempt ended, or the last tick run.
     std::uint32_t ticks = 0;
     std::uint32_t score = 0;
+    // The body a lost attempt ended on: the first the ship touches, in the order gravity
+    // visits them.
+    std::optional<BodyRef> hit;
+    // Cut short by a stop request before it ended; the outcome is then Flying.
+    bool stopped = false;
 };
 
 std::string_view outcomeName(Outcome outcome);
+// "planet 3", "moon 0", "black hole 1", "point mass 2": counted from 0 in the file.
+std::string bodyName(BodyRef body);
+
+class Game;
+
+// What a picture of a flight needs to see: called after every tick that was run, with the
+// game as that tick left it.
+using TickObserver = std::function<void(std::uint32_t frame, const Game& game)>;
+
+struct AttemptWatch {
+    TickObserver onTick;
+    // Asked every few dozen ticks; when raised the attempt stops where it is.
+    const StopRequest* stop = nullptr;
+};
 
 // The ship's launchAngle for an aim in degrees, wrapped into [0, full turn) as steering does.
 float launchAngleFor(double degrees);
@@ -44,6 +79,7 @@ float launchSpeedFor(double hudSpeed);
 // Plays one attempt on a copy of a playable level whose bodies are registered; the level
 // itself is left untouched, so many attempts (also on several threads) can share it.
 // Frame k runs exactly one tick and its time source reads k / 120 s throughout.
-AttemptResult playAttempt(const Level& level, const Shot& shot);
+// shot.maxTicks must not exceed maxTickLimit.
+AttemptResult playAttempt(const Level& level, const Shot& shot, const AttemptWatch& watch = {});
 
 }  // namespace velmora

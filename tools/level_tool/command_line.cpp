@@ -1,5 +1,6 @@
 #include "command_line.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -17,15 +18,29 @@ const std::string_view toolUsage =
     "      Play one attempt: aim DEG degrees (0 to below 360, counter-clockwise from the\n"
     "      right), launch speed S on the HUD's 1 to 7 scale, launched in frame 1. Up is\n"
     "      pressed in frame N of --boost-tick, Space in each frame of --fire-ticks. One\n"
-    "      tick per frame, 120 frames a second, at most --max-ticks (default 7200).\n"
+    "      tick per frame, 120 frames a second, at most --max-ticks (default 7200,\n"
+    "      at most 1000000).\n"
     "      Prints: result: won|lost|signal lost|flying ticks: N score: N\n"
-    "  solve FILE\n"
+    "  solve FILE [--time-limit SECONDS]\n"
     "      Find the most forgiving winning launch without boost or boxes. Prints\n"
     "      angle: A speed: S ticks: N window: W, or \"no winning shot\" (exit status 1).\n"
+    "      Stopped by --time-limit: \"no winning shot found within the limit\", or the\n"
+    "      widest window seen so far, and exit status 3.\n"
+    "  render FILE -o OUT.png [--angle DEG --speed S [--boost-tick N]\n"
+    "         [--fire-ticks N,N,N] [--max-ticks N]]\n"
+    "      Draw the level as the game frames it, 1280x720, and with a shot its whole\n"
+    "      flight, where it ended, and where boxes and the boost were used.\n"
+    "  map FILE -o OUT.png [--time-limit SECONDS]\n"
+    "      Draw the outcome of every aim a player can set (angle across, speed down)\n"
+    "      and print a summary: share of winning aims, separate winning windows, the\n"
+    "      widest window. Stopped by --time-limit: the aims played so far, exit status 3.\n"
     "  --help\n"
     "      Print this help.\n"
     "\n"
-    "A wrong option or a file that cannot be read gives exit status 2.\n";
+    "solve and map show a progress bar on standard error when it is a terminal.\n"
+    "\"--\" ends the options: every argument after it is a file.\n"
+    "A wrong option, a file that cannot be read or played, or a picture that cannot be\n"
+    "written gives exit status 2.\n";
 
 namespace {
 
@@ -62,118 +77,187 @@ std::optional<std::vector<std::uint32_t>> asFrameList(std::string_view text) {
     }
 }
 
+// The options each command takes; every one of them wants a value.
+constexpr std::string_view shotOptions[] = {"--angle", "--speed", "--boost-tick", "--fire-ticks",
+                                            "--max-ticks"};
+
+bool isShotOption(std::string_view option) {
+    return std::ranges::find(shotOptions, option) != std::end(shotOptions);
+}
+
+bool takesOption(ToolCommand command, std::string_view option) {
+    switch (command) {
+        case ToolCommand::Simulate:
+            return isShotOption(option);
+        case ToolCommand::Solve:
+            return option == "--time-limit";
+        case ToolCommand::Render:
+            return isShotOption(option) || option == "--output";
+        case ToolCommand::Map:
+            return option == "--time-limit" || option == "--output";
+        case ToolCommand::Help:
+        case ToolCommand::Check:
+            return false;
+    }
+    return false;
+}
+
+std::optional<ToolCommand> commandNamed(std::string_view name) {
+    if (name == "check")
+        return ToolCommand::Check;
+    if (name == "simulate")
+        return ToolCommand::Simulate;
+    if (name == "solve")
+        return ToolCommand::Solve;
+    if (name == "render")
+        return ToolCommand::Render;
+    if (name == "map")
+        return ToolCommand::Map;
+    return std::nullopt;
+}
+
 class Parser {
   public:
     explicit Parser(std::span<const std::string_view> args) : args(args) {}
 
     ParsedArguments run() {
         for (std::string_view arg : args) {
+            if (arg == "--")
+                break;
             if (arg == "--help" || arg == "-h")
                 return ok(ToolCommand::Help);
         }
         if (args.empty())
             return refuse("no command given (try --help)");
-        const std::string_view command = args[0];
-        if (command == "check")
-            return check();
-        if (command == "simulate")
-            return simulate();
-        if (command == "solve")
-            return solve();
-        return refuse("unknown command '" + std::string(command) + "' (try --help)");
+        const auto command = commandNamed(args[0]);
+        if (!command)
+            return refuse("unknown command '" + std::string(args[0]) + "' (try --help)");
+        result.command = *command;
+        if (auto error = readArguments())
+            return refuse(*error);
+        if (auto error = complete())
+            return refuse(*error);
+        return ok(*command);
     }
 
   private:
-    ParsedArguments check() {
-        for (std::string_view arg : args.subspan(1)) {
-            if (arg.starts_with("--"))
-                return unknownOption(arg);
-            result.files.emplace_back(arg);
-        }
-        if (result.files.empty())
-            return refuse("check needs at least one level file");
-        return ok(ToolCommand::Check);
-    }
-
-    ParsedArguments solve() {
-        for (std::string_view arg : args.subspan(1)) {
-            if (arg.starts_with("--"))
-                return unknownOption(arg);
-            result.files.emplace_back(arg);
-        }
-        if (result.files.size() != 1)
-            return refuse("solve needs exactly one level file");
-        return ok(ToolCommand::Solve);
-    }
-
-    ParsedArguments simulate() {
-        bool angleGiven = false;
-        bool speedGiven = false;
-        Shot& shot = result.shot;
+    // Files and options after the command; the first problem met, if any.
+    std::optional<std::string> readArguments() {
+        bool optionsEnded = false;
         for (std::size_t i = 1; i < args.size(); ++i) {
             std::string_view arg = args[i];
-            if (!arg.starts_with("--")) {
+            if (optionsEnded || !isOption(arg)) {
                 result.files.emplace_back(arg);
                 continue;
             }
+            if (arg == "--") {
+                optionsEnded = true;
+                continue;
+            }
             std::string_view value;
-            const std::size_t equals = arg.find('=');
-            if (equals != std::string_view::npos) {
+            bool valueGiven = false;
+            if (arg == "-o") {
+                arg = "--output";
+            } else if (const std::size_t equals = arg.find('='); equals != std::string_view::npos) {
                 value = arg.substr(equals + 1);
                 arg = arg.substr(0, equals);
-            } else if (i + 1 < args.size()) {
+                valueGiven = true;
+            }
+            if (!takesOption(result.command, arg))
+                return unknownOption(args[i]);
+            if (!valueGiven) {
+                if (i + 1 >= args.size())
+                    return std::string(arg) + " needs a value";
                 value = args[++i];
-            } else if (isShotOption(arg)) {
-                return refuse(std::string(arg) + " needs a value");
-            } else {
-                return unknownOption(arg);
             }
-
-            if (arg == "--angle") {
-                const auto angle = asReal(value);
-                if (!angle || *angle < 0.0 || *angle >= 360.0) {
-                    return badValue(arg, value, "an angle from 0 to below 360");
-                }
-                shot.angleDegrees = *angle;
-                angleGiven = true;
-            } else if (arg == "--speed") {
-                const auto speed = asReal(value);
-                if (!speed || *speed < 1.0 || *speed > 7.0) {
-                    return badValue(arg, value, "a speed from 1 to 7");
-                }
-                shot.hudSpeed = *speed;
-                speedGiven = true;
-            } else if (arg == "--boost-tick") {
-                const auto frame = asFrame(value);
-                if (!frame)
-                    return badValue(arg, value, "a frame number from 1");
-                shot.boostFrame = *frame;
-            } else if (arg == "--fire-ticks") {
-                const auto frames = asFrameList(value);
-                if (!frames)
-                    return badValue(arg, value, "frame numbers from 1, like 30,60,90");
-                shot.fireFrames = *frames;
-            } else if (arg == "--max-ticks") {
-                const auto ticks = asFrame(value);
-                if (!ticks)
-                    return badValue(arg, value, "a tick count from 1");
-                shot.maxTicks = *ticks;
-            } else {
-                return unknownOption(arg);
-            }
+            if (auto error = setOption(arg, value))
+                return error;
         }
-        if (result.files.size() != 1)
-            return refuse("simulate needs exactly one level file");
-        if (!angleGiven)
-            return refuse("simulate needs --angle DEG");
-        if (!speedGiven)
-            return refuse("simulate needs --speed S");
-        return ok(ToolCommand::Simulate);
+        return std::nullopt;
     }
 
-    static bool isShotOption(std::string_view arg) {
-        return arg == "--angle" || arg == "--speed" || arg == "--boost-tick" ||
-               arg == "--fire-ticks" || arg == "--max-ticks";
+    static bool isOption(std::string_view arg) { return arg.starts_with("--") || arg == "-o"; }
+
+    std::optional<std::string> setOption(std::string_view option, std::string_view value) {
+        Shot& shot = result.shot;
+        if (option == "--angle") {
+            const auto angle = asReal(value);
+            if (!angle || *angle < 0.0 || *angle >= 360.0)
+                return badValue(option, value, "an angle from 0 to below 360");
+            shot.angleDegrees = *angle;
+            angleGiven = true;
+        } else if (option == "--speed") {
+            const auto speed = asReal(value);
+            if (!speed || *speed < 1.0 || *speed > 7.0)
+                return badValue(option, value, "a speed from 1 to 7");
+            shot.hudSpeed = *speed;
+            speedGiven = true;
+        } else if (option == "--boost-tick") {
+            const auto frame = asFrame(value);
+            if (!frame)
+                return badValue(option, value, "a frame number from 1");
+            shot.boostFrame = *frame;
+            flightDetailGiven = true;
+        } else if (option == "--fire-ticks") {
+            const auto frames = asFrameList(value);
+            if (!frames)
+                return badValue(option, value, "frame numbers from 1, like 30,60,90");
+            shot.fireFrames = *frames;
+            flightDetailGiven = true;
+        } else if (option == "--max-ticks") {
+            const auto ticks = asFrame(value);
+            if (!ticks || *ticks > maxTickLimit)
+                return badValue(option, value,
+                                "a tick count from 1 to " + std::to_string(maxTickLimit));
+            shot.maxTicks = *ticks;
+            flightDetailGiven = true;
+        } else if (option == "--time-limit") {
+            const auto seconds = asReal(value);
+            if (!seconds || *seconds <= 0.0 || *seconds > maxTimeLimitSeconds)
+                return badValue(option, value, "a number of seconds above 0, at most 10000000");
+            result.timeLimit = *seconds;
+        } else if (option == "--output") {
+            if (value.empty())
+                return std::string("--output needs a file name");
+            result.output = std::string(value);
+        }
+        return std::nullopt;
+    }
+
+    // What each command needs beyond what it was given.
+    std::optional<std::string> complete() {
+        const std::string name(args[0]);
+        switch (result.command) {
+            case ToolCommand::Check:
+                if (result.files.empty())
+                    return "check needs at least one level file";
+                return std::nullopt;
+            case ToolCommand::Simulate:
+                if (result.files.size() != 1)
+                    return "simulate needs exactly one level file";
+                if (!angleGiven)
+                    return "simulate needs --angle DEG";
+                if (!speedGiven)
+                    return "simulate needs --speed S";
+                return std::nullopt;
+            case ToolCommand::Render:
+                if (angleGiven != speedGiven)
+                    return "render needs --angle and --speed together";
+                if (flightDetailGiven && !angleGiven)
+                    return "render needs --angle and --speed for a shot's options";
+                result.shotGiven = angleGiven;
+                [[fallthrough]];
+            case ToolCommand::Solve:
+            case ToolCommand::Map:
+                if (result.files.size() != 1)
+                    return name + " needs exactly one level file";
+                if (result.command != ToolCommand::Solve && result.output.empty())
+                    return name + " needs -o OUT.png";
+                return std::nullopt;
+            case ToolCommand::Help:
+                return std::nullopt;
+        }
+        return std::nullopt;
     }
 
     ParsedArguments ok(ToolCommand command) {
@@ -183,19 +267,22 @@ class Parser {
 
     static ParsedArguments refuse(std::string error) { return {std::nullopt, std::move(error)}; }
 
-    ParsedArguments unknownOption(std::string_view arg) {
-        return refuse("unknown option '" + std::string(arg) + "' for " + std::string(args[0]) +
-                      " (try --help)");
+    std::string unknownOption(std::string_view arg) const {
+        return "unknown option '" + std::string(arg) + "' for " + std::string(args[0]) +
+               " (try --help)";
     }
 
-    static ParsedArguments badValue(std::string_view option, std::string_view value,
-                                    std::string_view wanted) {
-        return refuse(std::string(option) + " wants " + std::string(wanted) + ", not '" +
-                      std::string(value) + "'");
+    static std::string badValue(std::string_view option, std::string_view value,
+                                std::string_view wanted) {
+        return std::string(option) + " wants " + std::string(wanted) + ", not '" +
+               std::string(value) + "'";
     }
 
     std::span<const std::string_view> args;
     ToolArguments result;
+    bool angleGiven = false;
+    bool speedGiven = false;
+    bool flightDetailGiven = false;
 };
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The level tool's command line: the command, its files and the shot to simulate.
+// The level tool's command line: the command, its files, the shot to play and the
+// options of the commands that draw or search.
 #pragma once
 
 #include <optional>
@@ -11,12 +12,21 @@
 
 namespace velmora {
 
-enum class ToolCommand { Help, Check, Simulate, Solve };
+enum class ToolCommand { Help, Check, Simulate, Solve, Render, Map };
+
+// The longest --time-limit, in seconds (about 116 days): far below any clock overflow.
+inline constexpr double maxTimeLimitSeconds = 10'000'000.0;
 
 struct ToolArguments {
     ToolCommand command = ToolCommand::Help;
     std::vector<std::string> files;
     Shot shot;
+    // render: a shot was given (--angle and --speed), so its flight is drawn.
+    bool shotGiven = false;
+    // render and map: the picture to write.
+    std::string output;
+    // solve and map: stop after this many seconds.
+    std::optional<double> timeLimit;
 };
 
 struct ParsedArguments {
@@ -25,7 +35,8 @@ struct ParsedArguments {
     std::string error;
 };
 
-// The arguments after the program name.
+// The arguments after the program name. "--" ends the options: every argument after it
+// is a file, even one that starts with "-".
 ParsedArguments parseToolArguments(std::span<const std::string_view> args);
 
 extern const std::string_view toolUsage;

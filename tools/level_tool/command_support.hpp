@@ -15,10 +15,12 @@ namespace velmora {
 inline constexpr int exitOk = 0;
 inline constexpr int exitNegative = 1;
 inline constexpr int exitUsage = 2;
+// A search or map stopped by its time limit before it was complete.
+inline constexpr int exitStopped = 3;
 
 inline constexpr std::string_view toolName = "velmora-level";
 
-// The level a command plays, or the one line on err that says why there is none.
+// The level a command plays, or the one "Error: " line on err that says why there is none.
 std::optional<LevelInspection> playableLevel(const std::string& file, std::ostream& err);
 
 // Tenths as a number with one decimal, without a detour through floating point.

@@ -6,13 +6,15 @@
 
 namespace velmora {
 
-int runLevelTool(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
+int runLevelTool(std::span<const std::string_view> args, std::ostream& out, std::ostream& err,
+                 std::FILE* progressTerminal) {
     const ParsedArguments parsed = parseToolArguments(args);
     if (!parsed.arguments) {
         err << toolName << ": " << parsed.error << '\n';
         return exitUsage;
     }
     const ToolArguments& arguments = *parsed.arguments;
+    const LongRun run{arguments.timeLimit, progressTerminal};
     switch (arguments.command) {
         case ToolCommand::Help:
             out << toolUsage;
@@ -22,7 +24,14 @@ int runLevelTool(std::span<const std::string_view> args, std::ostream& out, std:
         case ToolCommand::Simulate:
             return simulateLevel(arguments.files.front(), arguments.shot, out, err);
         case ToolCommand::Solve:
-            return solveLevel(arguments.files.front(), out, err);
+            return solveLevel(arguments.files.front(), run, out, err);
+        case ToolCommand::Render:
+            return renderLevel(
+                arguments.files.front(),
+                arguments.shotGiven ? std::optional<Shot>(arguments.shot) : std::nullopt,
+                arguments.output, err);
+        case ToolCommand::Map:
+            return mapLevel(arguments.files.front(), arguments.output, run, out, err);
     }
     return exitUsage;
 }

@@ -1,4 +1,5 @@
-// velmora-level: checks, plays and solves level files from the command line.
+// velmora-level: checks, plays, solves and draws level files from the command line.
+#include <cstdio>
 #include <iostream>
 #include <string_view>
 #include <vector>
@@ -8,7 +9,7 @@
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-    const int status = velmora::runLevelTool(args, std::cout, std::cerr);
+    const int status = velmora::runLevelTool(args, std::cout, std::cerr, stderr);
     std::cout.flush();
     return std::cout ? status : velmora::exitUsage;
 }

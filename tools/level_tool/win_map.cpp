@@ -1,0 +1,150 @@
+#include "win_map.hpp"
+
+#include "aim_pool.hpp"
+#include "command_support.hpp"
+
+namespace velmora {
+namespace {
+
+constexpr std::uint32_t coarseAngles = angleSteps / 10;
+constexpr std::uint32_t coarseAims = coarseAngles * speedSteps;
+constexpr std::uint32_t fineAnglesPerSpeed = angleSteps - coarseAngles;
+
+struct Aim {
+    std::uint32_t angleTenths;
+    std::uint32_t speedTenths;
+};
+
+// The i-th aim of the playing order: whole degrees first, then the tenths between.
+Aim aimAt(std::uint32_t i) {
+    if (i < coarseAims)
+        return {(i % coarseAngles) * 10, lowestSpeedTenths + i / coarseAngles};
+    const std::uint32_t j = i - coarseAims;
+    const std::uint32_t k = j % fineAnglesPerSpeed;
+    return {(k / 9) * 10 + k % 9 + 1, lowestSpeedTenths + j / fineAnglesPerSpeed};
+}
+
+AimState stateOf(Outcome outcome) {
+    switch (outcome) {
+        case Outcome::Won:
+            return AimState::Won;
+        case Outcome::Lost:
+            return AimState::Lost;
+        case Outcome::SignalLost:
+            return AimState::SignalLost;
+        case Outcome::Flying:
+            return AimState::Flying;
+    }
+    return AimState::Flying;
+}
+
+// Counts groups of touching winning aims with a union of sets over the grid.
+std::uint32_t countWindows(const WinMap& map) {
+    std::vector<std::uint32_t> parent(aimCount);
+    for (std::uint32_t i = 0; i < aimCount; ++i) parent[i] = i;
+    const auto find = [&](std::uint32_t i) {
+        while (parent[i] != i) {
+            parent[i] = parent[parent[i]];
+            i = parent[i];
+        }
+        return i;
+    };
+    const auto wins = [&](std::uint32_t a, std::uint32_t s) {
+        return map.at(a, s).state == AimState::Won;
+    };
+    const auto id = [](std::uint32_t a, std::uint32_t s) {
+        return (s - lowestSpeedTenths) * angleSteps + a;
+    };
+    std::uint32_t groups = 0;
+    for (std::uint32_t s = lowestSpeedTenths; s <= highestSpeedTenths; ++s) {
+        for (std::uint32_t a = 0; a < angleSteps; ++a) {
+            if (!wins(a, s))
+                continue;
+            ++groups;
+            const auto join = [&](std::uint32_t b, std::uint32_t t) {
+                if (!wins(b, t))
+                    return;
+                const std::uint32_t x = find(id(a, s));
+                const std::uint32_t y = find(id(b, t));
+                if (x != y) {
+                    parent[x] = y;
+                    --groups;
+                }
+            };
+            join((a + 1) % angleSteps, s);
+            if (s < highestSpeedTenths)
+                join(a, s + 1);
+        }
+    }
+    return groups;
+}
+
+}  // namespace
+
+WinMap playWinMap(const Level& level, const SolveOptions& options) {
+    WinMap map;
+    AttemptWatch watch;
+    watch.stop = options.search.stop;
+    const bool finished = playBatch(
+        aimCount,
+        [&](std::size_t i) {
+            const Aim aim = aimAt(static_cast<std::uint32_t>(i));
+            const AttemptResult result = playAttempt(
+                level, plainShot(aim.angleTenths, aim.speedTenths, options.maxTicks), watch);
+            if (result.stopped)
+                return;
+            map.at(aim.angleTenths, aim.speedTenths) = {stateOf(result.outcome), result.hit,
+                                                        result.ticks};
+        },
+        {options.search.threads, options.search.stop, options.search.progress});
+    map.complete = finished;
+    return map;
+}
+
+WinMapSummary summarize(const WinMap& map) {
+    WinMapSummary summary;
+    for (std::uint32_t s = lowestSpeedTenths; s <= highestSpeedTenths; ++s) {
+        for (std::uint32_t a = 0; a < angleSteps; ++a) {
+            const AimState state = map.at(a, s).state;
+            summary.played += state != AimState::NotPlayed ? 1 : 0;
+            summary.won += state == AimState::Won ? 1 : 0;
+        }
+    }
+    summary.windows = countWindows(map);
+    // The search itself picks the widest window, so its tie rules are solve's.
+    const AimTrial fromMap = [&map](std::uint32_t angleTenths,
+                                    std::uint32_t speedTenths) -> std::optional<std::uint32_t> {
+        const AimCell& cell = map.at(angleTenths, speedTenths);
+        if (cell.state != AimState::Won)
+            return std::nullopt;
+        return cell.ticks;
+    };
+    summary.widest = searchAims(fromMap, 1);
+    return summary;
+}
+
+std::string summaryLine(const WinMap& map, const WinMapSummary& summary) {
+    std::string line;
+    if (!map.complete) {
+        if (summary.won == 0)
+            return "no winning shot found within the limit (" + std::to_string(summary.played) +
+                   " of " + std::to_string(aimCount) + " aims played)";
+        line = "stopped at the limit after " + std::to_string(summary.played) + " of " +
+               std::to_string(aimCount) + " aims: ";
+    }
+    // Hundredths of a percent, rounded to the nearest.
+    const std::uint64_t total =
+        map.complete ? aimCount : std::max<std::uint32_t>(summary.played, 1);
+    const std::uint64_t hundredths = (std::uint64_t{summary.won} * 20000 + total) / (2 * total);
+    const std::string fraction = std::to_string(hundredths % 100);
+    line += "won: " + std::to_string(hundredths / 100) + "." + (fraction.size() < 2 ? "0" : "") +
+            fraction + "% of " + std::to_string(total) +
+            " aims, separate windows: " + std::to_string(summary.windows) + ", widest: ";
+    if (!summary.widest)
+        return line + "none";
+    const Solution& w = *summary.widest;
+    return line + "angle: " + tenths(w.angleTenths) + " speed: " + tenths(w.speedTenths) +
+           " ticks: " + std::to_string(w.ticks) + " window: " + tenths(w.windowTenths);
+}
+
+}  // namespace velmora

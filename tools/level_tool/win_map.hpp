@@ -1,0 +1,67 @@
+// The outcome of every aim a player can set, played by the same attempts as solve.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "aim_search.hpp"
+#include "attempt.hpp"
+
+namespace velmora {
+
+inline constexpr std::uint32_t speedSteps = highestSpeedTenths - lowestSpeedTenths + 1;
+inline constexpr std::uint32_t aimCount = angleSteps * speedSteps;
+
+enum class AimState : std::uint8_t { NotPlayed, Won, Lost, SignalLost, Flying };
+
+struct AimCell {
+    AimState state = AimState::NotPlayed;
+    // The body a lost attempt ended on, when the ship touched one.
+    std::optional<BodyRef> hit;
+    std::uint32_t ticks = 0;
+};
+
+class WinMap {
+  public:
+    WinMap() : cells(aimCount) {}
+
+    AimCell& at(std::uint32_t angleTenths, std::uint32_t speedTenths) {
+        return cells[index(angleTenths, speedTenths)];
+    }
+    const AimCell& at(std::uint32_t angleTenths, std::uint32_t speedTenths) const {
+        return cells[index(angleTenths, speedTenths)];
+    }
+
+    // Every aim was played to its end.
+    bool complete = false;
+
+  private:
+    static std::size_t index(std::uint32_t angleTenths, std::uint32_t speedTenths) {
+        return std::size_t{speedTenths - lowestSpeedTenths} * angleSteps + angleTenths;
+    }
+    std::vector<AimCell> cells;
+};
+
+// Plays every aim without boost or boxes: first every whole degree at every speed, then
+// the tenths between, so a map stopped early is still spread over all aims.
+WinMap playWinMap(const Level& level, const SolveOptions& options);
+
+struct WinMapSummary {
+    std::uint32_t played = 0;
+    std::uint32_t won = 0;
+    // Groups of winning aims that do not touch one another: neighbours differ by a tenth
+    // of a degree (round the full turn) or a tenth of speed.
+    std::uint32_t windows = 0;
+    // The solver's answer over the aims played.
+    std::optional<Solution> widest;
+};
+
+WinMapSummary summarize(const WinMap& map);
+
+// "won: 4.27% of 219600 aims, separate windows: 3, widest: angle: A speed: S ticks: N
+// window: W", or "... widest: none"; a map stopped early says how far it came.
+std::string summaryLine(const WinMap& map, const WinMapSummary& summary);
+
+}  // namespace velmora
