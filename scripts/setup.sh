@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config
-  libglfw3-dev python3-glad libfreetype-dev libglm-dev
+  libglfw3-dev python3-glad libfreetype-dev libglm-dev libcairo2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth xdotool imagemagick tesseract-ocr
