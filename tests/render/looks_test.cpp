@@ -246,6 +246,74 @@ TEST_F(Looks, InfluenceDiscShowsACrispRangeRing) {
     }
 }
 
+// Three planets of one size: two in the same colour, one in another.
+constexpr std::string_view surfacesLevel = R"(0
+3
+100 60 0.62 0.50 0.60 200 360 0 0
+100 60 0.55 0.62 0.48 640 360 0 0
+100 60 0.62 0.50 0.60 1080 360 0 0
+0
+0
+)";
+
+// A planet's surface pattern apart from its lighting: each pixel's brightness over the
+// mean of the 15 x 15 pixels round it, minus 1, over the inner part of the disc.
+std::vector<double> surfacePattern(const Frame& f, const Planet& p) {
+    auto sum = [&](int x, int y) {
+        const Rgb px = f.at(x, y);
+        return static_cast<double>(px.r + px.g + px.b);
+    };
+    std::vector<double> pattern;
+    const int reach = static_cast<int>(0.7f * p.radius);
+    for (int dy = -reach; dy <= reach; dy += 3) {
+        for (int dx = -reach; dx <= reach; dx += 3) {
+            if (dx * dx + dy * dy > reach * reach) {
+                continue;
+            }
+            const int x = static_cast<int>(p.position.x) + dx;
+            const int y = static_cast<int>(p.position.y) + dy;
+            double around = 0.0;
+            for (int j = -7; j <= 7; ++j) {
+                for (int i = -7; i <= 7; ++i) {
+                    around += sum(x + i, y + j);
+                }
+            }
+            pattern.push_back(sum(x, y) / (around / 225.0) - 1.0);
+        }
+    }
+    return pattern;
+}
+
+double meanAbsoluteDifference(const std::vector<double>& a, const std::vector<double>& b) {
+    double total = 0.0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        total += std::abs(a[i] - b.at(i));
+    }
+    return total / static_cast<double>(a.size());
+}
+
+TEST_F(Looks, EachPlanetColourHasItsOwnSurface) {
+    test::TestScene s(surfacesLevel);
+    for (Planet& p : s.level.planets) {
+        p.mark = 0;
+    }
+    const Frame f = scene(s, "looks-surfaces");
+    const std::vector<double> first = surfacePattern(f, s.level.planets[0]);
+    const std::vector<double> other = surfacePattern(f, s.level.planets[1]);
+    const std::vector<double> twin = surfacePattern(f, s.level.planets[2]);
+    const std::vector<double> flat(first.size(), 0.0);
+
+    // A pattern there is, faint but visible, and the same colour always gets the same one.
+    EXPECT_GT(meanAbsoluteDifference(first, flat), 0.006);
+    EXPECT_GT(meanAbsoluteDifference(other, flat), 0.006);
+    EXPECT_LT(meanAbsoluteDifference(first, flat), 0.08);
+    EXPECT_LT(meanAbsoluteDifference(first, twin), 0.002);
+    // Another colour, another surface: as far from the first as two unrelated patterns.
+    EXPECT_GT(
+        meanAbsoluteDifference(first, other),
+        0.8 * std::max(meanAbsoluteDifference(first, flat), meanAbsoluteDifference(other, flat)));
+}
+
 // One planet in the middle of the screen and the field view over black.
 constexpr std::string_view lonePlanetLevel = R"(0
 2
