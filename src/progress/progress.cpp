@@ -1,0 +1,125 @@
+#include "progress/progress.hpp"
+
+#include <charconv>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+constexpr std::string_view header = "velmora progress 1";
+constexpr std::string_view endWord = "end ";
+
+bool parseNumber(std::string_view text, std::uint32_t& value) {
+    if (text.empty()) {
+        return false;
+    }
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc{} && end == text.data() + text.size();
+}
+
+// Splits off the text up to the first space; the rest stays in `text`.
+std::string_view takeField(std::string_view& text) {
+    const std::size_t space = text.find(' ');
+    const std::string_view field = text.substr(0, space);
+    text = space == std::string_view::npos ? std::string_view{} : text.substr(space + 1);
+    return field;
+}
+
+// One level line: "WON BEST FEWEST NAME", the name last so it may hold spaces.
+std::optional<std::string> parseRecord(std::string_view line, Progress& progress) {
+    std::uint32_t won = 0;
+    LevelRecord record;
+    if (!parseNumber(takeField(line), won) || won > 1 ||
+        !parseNumber(takeField(line), record.bestScore) ||
+        !parseNumber(takeField(line), record.fewestAttempts)) {
+        return "expected three numbers and a level name";
+    }
+    record.won = won == 1;
+    if (record.won ? record.fewestAttempts == 0
+                   : (record.bestScore != 0 || record.fewestAttempts != 0)) {
+        return "a record that contradicts itself";
+    }
+    if (!storableLevelName(line)) {
+        return "a record without a level name";
+    }
+    if (!progress.emplace(std::string(line), record).second) {
+        return "the level '" + std::string(line) + "' twice";
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool storableLevelName(std::string_view name) {
+    return !name.empty() && name.find_first_of(std::string_view("\n\r\0", 3)) == name.npos;
+}
+
+bool recordAttempt(Progress& progress, const std::string& levelName, bool won,
+                   std::uint32_t score, std::uint32_t attempts) {
+    if (!storableLevelName(levelName)) {
+        return false;
+    }
+    const auto [entry, created] = progress.try_emplace(levelName);
+    LevelRecord& record = entry->second;
+    const LevelRecord before = record;
+    if (won) {
+        if (!record.won || score > record.bestScore) {
+            record.bestScore = score;
+        }
+        if (!record.won || attempts < record.fewestAttempts) {
+            record.fewestAttempts = attempts == 0 ? 1 : attempts;
+        }
+        record.won = true;
+    }
+    // A level tried for the first time is news even when the attempt was lost.
+    return created || record != before;
+}
+
+std::string formatProgress(const Progress& progress) {
+    std::string text(header);
+    text += '\n';
+    for (const auto& [name, record] : progress) {
+        text += record.won ? "1 " : "0 ";
+        text += std::to_string(record.bestScore) + ' ' + std::to_string(record.fewestAttempts) +
+                ' ' + name + '\n';
+    }
+    text += std::string(endWord) + std::to_string(progress.size()) + '\n';
+    return text;
+}
+
+ParsedProgress parseProgress(std::string_view text) {
+    ParsedProgress result;
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        if (end == std::string_view::npos) {
+            return {{}, "the last line is cut short"};
+        }
+        lines.push_back(text.substr(0, end));
+        text.remove_prefix(end + 1);
+    }
+    if (lines.empty() || lines.front() != header) {
+        return {{}, "line 1 is not a progress header"};
+    }
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const std::string_view line = lines[i];
+        const std::string where = "line " + std::to_string(i + 1) + ": ";
+        if (line.substr(0, endWord.size()) == endWord) {
+            std::uint32_t count = 0;
+            if (!parseNumber(line.substr(endWord.size()), count) ||
+                count != result.progress.size()) {
+                return {{}, where + "the level count does not match"};
+            }
+            if (i + 1 != lines.size()) {
+                return {{}, "line " + std::to_string(i + 2) + ": text after the end line"};
+            }
+            return result;
+        }
+        if (auto fault = parseRecord(line, result.progress)) {
+            return {{}, where + *fault};
+        }
+    }
+    return {{}, "the end line is missing"};
+}
+
+}  // namespace velmora

@@ -1,0 +1,44 @@
+// Progress: what the player achieved on each level, kept between runs.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+struct LevelRecord {
+    bool won = false;
+    // Both only meaningful once the level was won: the highest score of a won attempt and
+    // the fewest attempts (launches since the level was entered) it took to win it.
+    std::uint32_t bestScore = 0;
+    std::uint32_t fewestAttempts = 0;
+
+    bool operator==(const LevelRecord&) const = default;
+};
+
+// Records by level name.
+using Progress = std::map<std::string, LevelRecord>;
+
+// Folds one finished attempt into the level's record; true when the record changed.
+// A lost attempt only makes the level known as tried.
+bool recordAttempt(Progress& progress, const std::string& levelName, bool won,
+                   std::uint32_t score, std::uint32_t attempts);
+
+// The text kept on disk: a header line, one line per level, and an end line holding the
+// number of levels, so a file cut short anywhere reads as damaged.
+std::string formatProgress(const Progress& progress);
+
+// The progress a text holds, or why it cannot be trusted (the first fault, with its line).
+struct ParsedProgress {
+    Progress progress;
+    std::optional<std::string> fault;
+};
+ParsedProgress parseProgress(std::string_view text);
+
+// A name the file format can hold: not empty, no line ends, no NUL.
+bool storableLevelName(std::string_view name);
+
+}  // namespace velmora

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "progress/progress.hpp"
+
+using namespace velmora;
+
+namespace {
+
+constexpr const char* sample =
+    "velmora progress 1\n"
+    "1 300 2 01-first-flight\n"
+    "0 0 0 level with spaces\n"
+    "end 2\n";
+
+TEST(ProgressText, RoundTripKeepsEveryRecord) {
+    Progress progress;
+    progress["01-first-flight"] = {true, 300, 2};
+    progress["level with spaces"] = {};
+    progress["z"] = {true, 4294967295u, 4294967295u};
+    const ParsedProgress parsed = parseProgress(formatProgress(progress));
+    ASSERT_FALSE(parsed.fault) << *parsed.fault;
+    EXPECT_EQ(parsed.progress, progress);
+    EXPECT_EQ(formatProgress(parseProgress(sample).progress), sample);
+    EXPECT_EQ(formatProgress({}), "velmora progress 1\nend 0\n");
+}
+
+TEST(ProgressText, DamagedTextIsRefusedWhole) {
+    const struct {
+        const char* text;
+        const char* fault;
+    } cases[] = {
+        {"", "line 1 is not a progress header"},
+        {"velmora progress 2\nend 0\n", "line 1 is not a progress header"},
+        {"velmora progress 1\n1 300 2 a\n", "the end line is missing"},
+        {"velmora progress 1\n1 300 2 a\nend 1", "the last line is cut short"},
+        {"velmora progress 1\n1 300 2 a\nend 2\n", "line 3: the level count does not match"},
+        {"velmora progress 1\n1 300 2 a\nend 1\nx\n", "line 4: text after the end line"},
+        {"velmora progress 1\n2 300 2 a\nend 1\n", "line 2: expected three numbers"},
+        {"velmora progress 1\n1 -3 2 a\nend 1\n", "line 2: expected three numbers"},
+        {"velmora progress 1\n1 99999999999 2 a\nend 1\n", "line 2: expected three numbers"},
+        {"velmora progress 1\n1 300 a\nend 1\n", "line 2: expected three numbers"},
+        {"velmora progress 1\n1 300 0 a\nend 1\n", "line 2: a record that contradicts itself"},
+        {"velmora progress 1\n0 100 0 a\nend 1\n", "line 2: a record that contradicts itself"},
+        {"velmora progress 1\n1 300 2 \nend 1\n", "line 2: a record without a level name"},
+        {"velmora progress 1\n1 300 2 a\n1 100 1 a\nend 2\n", "line 3: the level 'a' twice"},
+        {"velmora progress 1\r\n1 300 2 a\r\nend 1\r\n", "line 1 is not a progress header"},
+    };
+    for (const auto& c : cases) {
+        const ParsedProgress parsed = parseProgress(c.text);
+        ASSERT_TRUE(parsed.fault) << c.text;
+        EXPECT_NE(parsed.fault->find(c.fault), std::string::npos) << c.text << " -> " << *parsed.fault;
+        EXPECT_TRUE(parsed.progress.empty()) << c.text;
+    }
+}
+
+TEST(ProgressText, EveryCutOfAGoodFileIsNoticed) {
+    const std::string text = sample;
+    for (std::size_t length = 0; length < text.size(); ++length) {
+        EXPECT_TRUE(parseProgress(text.substr(0, length)).fault) << "cut at " << length;
+    }
+}
+
+TEST(ProgressRecords, KeepTheBestOfEveryWin) {
+    Progress progress;
+    EXPECT_TRUE(recordAttempt(progress, "a", false, 100, 1));
+    EXPECT_EQ(progress["a"], (LevelRecord{false, 0, 0})) << "a lost attempt scores nothing";
+    EXPECT_FALSE(recordAttempt(progress, "a", false, 0, 2)) << "nothing new to keep";
+    EXPECT_TRUE(recordAttempt(progress, "a", true, 200, 5));
+    EXPECT_EQ(progress["a"], (LevelRecord{true, 200, 5}));
+    EXPECT_TRUE(recordAttempt(progress, "a", true, 100, 3));
+    EXPECT_EQ(progress["a"], (LevelRecord{true, 200, 3})) << "fewer attempts, lower score";
+    EXPECT_TRUE(recordAttempt(progress, "a", true, 400, 9));
+    EXPECT_EQ(progress["a"], (LevelRecord{true, 400, 3})) << "higher score, more attempts";
+    EXPECT_FALSE(recordAttempt(progress, "a", true, 400, 3));
+    EXPECT_FALSE(recordAttempt(progress, "a", false, 0, 1)) << "a later loss forgets no win";
+    EXPECT_FALSE(recordAttempt(progress, "bad\nname", true, 200, 1));
+    EXPECT_EQ(progress.size(), 1u);
+}
+
+}  // namespace
