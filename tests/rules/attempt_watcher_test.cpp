@@ -1,0 +1,162 @@
+// What the player is shown about their attempts, followed from outside the rules.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+#include "../levels/level_files.hpp"
+#include "../world/output_capture.hpp"
+#include "levels/level_catalog.hpp"
+#include "levels/level_reader.hpp"
+#include "rules/attempt_watcher.hpp"
+
+using namespace velmora;
+using velmora::testing::OutputCapture;
+using velmora::testing::TemporaryFolder;
+using velmora::testing::WorkingDirectory;
+
+namespace {
+
+// A launch straight up lands on the target; aimed sideways the ship leaves the screen.
+const char* const straight =
+    "0\n2\n"
+    "1 30 0.2 0.5 1.0 640 100 0 0\n"
+    "1 30 1.0 0.4 0.2 640 400 0 0\n"
+    "0\n0\n";
+
+struct Watching : ::testing::Test {
+    TemporaryFolder folder;
+    OutputCapture out;
+    std::optional<WorkingDirectory> here;
+    InputState input;
+    double now = 0.0;
+    Level level;
+    std::unique_ptr<Game> game;
+    std::unique_ptr<AttemptWatcher> watcher;
+
+    void SetUp() override {
+        folder.write("levels/a.lvl", straight);
+        folder.write("levels/b.lvl", straight);
+        here.emplace(folder.path());
+        levelCatalog = buildCatalog(loadAllLevels);
+        levelIndex = 0;
+        level = loadLevel(levelCatalog[0]);
+        level.registerBodies();
+        game = std::make_unique<Game>(level, input, [this] { return now; });
+        watcher = std::make_unique<AttemptWatcher>(*game);
+    }
+    void TearDown() override {
+        watcher.reset();
+        game.reset();
+        levelCatalog.clear();
+        levelIndex = 0;
+    }
+
+    // One frame as the window loop runs it, with the watcher's hooks.
+    void frame() {
+        now += 1.0 / 60.0;
+        game->beginFrame(now);
+        watcher->beforeRequests(input);
+        const FrameEvent event = game->handleRequests();
+        watcher->afterRequests(*game, event);
+        if (game->tickDue()) {
+            game->tick();
+            watcher->afterTick(*game);
+        }
+    }
+    void playOut() {
+        for (int i = 0; i < 3000 && !game->session.gameOver; ++i) {
+            frame();
+        }
+        ASSERT_TRUE(game->session.gameOver);
+    }
+    void press(bool InputState::*flag) {
+        input.*flag = true;
+        frame();
+    }
+    void restart() {
+        input.restartRequested = true;
+        press(&InputState::levelChangeRequested);
+    }
+};
+
+TEST_F(Watching, CountsLaunchesAndReportsTriesAndWins) {
+    EXPECT_EQ(watcher->attemptNumber(*game), 1u);
+    EXPECT_TRUE(watcher->trail().finished().empty());
+
+    // A lost attempt: aimed far to the side, the signal is lost.
+    game->ship.launchAngle = 0.0f;
+    game->ship.heading = 0.0f;
+    press(&InputState::spacePressed);
+    EXPECT_EQ(watcher->attemptNumber(*game), 1u);
+    playOut();
+    EXPECT_TRUE(game->session.signalLost);
+    EXPECT_EQ(watcher->attemptNumber(*game), 1u);
+    EXPECT_EQ(watcher->takeNews(), (std::vector<AttemptNews>{{"a", false, 0, 1}}));
+    const std::vector<Vec2> lostPath = watcher->trail().finished();
+    ASSERT_GT(lostPath.size(), 10u);
+    EXPECT_GT(lostPath.back().x, 1280.0f) << "the path ends off screen";
+
+    // The restart keeps both the count and the path.
+    restart();
+    EXPECT_EQ(watcher->attemptNumber(*game), 2u);
+    EXPECT_EQ(watcher->trail().finished(), lostPath);
+
+    // The second attempt wins: its number and score are news.
+    game->ship.launchAngle = 1.5707964f;
+    game->ship.heading = 1.5707964f;
+    frame();
+    press(&InputState::spacePressed);
+    EXPECT_EQ(watcher->trail().finished(), lostPath) << "kept while the next flight is flown";
+    playOut();
+    ASSERT_TRUE(game->session.won);
+    EXPECT_EQ(watcher->takeNews(),
+              (std::vector<AttemptNews>{{"a", false, 0, 2}, {"a", true, 200, 2}}));
+    EXPECT_NE(watcher->trail().finished(), lostPath);
+    EXPECT_NEAR(watcher->trail().finished().back().y, 400.0f - 31.7f, 1.0f)
+        << "the winning path ends on the target";
+    frame();
+    EXPECT_TRUE(watcher->takeNews().empty()) << "a win is told once until its score grows";
+
+    // The next level starts afresh.
+    press(&InputState::levelChangeRequested);
+    EXPECT_EQ(game->level.name, "b");
+    EXPECT_EQ(watcher->attemptNumber(*game), 1u);
+    EXPECT_TRUE(watcher->trail().finished().empty());
+}
+
+TEST_F(Watching, ARestartInFlightKeepsThePathFlownSoFar) {
+    press(&InputState::spacePressed);
+    for (int i = 0; i < 20; ++i) {
+        frame();
+    }
+    ASSERT_FALSE(game->session.gameOver);
+    const std::vector<Vec2> flown = watcher->trail().current();
+    ASSERT_GE(flown.size(), 19u);
+    restart();
+    EXPECT_EQ(watcher->trail().finished(), flown);
+    EXPECT_EQ(watcher->attemptNumber(*game), 2u);
+}
+
+TEST(FlightTrailLength, ALongFlightKeepsItsWholeCourseInBoundedSpace) {
+    FlightTrail trail;
+    trail.beginFlight();
+    const int ticks = 5 * static_cast<int>(FlightTrail::capacity) + 3;
+    for (int i = 0; i < ticks; ++i) {
+        trail.record({static_cast<float>(i), 0.0f});
+    }
+    const std::vector<Vec2>& path = trail.current();
+    EXPECT_LE(path.size(), FlightTrail::capacity);
+    EXPECT_GT(path.size(), FlightTrail::capacity / 2);
+    EXPECT_EQ(path.front().x, 0.0f);
+    EXPECT_GT(path.back().x, static_cast<float>(ticks) - 9.0f) << "the end is still there";
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        ASSERT_LT(path[i - 1].x, path[i].x) << "in order at " << i;
+    }
+    trail.finishFlight();
+    EXPECT_TRUE(trail.current().empty());
+    trail.finishFlight();
+    EXPECT_FALSE(trail.finished().empty()) << "an empty flight replaces nothing";
+}
+
+}  // namespace
