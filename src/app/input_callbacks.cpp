@@ -2,6 +2,8 @@
 
 #include "app/glfw_window_actions.hpp"
 #include "app/key_table.hpp"
+#include "app/overlay_keys.hpp"
+#include "levels/level_catalog.hpp"
 #include "render/gl.hpp"
 
 #include <GLFW/glfw3.h>
@@ -22,6 +24,12 @@ void onWindowPos(GLFWwindow* /*window*/, int x, int y) {
 }
 
 void onKey(GLFWwindow* window, int key, int /*scancode*/, int action, int /*mods*/) {
+    // The added keys and overlays come first; every other key goes to the key table.
+    auto* const overlays = static_cast<Overlays*>(glfwGetWindowUserPointer(window));
+    if (overlays != nullptr &&
+        handleOverlayKey(*overlays, key, action, levelIndex, levelCatalog.size())) {
+        return;
+    }
     GlfwWindowActions actions(window);
     handleKey(inputState, actions, key, action);
 }

@@ -6,6 +6,7 @@
 #include "app/hud.hpp"
 #include "app/input_callbacks.hpp"
 #include "app/messages.hpp"
+#include "app/player_guide.hpp"
 #include "render/gl.hpp"
 #include "render/programs.hpp"
 #include "render/render_state.hpp"
@@ -23,10 +24,13 @@ constexpr unsigned starDensity = 2;
 
 // Runs frames until the window is asked to close or no level is left to play.
 void runFrames(GLFWwindow* window, Game& game, const Programs& programs, StarField& stars, Hud& hud,
-               const Clock& clock) {
+               PlayerGuide& guide, const Clock& clock) {
     while (!glfwWindowShouldClose(window)) {
         game.beginFrame(clock());
-        switch (game.handleRequests()) {
+        guide.beforeRequests(game);
+        const FrameEvent event = game.handleRequests();
+        guide.afterRequests(game, event);
+        switch (event) {
             case FrameEvent::NextLevelLoaded:
                 stars = generateStars(starDensity, clock());
                 break;
@@ -38,11 +42,13 @@ void runFrames(GLFWwindow* window, Game& game, const Programs& programs, StarFie
         }
         if (game.tickDue()) {
             game.tick();
+            guide.afterTick(game);
         }
-        drawScene(programs, game, stars, clock);
+        drawScene(programs, game, stars, clock, guide.shownTrail());
         if (game.input.hudVisible) {
             hud.draw(programs, game);
         }
+        guide.draw(programs, game);
         glfwSwapBuffers(window);
         glfwPollEvents();
     }
@@ -72,8 +78,11 @@ int runGame(Level& level) {
     setLight(programs);
     loadGlyphs();
     Hud hud;
+    PlayerGuide guide(game, std::cout);
+    glfwSetWindowUserPointer(window, &guide.overlays);
 
-    runFrames(window, game, programs, stars, hud, clock);
+    runFrames(window, game, programs, stars, hud, guide, clock);
+    glfwSetWindowUserPointer(window, nullptr);
 
     glfwTerminate();
     return 0;

@@ -8,6 +8,7 @@
 #include "render/marker.hpp"
 #include "render/mesh_drawing.hpp"
 #include "render/shapes.hpp"
+#include "render/trail_drawing.hpp"
 #include "world/constants.hpp"
 
 namespace velmora {
@@ -52,7 +53,8 @@ void drawMarks(const std::vector<Body>& bodies, GLuint program) {
 
 }  // namespace
 
-void drawScene(const Programs& programs, Game& game, const StarField& stars, const Clock& clock) {
+void drawScene(const Programs& programs, Game& game, const StarField& stars, const Clock& clock,
+               std::span<const Vec2> trail) {
     const Level& level = game.level;
     const InputState& input = game.input;
     const Selection& selection = game.session.selection;
@@ -67,6 +69,7 @@ void drawScene(const Programs& programs, Game& game, const StarField& stars, con
     drawSelected(level.moons, selection.selectedMoon, programs.gravFieldProgram);
     drawSelected(level.blackHoles, selection.selectedBlackHole, programs.gravFieldProgram);
 
+    drawTrail(trail, programs.simpleProgram);
     if (input.showTrajectory) {
         draw(game.trajectory, programs.simpleProgram);
     }

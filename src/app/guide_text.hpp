@@ -1,0 +1,45 @@
+// The texts that teach the game and tell the player how they are doing, computed without
+// drawing anything: the first-aim hint, the line under an end banner, the keys overlay,
+// the level select, the attempt counter and the closing message of the campaign.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "progress/progress.hpp"
+#include "progress/progress_keeper.hpp"
+
+namespace velmora {
+
+inline constexpr std::string_view firstAimHint =
+    "Space: launch   arrows: aim   Up/Down: speed   T: preview   O: field   H or F1: all keys";
+inline constexpr std::string_view bannerHint = "R: try again   N: next level";
+
+// One row of the keys overlay: the key and what it does.
+struct KeyRow {
+    std::string_view keys;
+    std::string_view action;
+};
+// The whole key table, in the order the overlay lists it.
+const std::vector<KeyRow>& keyRows();
+
+// "Attempt 3"
+std::string attemptText(std::uint32_t attempt);
+// "Boost 1   Boxes 3": what is left of this attempt's boost and boxes.
+std::string supplyText(bool boostUsed, std::size_t boxesFired);
+
+// One row of the level select: the level's name and its record.
+struct LevelRow {
+    std::string name;
+    std::string record;
+};
+std::vector<LevelRow> levelRows(const std::vector<std::string>& catalogue,
+                                const Progress& progress);
+// "3 of 15 levels won, total score 700"
+std::string campaignText(const CampaignTotal& total);
+// Under the banner after the last level of a campaign is won.
+std::string closingText(const CampaignTotal& total);
+
+}  // namespace velmora

@@ -1,0 +1,59 @@
+#include "app/overlay_keys.hpp"
+
+#include <GLFW/glfw3.h>
+
+namespace velmora {
+namespace {
+
+bool handleLevelSelectKey(Overlays& overlays, int key, std::size_t levelCount) {
+    const auto count = static_cast<std::uint32_t>(levelCount);
+    switch (key) {
+        case GLFW_KEY_UP:
+            overlays.cursor = overlays.cursor == 0 ? count - 1 : overlays.cursor - 1;
+            return true;
+        case GLFW_KEY_DOWN:
+            overlays.cursor = overlays.cursor + 1 >= count ? 0 : overlays.cursor + 1;
+            return true;
+        case GLFW_KEY_ENTER:
+        case GLFW_KEY_KP_ENTER:
+            overlays.chosenLevel = overlays.cursor;
+            overlays.levelSelectShown = false;
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+bool handleOverlayKey(Overlays& overlays, int key, int action, std::uint32_t current,
+                      std::size_t levelCount) {
+    const bool press = action == GLFW_PRESS;
+    // Held, Up and Down keep moving through the list.
+    if (overlays.levelSelectShown && levelCount > 0 && (press || action == GLFW_REPEAT) &&
+        handleLevelSelectKey(overlays, key, levelCount)) {
+        return true;
+    }
+    if (!press) {
+        return false;
+    }
+    switch (key) {
+        case GLFW_KEY_H:
+        case GLFW_KEY_F1:
+            overlays.keysShown = !overlays.keysShown;
+            overlays.levelSelectShown = false;
+            return true;
+        case GLFW_KEY_L:
+            overlays.levelSelectShown = !overlays.levelSelectShown && levelCount > 0;
+            overlays.keysShown = false;
+            overlays.cursor = current < levelCount ? current : 0;
+            return true;
+        case GLFW_KEY_V:
+            overlays.trailShown = !overlays.trailShown;
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace velmora

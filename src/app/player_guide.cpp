@@ -1,0 +1,188 @@
+#include "app/player_guide.hpp"
+
+#include <string>
+#include <string_view>
+
+#include "app/guide_text.hpp"
+#include "levels/level_catalog.hpp"
+#include "progress/progress_file.hpp"
+#include "render/gl.hpp"
+#include "render/shapes.hpp"
+#include "render/text.hpp"
+
+namespace velmora {
+namespace {
+
+constexpr Vec3 textColor{0.5f, 0.8f, 0.2f};
+constexpr Vec3 highlightColor{1.0f, 1.0f, 0.85f};
+constexpr Vec3 dimColor{0.35f, 0.55f, 0.2f};
+constexpr Vec4 panelColor{0.0f, 0.0f, 0.0f, 0.3f};
+constexpr Vec4 overlayColor{0.0f, 0.02f, 0.06f, 0.88f};
+constexpr float lineScale = 0.5f;
+constexpr float smallScale = 0.4f;
+constexpr float screenRight = 1280.0f;
+constexpr float margin = 5.0f;
+
+// The pen advance of a string as drawText lays it out.
+float textWidth(std::string_view text, float scale) {
+    float width = 0.0f;
+    for (const char c : text) {
+        const auto glyph = glyphs.find(c);
+        if (glyph != glyphs.end()) {
+            width += static_cast<float>(glyph->second.advanceX >> 6) * scale;
+        }
+    }
+    return width;
+}
+
+void drawCentred(GLuint program, std::string_view text, float y, float scale, Vec3 color) {
+    drawText(program, text, (screenRight - textWidth(text, scale)) / 2.0f, y, scale, color);
+}
+
+void drawPanel(const Programs& programs, float x, float y, float width, float height,
+               Vec4 color) {
+    // Like the HUD's panels: under the text drawn on them, so no depth is written.
+    glDepthMask(GL_FALSE);
+    drawRect(programs.guiProgram, x, y, width, height, color);
+    glDepthMask(GL_TRUE);
+}
+
+// Top right, mirroring the level panel: the attempt and what is left to use.
+void drawCounters(const Programs& programs, const Game& game, const AttemptWatcher& watcher) {
+    const std::string attempt = attemptText(watcher.attemptNumber(game));
+    const std::string supplies = supplyText(game.ship.boostUsed, game.level.boxes.size());
+    const float width = std::max(textWidth(attempt, lineScale), textWidth(supplies, lineScale));
+    const float panelX = screenRight - margin - width - 15.0f;
+    drawPanel(programs, panelX, 653.0f, width + 15.0f, 60.0f, panelColor);
+    drawText(programs.textProgram, attempt, panelX + 8.0f, 690.0f, lineScale, textColor);
+    drawText(programs.textProgram, supplies, panelX + 8.0f, 660.0f, lineScale, textColor);
+}
+
+// An overlay covers whatever the frame drew before it.
+void beginOverlay(const Programs& programs, float x, float y, float width, float height) {
+    glClear(GL_DEPTH_BUFFER_BIT);
+    drawPanel(programs, x, y, width, height, overlayColor);
+}
+
+void drawKeysOverlay(const Programs& programs) {
+    const std::vector<KeyRow>& rows = keyRows();
+    constexpr float rowHeight = 25.0f;
+    constexpr float top = 610.0f;
+    const float height = rowHeight * static_cast<float>(rows.size()) + 85.0f;
+    beginOverlay(programs, 300.0f, top + 60.0f - height, 680.0f, height);
+    drawCentred(programs.textProgram, "Keys", top + 15.0f, lineScale, highlightColor);
+    float y = top - 20.0f;
+    for (const KeyRow& row : rows) {
+        drawText(programs.textProgram, row.keys, 330.0f, y, smallScale, highlightColor);
+        drawText(programs.textProgram, row.action, 500.0f, y, smallScale, textColor);
+        y -= rowHeight;
+    }
+}
+
+void drawLevelSelect(const Programs& programs, const Overlays& overlays,
+                     const ProgressKeeper& keeper) {
+    const std::vector<LevelRow> rows = levelRows(levelCatalog, keeper.progress());
+    constexpr std::size_t shownRows = 18;
+    constexpr float rowHeight = 26.0f;
+    // Long catalogues scroll with the cursor.
+    const std::size_t first =
+        overlays.cursor < shownRows ? 0 : overlays.cursor + 1 - shownRows;
+    const std::size_t last = std::min(rows.size(), first + shownRows);
+    const float top = 610.0f;
+    const float height = rowHeight * static_cast<float>(last - first) + 140.0f;
+    beginOverlay(programs, 240.0f, top + 60.0f - height, 800.0f, height);
+    drawCentred(programs.textProgram, "Levels", top + 15.0f, lineScale, highlightColor);
+    float y = top - 20.0f;
+    for (std::size_t i = first; i < last; ++i) {
+        const bool chosen = i == overlays.cursor;
+        const bool won = rows[i].record.rfind("won", 0) == 0;
+        const Vec3 color = chosen ? highlightColor : (won ? textColor : dimColor);
+        if (chosen) {
+            drawText(programs.textProgram, ">", 255.0f, y, smallScale, color);
+        }
+        drawText(programs.textProgram, rows[i].name, 280.0f, y, smallScale, color);
+        drawText(programs.textProgram, rows[i].record, 600.0f, y, smallScale, color);
+        y -= rowHeight;
+    }
+    y -= 12.0f;
+    drawCentred(programs.textProgram, campaignText(campaignTotal(keeper.progress(), levelCatalog)),
+                y, smallScale, textColor);
+    y -= rowHeight;
+    const std::string_view help =
+        keeper.saveProblem() ? "Progress cannot be saved   Up/Down, Enter: play   L: close"
+                             : "Up/Down, Enter: play   L: close";
+    drawCentred(programs.textProgram, help, y, smallScale, dimColor);
+}
+
+}  // namespace
+
+PlayerGuide::PlayerGuide(const Game& game, std::ostream& out)
+    : watcher(game), keeper(progressFolderFromEnvironment(), out) {}
+
+void PlayerGuide::beforeRequests(Game& game) {
+    if (overlays.chosenLevel && !levelCatalog.empty()) {
+        const auto count = static_cast<std::uint32_t>(levelCatalog.size());
+        const std::uint32_t chosen = *overlays.chosenLevel % count;
+        // The next-level request then lands on the chosen level.
+        levelIndex = chosen == 0 ? count - 1 : chosen - 1;
+        game.input.levelChangeRequested = true;
+        game.input.restartRequested = false;
+    }
+    overlays.chosenLevel.reset();
+    watcher.beforeRequests(game.input);
+}
+
+void PlayerGuide::afterRequests(const Game& game, FrameEvent event) {
+    watcher.afterRequests(game, event);
+    keepNews();
+}
+
+void PlayerGuide::afterTick(const Game& game) {
+    watcher.afterTick(game);
+    keepNews();
+}
+
+void PlayerGuide::keepNews() {
+    const std::vector<AttemptNews> news = watcher.takeNews();
+    if (!news.empty()) {
+        keeper.take(news);
+    }
+}
+
+const std::vector<Vec2>& PlayerGuide::shownTrail() const {
+    static const std::vector<Vec2> none;
+    return overlays.trailShown ? watcher.trail().finished() : none;
+}
+
+void PlayerGuide::draw(const Programs& programs, const Game& game) const {
+    const GLuint text = programs.textProgram;
+    if (game.input.hudVisible) {
+        drawCounters(programs, game, watcher);
+        const bool firstAim = watcher.launches() == 0 &&
+                              game.ship.launchState == LaunchState::Resting &&
+                              !game.session.gameOver;
+        if (firstAim) {
+            drawText(text, firstAimHint, 285.0f, 14.0f, smallScale, textColor);
+        }
+        if (keeper.saveProblem()) {
+            const std::string_view note = "Progress cannot be saved";
+            drawText(text, note, screenRight - margin - 5.0f - textWidth(note, smallScale), 40.0f,
+                     smallScale, dimColor);
+        }
+        if (game.session.gameOver) {
+            drawCentred(text, bannerHint, 300.0f, lineScale, textColor);
+            const bool lastLevel = levelCatalog.size() > 1 && levelIndex + 1 == levelCatalog.size();
+            if (lastLevel && game.session.won) {
+                drawCentred(text, closingText(campaignTotal(keeper.progress(), levelCatalog)),
+                            265.0f, smallScale, textColor);
+            }
+        }
+    }
+    if (overlays.keysShown) {
+        drawKeysOverlay(programs);
+    } else if (overlays.levelSelectShown) {
+        drawLevelSelect(programs, overlays, keeper);
+    }
+}
+
+}  // namespace velmora

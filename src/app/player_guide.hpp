@@ -1,0 +1,43 @@
+// PlayerGuide: everything added around the game to teach it and to show the player how
+// they are doing: the hints, the attempt counter and supplies, the keys overlay, the
+// level select, the flight trail and the kept progress. It watches the game from the
+// loop and draws after the HUD, where none of the HUD's own text stands.
+#pragma once
+
+#include <iosfwd>
+#include <vector>
+
+#include "app/overlay_keys.hpp"
+#include "progress/progress_keeper.hpp"
+#include "render/programs.hpp"
+#include "rules/attempt_watcher.hpp"
+#include "rules/game.hpp"
+
+namespace velmora {
+
+class PlayerGuide {
+  public:
+    // Reads the kept progress; its problems are told on `out`.
+    PlayerGuide(const Game& game, std::ostream& out);
+
+    // Before the frame's requests: a level chosen in the level select becomes a request
+    // to load it the way the next-level key does.
+    void beforeRequests(Game& game);
+    void afterRequests(const Game& game, FrameEvent event);
+    void afterTick(const Game& game);
+
+    // The path to draw under the trajectory preview; empty while the trail is off.
+    const std::vector<Vec2>& shownTrail() const;
+
+    // The added lines (with the HUD, while it is shown) and the open overlay.
+    void draw(const Programs& programs, const Game& game) const;
+
+    Overlays overlays;
+    AttemptWatcher watcher;
+    ProgressKeeper keeper;
+
+  private:
+    void keepNews();
+};
+
+}  // namespace velmora
