@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <iostream>
 
+#include "app/level_hint.hpp"
 #include "app/messages.hpp"
 #include "levels/level_catalog.hpp"
 #include "levels/level_reader.hpp"
@@ -11,7 +12,9 @@ namespace velmora {
 namespace {
 
 int waitForEnter(std::istream& in) {
-    std::cout << emptyCatalogueMessage << '\n' << pressEnterPrompt << std::flush;
+    std::cout << emptyCatalogueMessage << '\n' << pressEnterPrompt;
+    // After the prompt, so its text stays as it is: what there is to play instead.
+    std::cout << '\n' << levelFolderHint() << '\n' << std::flush;
     std::string line;
     std::getline(in, line);
     return 0;

@@ -2,15 +2,21 @@
 
 #include <ostream>
 
+#include "progress/progress_file.hpp"
+
 namespace velmora {
 namespace {
 
 constexpr const char* usage = R"(Usage: velmora [LEVEL]
-       velmora --help | --version
+       velmora --help | --version | --reset-progress
 
 Aim the ship resting on the start planet, set its launch speed, launch it and land it on
 the target planet (the one with the red flag). Without LEVEL every level of ./levels is
 played in order; with it, only levels/LEVEL.lvl.
+
+Progress (levels won, best scores, fewest attempts) is kept in
+$XDG_DATA_HOME/velmora/progress.txt (~/.local/share/velmora/progress.txt by default);
+--reset-progress forgets it.
 
 Controls:
   Left, Right       aim (hold Shift for fine steps)
@@ -19,9 +25,13 @@ Controls:
   P                 pause or resume
   ], /              double or halve the game speed (0.25x to 4x)
   R, N              restart the level, next level
+  L                 level select (Up, Down and Enter choose)
   T, O, C           trajectory preview, gravity-field view, centre of mass
+  V                 trail of the last flight
   Left click        show the influence of a planet, moon or black hole
   G, D, W, F        hide the text, frames per second, wireframe, fullscreen
+  M                 sound on or off
+  H, F1             all keys
   Escape            quit
 )";
 
@@ -37,6 +47,21 @@ std::optional<int> answerInfoOption(const std::vector<std::string>& arguments, s
     }
     if (arguments.front() == "--version") {
         out << "velmora " << VELMORA_VERSION << '\n';
+        return 0;
+    }
+    if (arguments.front() == "--reset-progress") {
+        const std::filesystem::path folder = progressFolderFromEnvironment();
+        if (folder.empty()) {
+            out << "No progress is kept: neither XDG_DATA_HOME nor HOME names a folder\n";
+            return 0;
+        }
+        const std::filesystem::path file = folder / progressFileName;
+        if (const auto failure = forgetProgress(file)) {
+            out << "Progress could not be forgotten: " << file.string() << " (" << *failure
+                << ")\n";
+            return 1;
+        }
+        out << "Progress forgotten: " << file.string() << '\n';
         return 0;
     }
     return std::nullopt;

@@ -39,8 +39,7 @@ void drawCentred(GLuint program, std::string_view text, float y, float scale, Ve
     drawText(program, text, (screenRight - textWidth(text, scale)) / 2.0f, y, scale, color);
 }
 
-void drawPanel(const Programs& programs, float x, float y, float width, float height,
-               Vec4 color) {
+void drawPanel(const Programs& programs, float x, float y, float width, float height, Vec4 color) {
     // Like the HUD's panels: under the text drawn on them, so no depth is written.
     glDepthMask(GL_FALSE);
     drawRect(programs.guiProgram, x, y, width, height, color);
@@ -85,8 +84,7 @@ void drawLevelSelect(const Programs& programs, const Overlays& overlays,
     constexpr std::size_t shownRows = 18;
     constexpr float rowHeight = 26.0f;
     // Long catalogues scroll with the cursor.
-    const std::size_t first =
-        overlays.cursor < shownRows ? 0 : overlays.cursor + 1 - shownRows;
+    const std::size_t first = overlays.cursor < shownRows ? 0 : overlays.cursor + 1 - shownRows;
     const std::size_t last = std::min(rows.size(), first + shownRows);
     const float top = 610.0f;
     const float height = rowHeight * static_cast<float>(last - first) + 140.0f;
@@ -108,9 +106,9 @@ void drawLevelSelect(const Programs& programs, const Overlays& overlays,
     drawCentred(programs.textProgram, campaignText(campaignTotal(keeper.progress(), levelCatalog)),
                 y, smallScale, textColor);
     y -= rowHeight;
-    const std::string_view help =
-        keeper.saveProblem() ? "Progress cannot be saved   Up/Down, Enter: play   L: close"
-                             : "Up/Down, Enter: play   L: close";
+    const std::string_view help = keeper.saveProblem()
+                                      ? "Progress cannot be saved   Up/Down, Enter: play   L: close"
+                                      : "Up/Down, Enter: play   L: close";
     drawCentred(programs.textProgram, help, y, smallScale, dimColor);
 }
 

@@ -54,8 +54,8 @@ bool storableLevelName(std::string_view name) {
     return !name.empty() && name.find_first_of(std::string_view("\n\r\0", 3)) == name.npos;
 }
 
-bool recordAttempt(Progress& progress, const std::string& levelName, bool won,
-                   std::uint32_t score, std::uint32_t attempts) {
+bool recordAttempt(Progress& progress, const std::string& levelName, bool won, std::uint32_t score,
+                   std::uint32_t attempts) {
     if (!storableLevelName(levelName)) {
         return false;
     }

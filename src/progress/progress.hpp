@@ -24,8 +24,8 @@ using Progress = std::map<std::string, LevelRecord>;
 
 // Folds one finished attempt into the level's record; true when the record changed.
 // A lost attempt only makes the level known as tried.
-bool recordAttempt(Progress& progress, const std::string& levelName, bool won,
-                   std::uint32_t score, std::uint32_t attempts);
+bool recordAttempt(Progress& progress, const std::string& levelName, bool won, std::uint32_t score,
+                   std::uint32_t attempts);
 
 // The text kept on disk: a header line, one line per level, and an end line holding the
 // number of levels, so a file cut short anywhere reads as damaged.

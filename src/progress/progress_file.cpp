@@ -65,9 +65,9 @@ fs::path progressFolderFromEnvironment() {
 
 LoadedProgress loadProgress(const fs::path& file) {
     const auto unusable = [&file](const std::string& why) {
-        return LoadedProgress{{},
-                              "Progress file " + file.string() + " " + why +
-                                  "; playing on with no saved progress"};
+        return LoadedProgress{
+            {},
+            "Progress file " + file.string() + " " + why + "; playing on with no saved progress"};
     };
     std::error_code error;
     const fs::file_status status = fs::status(file, error);

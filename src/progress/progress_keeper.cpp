@@ -15,16 +15,16 @@ ProgressKeeper::ProgressKeeper(std::filesystem::path folder, std::ostream& out)
             out << *loaded.message << '\n';
         }
     }
-    if (const auto reason = unwritableReason(this->folder)) {
-        tellOnce(*reason);
-    }
+    // Shown on screen from the start; told on `out` only when a save really fails, so a
+    // run that never wins prints nothing more than before.
+    problem = unwritableReason(this->folder);
 }
 
 void ProgressKeeper::take(const std::vector<AttemptNews>& news) {
     bool changed = false;
     for (const AttemptNews& item : news) {
-        changed = recordAttempt(records, item.levelName, item.won, item.score, item.attempt) ||
-                  changed;
+        changed =
+            recordAttempt(records, item.levelName, item.won, item.score, item.attempt) || changed;
     }
     if (!changed) {
         return;

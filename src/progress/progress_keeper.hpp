@@ -15,8 +15,8 @@ namespace velmora {
 
 class ProgressKeeper {
   public:
-    // Reads the file in `folder`. A file that cannot be used, and a folder that cannot
-    // take a save, are each told on `out` in one line; the game goes on either way.
+    // Reads the file in `folder`; a file that cannot be used is told on `out` in one line
+    // and the game goes on with no progress. A folder that cannot take a save is noted.
     ProgressKeeper(std::filesystem::path folder, std::ostream& out);
 
     // Folds the news into the records and saves them when something changed. The first

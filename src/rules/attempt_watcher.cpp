@@ -54,8 +54,7 @@ void AttemptWatcher::follow(const Game& game) {
 
     // Boxes may still score after the landing: a won attempt's score is news each time
     // it grows.
-    if (over && game.session.won &&
-        (!winReported || game.level.score > reportedWinScore)) {
+    if (over && game.session.won && (!winReported || game.level.score > reportedWinScore)) {
         winReported = true;
         reportedWinScore = game.level.score;
         news.push_back({levelName, true, game.level.score, launchCount});

@@ -77,8 +77,8 @@ TEST_F(Entry, EmptyCatalogueWaitsForOneLineAndEnds) {
     std::istringstream in("\nleft over\n");
     EXPECT_EQ(runEntry({}, in, recorder(5)), 0);
     EXPECT_TRUE(played.empty());
-    EXPECT_EQ(output.str(),
-              "Error: Level needs at least 2 planets\nLoaded levels: 0\n" + emptyCatalogueLines);
+    EXPECT_EQ(output.str(), "Error: Level needs at least 2 planets\nLoaded levels: 0\n" +
+                                emptyCatalogueLines + "\nLevels in the folder 'levels': broken\n");
     std::string rest;
     std::getline(in, rest);
     EXPECT_EQ(rest, "left over") << "exactly one line is read";
@@ -88,7 +88,30 @@ TEST_F(Entry, EmptyCatalogueWithoutALevelsFolder) {
     fs::remove("levels");
     std::istringstream in("");
     EXPECT_EQ(runEntry({}, in, recorder()), 0);
-    EXPECT_EQ(output.str(), "Loaded levels: 0\n" + emptyCatalogueLines);
+    EXPECT_EQ(output.str(), "Loaded levels: 0\n" + emptyCatalogueLines +
+                                "\nThere is no folder 'levels' in the working directory " +
+                                fs::current_path().string() +
+                                ": start the game in the folder that holds it\n");
+}
+
+TEST_F(Entry, AMistypedNameIsToldTheLevelsThatExist) {
+    writeLevel("02-long throw", playableLevel);
+    writeLevel("01-first", playableLevel);
+    writeLevel("broken", onePlanetLevel);
+    std::ofstream("levels/readme.txt") << "not a level";
+    std::istringstream in("\n");
+    EXPECT_EQ(runEntry({"01-frist"}, in, recorder()), 0);
+    EXPECT_TRUE(played.empty());
+    EXPECT_EQ(output.str(), "Could not open levels/01-frist.lvl\nLoaded levels: 0\n" +
+                                emptyCatalogueLines +
+                                "\nLevels in the folder 'levels': 01-first, 02-long throw, "
+                                "broken\n");
+    output.str({});
+    fs::remove_all("levels");
+    fs::create_directory("levels");
+    std::istringstream again("\n");
+    runEntry({"01-first"}, again, recorder());
+    EXPECT_NE(output.str().find("\nThe folder 'levels' holds no '.lvl' file\n"), std::string::npos);
 }
 
 TEST_F(Entry, WithoutArgumentPlaysTheFirstOfAllLevels) {
@@ -147,5 +170,5 @@ TEST_F(Entry, NoLevelLeftEndsLikeAnEmptyCatalogue) {
     EXPECT_EQ(output.str(),
               "Error: Level needs at least 2 planets\n"
               "Error: level 'gamma' can no longer be played\n" +
-                  emptyCatalogueLines);
+                  emptyCatalogueLines + "\nLevels in the folder 'levels': gamma\n");
 }

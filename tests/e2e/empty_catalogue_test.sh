@@ -19,6 +19,7 @@ GAME_PID=
 expected="Error: Level needs at least 2 planets
 Loaded levels: 0
 Directory 'level' must contain at least 1 valid level with file extension '.lvl'
-Press Enter to exit"
+Press Enter to exit
+Levels in the folder 'levels': broken"
 [[ "$(cat "$WORK/stdout")" == "$expected" ]] || fail "standard output"
 echo "ok"

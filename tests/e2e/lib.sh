@@ -28,6 +28,8 @@ setup_workdir() {
     mkdir "$WORK/levels"
     cp -r "$SOURCE_DIR/shaders" "$WORK/shaders"
     ln -s "$SOURCE_DIR/gui" "$WORK/gui"
+    # The game keeps progress under the data home: never the real one in a test.
+    export XDG_DATA_HOME="$WORK/data"
     trap cleanup EXIT
 }
 

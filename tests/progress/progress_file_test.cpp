@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "progress/progress_file.hpp"
+#include "progress/progress_keeper.hpp"
 
 using namespace velmora;
 namespace fs = std::filesystem;
@@ -77,7 +79,10 @@ TEST_F(ProgressFile, AnUnusableFileIsOneLineAndNoProgress) {
         std::string text;
         const char* expected;
     } cases[] = {
-        {"garbage", "\x7f" "ELF\x02\x01\n", "is damaged (line 1 is not a progress header)"},
+        {"garbage",
+         "\x7f"
+         "ELF\x02\x01\n",
+         "is damaged (line 1 is not a progress header)"},
         {"truncated", "velmora progress 1\n1 200 1 a\n", "is damaged (the end line is missing)"},
         {"huge", "velmora progress 1\n" + std::string(2 << 20, 'x'), "is damaged (far too large)"},
     };
@@ -159,6 +164,42 @@ TEST_F(ProgressFile, ForgettingRemovesTheFileAndToleratesNone) {
     EXPECT_EQ(forgetProgress(file), std::nullopt);
     EXPECT_FALSE(fs::exists(file));
     EXPECT_EQ(forgetProgress(file), std::nullopt);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProgressFile, TheKeeperTellsOnceAndSavesEachChange) {
+    write(file, "velmora progress 1\nnonsense\n");
+    std::ostringstream out;
+    ProgressKeeper keeper(file.parent_path(), out);
+    EXPECT_EQ(out.str(), "Progress file " + file.string() +
+                             " is damaged (line 2: expected three numbers and a level name); "
+                             "playing on with no saved progress\n");
+    EXPECT_TRUE(keeper.progress().empty());
+    EXPECT_FALSE(keeper.saveProblem());
+
+    keeper.take({{"a", false, 0, 1}, {"a", true, 200, 1}});
+    EXPECT_EQ(contents(file), "velmora progress 1\n1 200 1 a\nend 1\n");
+    keeper.take({{"a", true, 100, 2}});
+    EXPECT_EQ(contents(file), "velmora progress 1\n1 200 1 a\nend 1\n");
+
+    // The folder becomes unusable: told once, kept as the reason, the records go on.
+    fs::remove_all(file.parent_path());
+    write(file.parent_path(), "a file");
+    keeper.take({{"b", true, 200, 1}});
+    keeper.take({{"c", true, 200, 1}});
+    const std::string told = out.str().substr(out.str().find('\n') + 1);
+    EXPECT_EQ(told.rfind("Progress cannot be saved in " + file.parent_path().string(), 0), 0u);
+    EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1);
+    EXPECT_TRUE(keeper.saveProblem());
+    EXPECT_EQ(keeper.progress().size(), 3u);
+
+    std::ostringstream quiet;
+    ProgressKeeper unwritable(file.parent_path(), quiet);
+    EXPECT_TRUE(unwritable.saveProblem()) << "judged at the start for the screen";
+    EXPECT_EQ(quiet.str(), "") << "but not printed until a save fails";
 }
 
 }  // namespace

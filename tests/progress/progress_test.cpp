@@ -50,7 +50,8 @@ TEST(ProgressText, DamagedTextIsRefusedWhole) {
     for (const auto& c : cases) {
         const ParsedProgress parsed = parseProgress(c.text);
         ASSERT_TRUE(parsed.fault) << c.text;
-        EXPECT_NE(parsed.fault->find(c.fault), std::string::npos) << c.text << " -> " << *parsed.fault;
+        EXPECT_NE(parsed.fault->find(c.fault), std::string::npos)
+            << c.text << " -> " << *parsed.fault;
         EXPECT_TRUE(parsed.progress.empty()) << c.text;
     }
 }
