@@ -16,6 +16,10 @@ first=${FIRST_LEVEL:-$(cd "$root/levels" && ls *.lvl | head -n 1 | sed 's/\.lvl$
 
 export VELMORA="$build/velmora" ROOT="$root" OUT="$out" SHOWCASE="$showcase" FIRST="$first"
 export LP_NUM_THREADS=1 MAGICK_THREAD_LIMIT=1
+# The games played here keep their progress apart from the player's.
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+export XDG_DATA_HOME="$data"
 
 cd "$root"
 xvfb-run -a -s "-screen 0 1280x720x24 -noreset" bash -c '
