@@ -13,7 +13,7 @@ out vec4 fragmentColor;
 const vec3 weak = vec3(0.20, 0.30, 0.85);    // blue
 const vec3 middle = vec3(0.15, 0.75, 0.80);  // teal
 const vec3 firm = vec3(0.95, 0.80, 0.25);    // amber
-const vec3 strong = vec3(1.00, 0.50, 0.25);  // orange
+const vec3 strong = vec3(0.90, 0.55, 0.35);  // muted orange
 // Halvings shown: below 1 / 2^this of the strongest the field is a plain without lines.
 const float halvings = 6.0;
 const float lineGapPixels = 28.0;  // lines closer than this start to thin out
@@ -50,11 +50,14 @@ void main()
     float fineWeight = 1.0 - smoothstep(0.0, 0.35, fract(lod));
     float line = max(lineAt(level, 2.0 * fineStep, perPixel),
                      fineWeight * lineAt(level, fineStep, perPixel));
-    // None in the capped zone nor in the plain beyond the last halving.
-    line *= smoothstep(0.15, 0.6, level) * (1.0 - smoothstep(halvings - 0.4, halvings + 0.1, level));
+    // None in the capped zone, nor in the plain beyond the last halving, nor where even the
+    // thinned lines would pile up (the pockets where pulls cancel): there they would only
+    // scatter into specks.
+    line *= smoothstep(0.15, 0.6, level) * (1.0 - smoothstep(halvings - 0.4, halvings + 0.1, level))
+          * (1.0 - smoothstep(1.5, 2.5, lod));
 
     float place = clamp(1.0 - level / (halvings + 1.0), 0.0, 1.0);
     vec3 color = mix(rampAt(place), vec3(1.0), 0.5 * line);
-    float alpha = 0.05 + 0.09 * place + 0.40 * line;
+    float alpha = 0.05 + 0.06 * place + 0.40 * line;
     fragmentColor = vec4(color, alpha);
 }
