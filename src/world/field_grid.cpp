@@ -30,8 +30,13 @@ Axis axisFor(unsigned count, float extent) {
 
 void FieldGrid::sample(unsigned columns, unsigned rows, BodyList bodies, float width,
                        float height) {
-    vertices.clear();
-    samplePoints.clear();
+    sample(columns, rows, bodies, width, height, fastestGravityPath());
+}
+
+void FieldGrid::sample(unsigned columns, unsigned rows, BodyList bodies, float width, float height,
+                       GravityPath path) {
+    sampleX.clear();
+    sampleY.clear();
     strengths.clear();
 
     const Axis across = axisFor(columns, width);
@@ -39,47 +44,49 @@ void FieldGrid::sample(unsigned columns, unsigned rows, BodyList bodies, float w
 
     // Positions are summed step by step in floats, so the last row and column land
     // where the additions take them (about 720.00006 and 1279.998 for the standard grid).
-    float summed = 0.0f;
     std::size_t rowsOfSamples = 0;
     if (!(across.cell > 0.0f) || !(up.cell > 0.0f)) {
+        vertices.clear();
         return;
     }
     for (float x = 0.0f; x < width + across.cell * 0.5f; x += across.cell) {
         rowsOfSamples = 0;
         for (float y = 0.0f; y < height + up.cell * 0.5f; y += up.cell) {
             ++rowsOfSamples;
-            const Vec2 p{x, y};
-            Vec2 field{0.0f, 0.0f};
-            bool inside = false;
-            for (const PointMass* q : bodies) {
-                const Vec2 d = q->position - p;
-                const float r = length(d);
-                if (r - q->radius < insideDistance) {
-                    inside = true;
-                    break;
-                }
-                const float r3 = r * r * r;
-                if (r3 > 0.0f) {
-                    field += d * (gravitationalConstant * q->mass / r3);
-                }
-            }
-            if (inside) {
-                const float t = std::sqrt(summed);
-                field = Vec2{t, t};
-            }
-            float strength = length(field);
-            if (!inside) {
-                summed = strength;
-            }
-            if (strength > strengthCap) {
-                strength = strengthCap;
-            }
-            samplePoints.push_back(p);
-            strengths.push_back(strength);
+            sampleX.push_back(x);
+            sampleY.push_back(y);
         }
     }
 
+    // The sums are independent per sample, so they may run several samples at a time.
+    const std::size_t total = sampleX.size();
+    fieldX.resize(total);
+    fieldY.resize(total);
+    inside.resize(total);
+    frozen.assign(bodies);
+    rawFieldAt(path, sampleX, sampleY, frozen, insideDistance, {fieldX, fieldY, inside});
+
+    // A sample on or inside a body borrows the strength of the latest summed one, so
+    // this pass runs in sampling order.
+    float summed = 0.0f;
+    for (std::size_t n = 0; n < total; ++n) {
+        Vec2 field{fieldX[n], fieldY[n]};
+        if (inside[n] != 0) {
+            const float t = std::sqrt(summed);
+            field = Vec2{t, t};
+        }
+        float strength = length(field);
+        if (inside[n] == 0) {
+            summed = strength;
+        }
+        if (strength > strengthCap) {
+            strength = strengthCap;
+        }
+        strengths.push_back(strength);
+    }
+
     if (strengths.empty()) {
+        vertices.clear();
         return;
     }
     const auto [lo, hi] = std::minmax_element(strengths.begin(), strengths.end());
@@ -93,12 +100,17 @@ void FieldGrid::sample(unsigned columns, unsigned rows, BodyList bodies, float w
         w = flat ? -1.0f : 2.0f * (w * k - low * k - 0.5f);
     }
 
-    const std::size_t total = samplePoints.size();
     const std::size_t columnsOfSamples = total / rowsOfSamples;
+    // Every float is written below; resizing to the same size as last time costs nothing.
+    vertices.resize((columnsOfSamples - 1) * (rowsOfSamples - 1) * 6 * 4);
+    float* out = vertices.data();
     auto emit = [&](std::size_t n) {
-        const Vec2 p = samplePoints[n];
         const float v = strengths[n];
-        vertices.insert(vertices.end(), {p.x, p.y, 1.0f + v, 1.0f - v});
+        out[0] = sampleX[n];
+        out[1] = sampleY[n];
+        out[2] = 1.0f + v;
+        out[3] = 1.0f - v;
+        out += 4;
     };
     for (std::size_t c = 0; c + 1 < columnsOfSamples; ++c) {
         for (std::size_t r = 0; r + 1 < rowsOfSamples; ++r) {

@@ -3,7 +3,8 @@
 
 #include <vector>
 
-#include "world/gravity.hpp"
+#include "world/body_arrays.hpp"
+#include "world/gravity_lanes.hpp"
 
 namespace velmora {
 
@@ -17,12 +18,19 @@ class FieldGrid {
     // count is a number of cells, an even count a number of samples. Keeps all storage
     // between calls, so repeated sampling of one grid size allocates nothing.
     void sample(unsigned columns, unsigned rows, BodyList bodies, float width, float height);
+    // The same with a chosen summing path; every path gives the same mesh to the bit.
+    void sample(unsigned columns, unsigned rows, BodyList bodies, float width, float height,
+                GravityPath path);
 
     std::size_t vertexCount() const { return vertices.size() / 4; }
 
   private:
-    std::vector<Vec2> samplePoints;
+    // Per sample, in sampling order: position, raw field, whether inside a body, strength.
+    std::vector<float> sampleX, sampleY;
+    std::vector<float> fieldX, fieldY;
+    std::vector<std::uint8_t> inside;
     std::vector<float> strengths;
+    BodyArrays frozen;
 };
 
 }  // namespace velmora

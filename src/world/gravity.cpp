@@ -3,17 +3,12 @@
 #include <cmath>
 
 #include "world/constants.hpp"
+#include "world/gravity_lanes.hpp"
 
 namespace velmora {
 
 Vec2 gravityAt(Vec2 point, BodyList bodies) {
-    Vec2 sum{0.0f, 0.0f};
-    for (const PointMass* q : bodies) {
-        const Vec2 pull = pullOf(q->position - point, q->mass);
-        sum.x += pull.x;
-        sum.y += pull.y;
-    }
-    return sum;
+    return gravityAt(fastestGravityPath(), point, bodies);
 }
 
 bool touchesAny(Vec2 point, BodyList bodies, float contact) {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "world/constants.hpp"
+#include "world/gravity_lanes.hpp"
 
 namespace velmora {
 
@@ -22,13 +23,17 @@ void Trajectory::predict() {
 }
 
 void Trajectory::update() {
-    acceleration = gravityAt(position, attractors);
+    acceleration = running ? gravityAt(fastestGravityPath(), position, frozen)
+                           : gravityAt(position, attractors);
 }
 
 void Trajectory::step() {
+    frozen.assign(attractors);
+    running = true;
+    const GravityPath path = fastestGravityPath();
     for (std::uint32_t i = 0;; ++i) {
         if (i >= stepLimit && pointCount() % 2 == 1) {
-            return;
+            break;
         }
         update();
         velocity += acceleration;
@@ -36,15 +41,20 @@ void Trajectory::step() {
         if (i % 10 == 0) {
             record();
         }
-        for (const PointMass* q : attractors) {
-            if (length(position - q->position) - q->radius <= shipContactDistance) {
+        // Each touched body records the position once, in list order, until the count
+        // of points is odd: so only how many bodies are touched matters.
+        const std::size_t touched = countTouching(path, position, frozen, shipContactDistance);
+        if (touched > 0) {
+            record();
+            if (pointCount() % 2 == 0 && touched > 1) {
                 record();
-                if (pointCount() % 2 == 1) {
-                    return;
-                }
+            }
+            if (pointCount() % 2 == 1) {
+                break;
             }
         }
     }
+    running = false;
 }
 
 void Trajectory::record() {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "world/body_arrays.hpp"
 #include "world/space_ship.hpp"
 
 namespace velmora {
@@ -32,6 +33,11 @@ class Trajectory : public PointMass {
 
   private:
     void record();
+
+    // The attractors copied into arrays at the start of each run of the loop; the sums
+    // of that run read them instead of following a pointer per body.
+    BodyArrays frozen;
+    bool running = false;
 };
 
 }  // namespace velmora
