@@ -7,6 +7,7 @@
 #include "app/messages.hpp"
 #include "levels/level_catalog.hpp"
 #include "levels/level_reader.hpp"
+#include "levels/terminal_text.hpp"
 
 namespace velmora {
 namespace {
@@ -28,7 +29,7 @@ int runEntry(const std::vector<std::string>& arguments, std::istream& in,
     levelCatalog = buildCatalog(levelArgument);
     std::cout << "Loaded levels: " << levelCatalog.size() << '\n';
     for (const std::string& name : levelCatalog) {
-        std::cout << name << '\n';
+        std::cout << shownName(name) << '\n';
     }
     return playCatalogue(in, runGame);
 }
@@ -39,11 +40,12 @@ int playCatalogue(std::istream& in, const GameRunner& runGame) {
     for (std::uint32_t index = 0; index < levelCatalog.size(); ++index) {
         Level level = loadLevel(levelCatalog[index]);
         if (!level.playable()) {
-            std::cout << "Error: level '" << levelCatalog[index] << "' can no longer be played\n";
+            std::cout << "Error: level " << quotedName(levelCatalog[index])
+                      << " can no longer be played\n";
             continue;
         }
         levelIndex = index;
-        std::cout << "Loading level: " << level.name << '\n';
+        std::cout << "Loading level: " << shownName(level.name) << '\n';
         level.registerBodies();
         return runGame(level);
     }

@@ -7,8 +7,9 @@
 #include <iostream>
 #include <iterator>
 #include <optional>
-#include <sstream>
 
+#include "levels/level_limits.hpp"
+#include "levels/terminal_text.hpp"
 #include "world/constants.hpp"
 
 namespace velmora {
@@ -123,7 +124,7 @@ Parsed<std::uint32_t> asDirection(std::string_view token) {
 class Reader {
   public:
     Reader(std::string_view text, std::string_view path, std::ostream& out)
-        : tokens(text), path(path), out(out) {}
+        : tokens(text), path(shownName(path)), out(out) {}
 
     bool failed() const { return failure; }
 
@@ -172,9 +173,29 @@ class Reader {
     }
 
     Tokens tokens;
-    std::string_view path;
+    std::string path;
     std::ostream& out;
     bool failure = false;
+};
+
+// Counts the bodies a level declares, section by section, and refuses the count that
+// takes the level past the limit.
+class BodyBudget {
+  public:
+    explicit BodyBudget(Reader& in) : in(in) {}
+
+    void declare(std::uint32_t count, std::string_view section) {
+        total += count;
+        if (!in.failed() && total > maxLevelBodies) {
+            in.reject("the " + std::string(section) + " count " + std::to_string(count) +
+                      " brings the level to " + std::to_string(total) +
+                      " bodies, more than the limit of " + std::to_string(maxLevelBodies));
+        }
+    }
+
+  private:
+    Reader& in;
+    std::uint64_t total = 0;
 };
 
 std::string nth(std::string_view kind, std::uint32_t i) {
@@ -198,8 +219,10 @@ Level parseLevel(std::string_view text, std::string_view path, std::ostream& out
     Level level;
     level.name = levelNameFor(path);
     Reader in(text, path, out);
+    BodyBudget bodies(in);
 
     const std::uint32_t pointMassCount = in.count("the point-mass count");
+    bodies.declare(pointMassCount, "point-mass");
     for (std::uint32_t i = 0; i < pointMassCount && !in.failed(); ++i) {
         const std::string what = nth("of point mass", i);
         const float mass = in.real("the mass " + what);
@@ -213,6 +236,7 @@ Level parseLevel(std::string_view text, std::string_view path, std::ostream& out
     }
 
     const std::uint32_t planetCount = in.count("the planet count");
+    bodies.declare(planetCount, "planet");
     if (!in.failed() && planetCount < 2) {
         in.report("Error: Level needs at least 2 planets");
         level.valid = false;
@@ -234,6 +258,7 @@ Level parseLevel(std::string_view text, std::string_view path, std::ostream& out
     }
 
     const std::uint32_t moonCount = in.count("the moon count");
+    bodies.declare(moonCount, "moon");
     // Moons point at planets, so the planet list must not move from here on.
     for (std::uint32_t i = 0; i < moonCount && !in.failed(); ++i) {
         const std::string what = nth("of moon", i);
@@ -277,6 +302,7 @@ Level parseLevel(std::string_view text, std::string_view path, std::ostream& out
     }
 
     const std::uint32_t blackHoleCount = in.count("the black-hole count");
+    bodies.declare(blackHoleCount, "black-hole");
     for (std::uint32_t i = 0; i < blackHoleCount && !in.failed(); ++i) {
         const std::string what = nth("of black hole", i);
         BlackHole hole(in.real("the mass " + what), Vec2{0.0f, 0.0f});
@@ -301,26 +327,76 @@ Level readLevelFile(const std::string& path) {
     return readLevelFile(path, std::cout);
 }
 
+namespace {
+
+Level notALevel(const std::string& path) {
+    Level level;
+    level.name = levelNameFor(path);
+    level.valid = false;
+    return level;
+}
+
+// Reads at most `limit` + 1 bytes, so a file that grew past the limit since its size was
+// taken is still caught without reading it whole.
+std::optional<std::string> readBounded(std::ifstream& file, std::uint64_t limit) {
+    std::string content;
+    constexpr std::size_t chunk = 64 * 1024;
+    while (file && content.size() <= limit) {
+        const std::size_t old = content.size();
+        content.resize(old + chunk);
+        file.read(content.data() + old, static_cast<std::streamsize>(chunk));
+        content.resize(old + static_cast<std::size_t>(file.gcount()));
+    }
+    if (file.bad()) {
+        return std::nullopt;
+    }
+    return content;
+}
+
+// `size` is the file's size when known, or nothing when only the bound was seen.
+std::string tooLarge(const std::string& path, std::optional<std::uint64_t> size) {
+    const std::string limit = std::to_string(maxLevelFileBytes);
+    return "Error: " + shownName(path) + ": the file holds " +
+           (size ? std::to_string(*size) : "more than " + limit) +
+           " bytes, more than the limit of " + limit + " (4 MiB)";
+}
+
+}  // namespace
+
 Level readLevelFile(const std::string& path, std::ostream& out) {
+    // A name that would print as terminal control, or as nothing, is not a level; the
+    // file is not even opened.
+    const std::string_view fileName = std::string_view(path).substr(path.rfind('/') + 1);
+    if (const auto problem = levelFileNameProblem(fileName)) {
+        out << "Error: " << shownName(path) << ": " << *problem << '\n';
+        return notALevel(path);
+    }
     // Only regular files: a folder reads as nothing, and a FIFO named like a level would
     // block the game at start-up.
     std::error_code error;
     std::ifstream file;
+    std::uint64_t size = 0;
     if (std::filesystem::is_regular_file(path, error)) {
+        size = std::filesystem::file_size(path, error);
+        if (!error && size > maxLevelFileBytes) {
+            out << tooLarge(path, size) << '\n';
+            return notALevel(path);
+        }
         file.open(path, std::ios::binary);
     }
-    std::ostringstream content;
-    if (file) {
-        content << file.rdbuf();
+    std::optional<std::string> content;
+    if (file.is_open()) {
+        content = readBounded(file, maxLevelFileBytes);
     }
-    if (!file.is_open() || file.bad()) {
-        out << "Could not open " << path << '\n';
-        Level level;
-        level.name = levelNameFor(path);
-        level.valid = false;
-        return level;
+    if (!content) {
+        out << "Could not open " << shownName(path) << '\n';
+        return notALevel(path);
     }
-    return parseLevel(content.view(), path, out);
+    if (content->size() > maxLevelFileBytes) {
+        out << tooLarge(path, std::nullopt) << '\n';
+        return notALevel(path);
+    }
+    return parseLevel(*content, path, out);
 }
 
 Level loadLevel(const std::string& name) {

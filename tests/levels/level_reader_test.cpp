@@ -8,6 +8,7 @@
 
 #include "../world/output_capture.hpp"
 #include "level_files.hpp"
+#include "levels/level_limits.hpp"
 #include "levels/level_reader.hpp"
 
 using namespace velmora;
@@ -205,6 +206,7 @@ TEST_P(LevelReaderMessages, ReportsOneClearLine) {
 const std::string planet0 = "100 30 0.2 0.5 1.0 200 360 0 0\n";
 const std::string planet1 = "80 25 1.0 0.4 0.2 1080 360 0 0\n";
 const std::string planets = "0\n2\n" + planet0 + planet1;
+const std::string limit = std::to_string(maxLevelBodies);
 
 INSTANTIATE_TEST_SUITE_P(
     Table, LevelReaderMessages,
@@ -286,20 +288,30 @@ INSTANTIATE_TEST_SUITE_P(
                  "0\n2\n100 30 1 1 1 3e38 360 0 0\n" + planet1 + "1\n5 8 1 1 1 0 3e38 0 0\n0\n",
                  "Error: levels/t.lvl:6: the position of moon 1 is out of range\n", false},
         // Counts larger than the file can hold end at its end, promptly.
+        // Counts past the body limit are refused on their own line, before any record.
         BadInput{"huge_point_mass_count", "4000000000\n1 2 3 4 5\n",
-                 "Error: levels/t.lvl:2: expected the mass of point mass 2 (a number), found "
-                 "the end of the file\n",
+                 "Error: levels/t.lvl:1: the point-mass count 4000000000 brings the level to "
+                 "4000000000 bodies, more than the limit of " +
+                     limit + "\n",
                  false},
         BadInput{"huge_planet_count", "0\n4000000000\n" + planet0,
-                 "Error: levels/t.lvl:3: expected the mass of planet 2 (a number), found the "
-                 "end of the file\n",
+                 "Error: levels/t.lvl:2: the planet count 4000000000 brings the level to "
+                 "4000000000 bodies, more than the limit of " +
+                     limit + "\n",
                  false},
         BadInput{"huge_moon_count", planets + "4000000000\n5 8 1 1 1 7 60 90 0\n",
-                 "Error: Planet index out of range\nError: levels/t.lvl:6: expected the mass of "
-                 "moon 2 (a number), found the end of the file\n",
+                 "Error: levels/t.lvl:5: the moon count 4000000000 brings the level to "
+                 "4000000002 bodies, more than the limit of " +
+                     limit + "\n",
                  false},
         BadInput{"huge_black_hole_count", planets + "0\n4294967295\n",
-                 "Error: levels/t.lvl:6: expected the mass of black hole 1 (a number), found "
+                 "Error: levels/t.lvl:6: the black-hole count 4294967295 brings the level to "
+                 "4294967297 bodies, more than the limit of " +
+                     limit + "\n",
+                 false},
+        // A count within the limit is still never trusted for an allocation.
+        BadInput{"count_at_the_limit_then_the_end", limit + "\n1 2 3 4 5\n",
+                 "Error: levels/t.lvl:2: expected the mass of point mass 2 (a number), found "
                  "the end of the file\n",
                  false},
         BadInput{"count_beyond_32_bits", "5000000000\n",
@@ -315,6 +327,27 @@ INSTANTIATE_TEST_SUITE_P(
                  "Error: levels/t.lvl:2: expected the planet count (a whole number), found "
                  "'777777777777777777777777...'\n",
                  false}));
+
+TEST(LevelReader, BodyLimitCountsEverySectionTogether) {
+    // Point masses before the two planets: the planet count decides on which side of the
+    // limit the level falls.
+    auto level = [](std::uint64_t pointMasses) {
+        std::string text = std::to_string(pointMasses) + "\n";
+        for (std::uint64_t i = 0; i < pointMasses; ++i) text += "1 640 360 0 0\n";
+        return text + "2\n" + planet0 + planet1 + "0\n0\n";
+    };
+    const Read atLimit = parse(level(maxLevelBodies - 2));
+    EXPECT_EQ(atLimit.messages, "");
+    EXPECT_TRUE(atLimit.level.playable());
+    EXPECT_EQ(atLimit.level.pointMasses.size() + atLimit.level.planets.size(), maxLevelBodies);
+
+    const Read overLimit = parse(level(maxLevelBodies - 1));
+    EXPECT_EQ(overLimit.messages, "Error: levels/t.lvl:" + std::to_string(maxLevelBodies + 1) +
+                                      ": the planet count 2 brings the level to " +
+                                      std::to_string(maxLevelBodies + 1) +
+                                      " bodies, more than the limit of " + limit + "\n");
+    EXPECT_FALSE(overLimit.level.valid);
+}
 
 TEST(LevelReader, KeepsWhatItReadBeforeTheFirstProblem) {
     const Read read = parse(planets + "2\n5 8 1 1 1 1 60 90 0\n5 8 1 1 1 1 60 oops 0\n0\n");

@@ -2,6 +2,7 @@
 
 #include "command_support.hpp"
 #include "commands.hpp"
+#include "levels/terminal_text.hpp"
 
 namespace velmora {
 
@@ -9,7 +10,7 @@ int checkLevels(std::span<const std::string> files, std::ostream& out) {
     bool allValid = true;
     for (const std::string& file : files) {
         const LevelInspection inspection = inspectLevel(file);
-        out << inspection.messages << file << ": ";
+        out << inspection.messages << shownName(file) << ": ";
         if (inspection.playable()) {
             out << "valid\n";
         } else {
