@@ -114,6 +114,28 @@ TEST_F(Entry, AMistypedNameIsToldTheLevelsThatExist) {
     EXPECT_NE(output.str().find("\nThe folder 'levels' holds no '.lvl' file\n"), std::string::npos);
 }
 
+TEST_F(Entry, PrintsNoNameThatCouldActOnTheTerminal) {
+    // The catalogue refuses the hostile names with one escaped line each; the list of
+    // levels that exist leaves them out.
+    writeLevel("ok", playableLevel);
+    writeLevel("\x1b]0;owned\x07", playableLevel);
+    writeLevel("two\nlines", playableLevel);
+    std::istringstream in("\n");
+    EXPECT_EQ(runEntry({"\x1b[2J"}, in, recorder()), 0);
+    EXPECT_EQ(output.str(),
+              "Error: $'levels/\\033[2J.lvl': the file name holds a control "
+              "character\nLoaded levels: 0\n" +
+                  emptyCatalogueLines + "\nLevels in the folder 'levels': ok\n");
+    output.str({});
+    std::istringstream none;
+    runEntry({}, none, recorder());
+    const std::string printed = output.str();
+    EXPECT_EQ(printed.find('\x1b'), std::string::npos);
+    EXPECT_NE(printed.find("Error: $'levels/\\033]0;owned\\a.lvl': "), std::string::npos);
+    EXPECT_NE(printed.find("Error: $'levels/two\\nlines.lvl': "), std::string::npos);
+    EXPECT_NE(printed.find("Loaded levels: 1\nok\nLoading level: ok\n"), std::string::npos);
+}
+
 TEST_F(Entry, WithoutArgumentPlaysTheFirstOfAllLevels) {
     writeLevel("level2", playableLevel);
     writeLevel("level10", playableLevel);
