@@ -1,58 +1,19 @@
 // Runs the velmora-level program on the fixture levels and reads what it prints.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <array>
-#include <cstdio>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tool_run.hpp"
+
 namespace {
 
-struct ToolRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string quoted(const std::string& arg) {
-    std::string q = "'";
-    for (char c : arg) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-// Runs the tool in the fixture folder, so file names in its output are the bare ones.
-ToolRun runTool(const std::vector<std::string>& args) {
-    const std::filesystem::path errFile =
-        std::filesystem::path(testing::TempDir()) /
-        ("velmora_level_stderr_" + std::to_string(getpid()) + ".txt");
-    std::string command = "cd " + quoted(VELMORA_TOOL_FIXTURES) + " && " + VELMORA_LEVEL_TOOL;
-    for (const std::string& arg : args) command += " " + quoted(arg);
-    command += " 2>" + quoted(errFile.string());
-
-    ToolRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return run;
-    std::array<char, 4096> buffer{};
-    for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) {
-        run.out.append(buffer.data(), n);
-    }
-    const int raw = pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    std::ifstream errStream(errFile);
-    std::ostringstream err;
-    err << errStream.rdbuf();
-    run.err = err.str();
-    errStream.close();
-    std::filesystem::remove(errFile);
-    return run;
-}
+using velmora::testing_tool::runTool;
+using velmora::testing_tool::ToolRun;
 
 struct Attempt {
     std::string result;
@@ -256,6 +217,25 @@ TEST(LevelToolCommandLine, RefusesWrongUseWithOneLineAndStatusTwo) {
         {"solve", "narrow.lvl", "straight_up.lvl"},
         {"solve", "narrow.lvl", "--fast"},
         {"solve", "missing.lvl"},
+        // A tick count above the limit (the largest 32-bit count once never ended).
+        {"simulate", "orbit.lvl", "--angle", "90", "--speed", "3", "--max-ticks", "1000001"},
+        {"simulate", "orbit.lvl", "--angle", "90", "--speed", "3", "--max-ticks", "4294967295"},
+        {"simulate", "orbit.lvl", "--angle", "90", "--speed", "3", "--time-limit", "1"},
+        {"solve", "narrow.lvl", "--time-limit", "0"},
+        {"solve", "narrow.lvl", "--time-limit", "-1"},
+        {"solve", "narrow.lvl", "--time-limit", "inf"},
+        {"solve", "narrow.lvl", "--time-limit", "1e8"},
+        {"solve", "narrow.lvl", "--time-limit"},
+        {"render", "narrow.lvl"},
+        {"render", "narrow.lvl", "-o"},
+        {"render", "narrow.lvl", "-o", ""},
+        {"render", "narrow.lvl", "-o", "x.png", "--angle", "90"},
+        {"render", "narrow.lvl", "-o", "x.png", "--boost-tick", "9"},
+        {"render", "narrow.lvl", "-o", "x.png", "--time-limit", "1"},
+        {"map", "narrow.lvl"},
+        {"map", "narrow.lvl", "narrow.lvl", "-o", "x.png"},
+        {"map", "narrow.lvl", "-o", "x.png", "--angle", "90"},
+        {"check", "--"},
     };
     for (const std::vector<std::string>& args : cases) {
         std::string shown;
@@ -268,6 +248,73 @@ TEST(LevelToolCommandLine, RefusesWrongUseWithOneLineAndStatusTwo) {
         EXPECT_TRUE(std::regex_match(run.err, std::regex("(velmora-level|Error): [^\n]+\n")))
             << run.err;
     }
+}
+
+// The longest attempt the tool allows runs to its end: an orbit that never lands or leaves.
+TEST(LevelToolSimulate, TheTickLimitItselfEnds) {
+    const Attempt last =
+        simulate("orbit.lvl", {"--angle", "90", "--speed", "3", "--max-ticks", "1000000"});
+    EXPECT_EQ(last.result, "flying");
+    EXPECT_EQ(last.ticks, 1000000u);
+}
+
+TEST(LevelToolCommandLine, DoubleDashEndsTheOptions) {
+    const std::filesystem::path folder =
+        std::filesystem::path(testing::TempDir()) / "velmora_double_dash";
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy_file(std::filesystem::path(VELMORA_TOOL_FIXTURES) / "straight_up.lvl",
+                               folder / "--x.lvl",
+                               std::filesystem::copy_options::overwrite_existing);
+
+    const ToolRun refused = runTool({"check", "--x.lvl"}, folder.string());
+    EXPECT_EQ(refused.status, 2);
+    const ToolRun checked = runTool({"check", "--", "--x.lvl", "--help"}, folder.string());
+    EXPECT_EQ(checked.out,
+              "--x.lvl: valid\nCould not open --help\n--help: not valid (could not open)\n");
+    EXPECT_EQ(checked.status, 1);
+    const ToolRun played =
+        runTool({"simulate", "--angle", "90", "--speed", "3", "--", "--x.lvl"}, folder.string());
+    EXPECT_EQ(played.status, 0) << played.err;
+    EXPECT_TRUE(played.out.starts_with("result: won")) << played.out;
+    std::filesystem::remove_all(folder);
+}
+
+// A level of many bodies that nothing can win: every attempt flies until the signal is lost.
+std::filesystem::path writeCrowdedLevel(const std::string& name, int pointMasses) {
+    const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / name;
+    std::ofstream out(file);
+    out << pointMasses << '\n';
+    for (int i = 0; i < pointMasses; ++i) {
+        out << "0.01 " << 100 + (i * 37) % 1100 << ' ' << 60 + (i * 53) % 600 << " 0 0\n";
+    }
+    out << "2\n10 20 0.3 0.6 1.0 640 100 0 0\n10 20 1 0.4 0.2 100000 100000 0 0\n0\n0\n";
+    return file;
+}
+
+TEST(LevelToolLongRuns, StopAtTheTimeLimitWithTheirOwnStatus) {
+    const std::filesystem::path level = writeCrowdedLevel("velmora_crowded.lvl", 900);
+    const auto started = std::chrono::steady_clock::now();
+    const ToolRun solved = runTool({"solve", level.string(), "--time-limit", "1"});
+    // The limit is a promise to the user, not a speed: a second of search, then an answer.
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(),
+              2.0);
+    EXPECT_EQ(solved.out, "no winning shot found within the limit\n");
+    EXPECT_EQ(solved.err, "");
+    EXPECT_EQ(solved.status, 3);
+
+    const std::filesystem::path picture =
+        std::filesystem::path(testing::TempDir()) / "velmora_crowded_map.png";
+    const ToolRun mapped =
+        runTool({"map", level.string(), "-o", picture.string(), "--time-limit", "0.5"});
+    EXPECT_TRUE(
+        std::regex_match(mapped.out, std::regex("no winning shot found within the limit \\(\\d+ of "
+                                                "219600 aims played\\)\n")))
+        << mapped.out;
+    EXPECT_EQ(mapped.err, "");
+    EXPECT_EQ(mapped.status, 3);
+    EXPECT_TRUE(std::filesystem::is_regular_file(picture));
+    std::filesystem::remove(picture);
+    std::filesystem::remove(level);
 }
 
 TEST(LevelToolCommandLine, HelpGoesToStandardOutput) {

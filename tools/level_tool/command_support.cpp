@@ -23,8 +23,4 @@ std::optional<LevelInspection> playableLevel(const std::string& file, std::ostre
     return inspection;
 }
 
-std::string tenths(std::uint32_t value) {
-    return std::to_string(value / 10) + "." + std::to_string(value % 10);
-}
-
 }  // namespace velmora

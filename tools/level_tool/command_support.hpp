@@ -1,5 +1,4 @@
-// What the level tool's commands share: exit statuses, the level a command plays, and
-// numbers in tenths as the tool prints them.
+// What the level tool's commands share: exit statuses and the level a command plays.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +8,7 @@
 #include <string_view>
 
 #include "level_inspection.hpp"
+#include "tenths.hpp"
 
 namespace velmora {
 
@@ -22,8 +22,5 @@ inline constexpr std::string_view toolName = "velmora-level";
 
 // The level a command plays, or the one "Error: " line on err that says why there is none.
 std::optional<LevelInspection> playableLevel(const std::string& file, std::ostream& err);
-
-// Tenths as a number with one decimal, without a detour through floating point.
-std::string tenths(std::uint32_t value);
 
 }  // namespace velmora

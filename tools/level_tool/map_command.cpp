@@ -14,6 +14,10 @@ int mapLevel(const std::string& file, const std::string& output, const LongRun& 
     if (!inspection)
         return exitUsage;
     const Level& level = inspection->level;
+    if (const auto failure = checkWritable(output)) {
+        err << "Error: " << *failure << '\n';
+        return exitUsage;
+    }
     std::optional<StopRequest> deadline;
     if (run.timeLimitSeconds)
         deadline.emplace(deadlineAfter(*run.timeLimitSeconds));

@@ -20,13 +20,29 @@ std::string failure(const std::string& path, int error) {
     return "cannot write " + path + ": " + std::strerror(error);
 }
 
+// Beside the target, so the rename stays within one file system.
+std::string temporaryFor(const std::string& path) {
+    return path + ".tmp" + std::to_string(getpid());
+}
+
 }  // namespace
+
+std::optional<std::string> checkWritable(const std::string& path) {
+    if (std::filesystem::is_directory(path))
+        return failure(path, EISDIR);
+    const std::string temporary = temporaryFor(path);
+    std::FILE* file = std::fopen(temporary.c_str(), "wb");
+    if (file == nullptr)
+        return failure(path, errno);
+    std::fclose(file);
+    std::remove(temporary.c_str());
+    return std::nullopt;
+}
 
 std::optional<std::string> writePng(cairo_surface_t* surface, const std::string& path) {
     if (std::filesystem::is_directory(path))
         return failure(path, EISDIR);
-    // Beside the target, so the rename stays within one file system.
-    const std::string temporary = path + ".tmp" + std::to_string(getpid());
+    const std::string temporary = temporaryFor(path);
     std::FILE* file = std::fopen(temporary.c_str(), "wb");
     if (file == nullptr)
         return failure(path, errno);

@@ -13,4 +13,8 @@ namespace velmora {
 // "cannot write out/map.png: No such file or directory".
 std::optional<std::string> writePng(cairo_surface_t* surface, const std::string& path);
 
+// Whether a picture could be written at path now, tried with the same temporary file and
+// removed again: lets a long command fail before its work rather than after.
+std::optional<std::string> checkWritable(const std::string& path);
+
 }  // namespace velmora

@@ -24,6 +24,10 @@ int renderLevel(const std::string& file, const std::optional<Shot>& shot, const 
     if (!inspection)
         return exitUsage;
     const Level& level = inspection->level;
+    if (const auto failure = checkWritable(output)) {
+        err << "Error: " << *failure << '\n';
+        return exitUsage;
+    }
     std::optional<FlightTrace> flight;
     if (shot)
         flight = traceFlight(level, *shot);

@@ -1,7 +1,7 @@
 #include "win_map.hpp"
 
 #include "aim_pool.hpp"
-#include "command_support.hpp"
+#include "tenths.hpp"
 
 namespace velmora {
 namespace {

@@ -5,7 +5,7 @@
 #include <tuple>
 #include <vector>
 
-#include "command_support.hpp"
+#include "tenths.hpp"
 
 namespace velmora {
 namespace {
