@@ -7,6 +7,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "levels/terminal_text.hpp"
+
 namespace velmora {
 namespace {
 
@@ -17,7 +19,7 @@ cairo_status_t appendToFile(void* file, const unsigned char* data, unsigned int 
 }
 
 std::string failure(const std::string& path, int error) {
-    return "cannot write " + path + ": " + std::strerror(error);
+    return "cannot write " + shownName(path) + ": " + std::strerror(error);
 }
 
 // Beside the target, so the rename stays within one file system.
