@@ -67,11 +67,14 @@ Flight fly(const Level& source, double angleDegrees, double hudSpeed, std::uint3
             const Outcome outcome = game.session.won          ? Outcome::Won
                                     : game.session.signalLost ? Outcome::SignalLost
                                                               : Outcome::Lost;
-            flight.result = {outcome, frame, level.score};
+            flight.result.outcome = outcome;
+            flight.result.ticks = frame;
+            flight.result.score = level.score;
             return flight;
         }
     }
-    flight.result = {Outcome::Flying, maxTicks, level.score};
+    flight.result.ticks = maxTicks;
+    flight.result.score = level.score;
     return flight;
 }
 

@@ -60,7 +60,6 @@ std::vector<std::uint32_t> anglesAroundTarget(const Level& level, double degrees
 // Every angle from 0 to 359 degrees in steps of the given tenths.
 std::vector<std::uint32_t> everyAngle(std::uint32_t stepTenths);
 
-enum class BodyKind { PointMass, Planet, Moon, BlackHole };
 // A registered copy of the level without the bodies of that kind at those places of their
 // list in the file (and without the moons of a planet taken out).
 Level without(const Level& level, BodyKind kind, const std::vector<std::size_t>& indices);
