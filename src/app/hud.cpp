@@ -31,9 +31,8 @@ void Hud::update(Game& game) {
     statusLine = statusText(input.timeScale, input.speedIndicatorSeconds, input.paused);
 
     GameSession& session = game.session;
-    if (!session.gameOver && session.offScreenSince != 0.0) {
-        const Countdown countdown =
-            countdownAt(session.frameTime, session.offScreenSince, input.timeScale);
+    if (!session.gameOver && session.offScreenSinceTick != 0) {
+        const Countdown countdown = countdownAfter(offScreenSeconds(session));
         session.countdownDigit = countdown.digit;
         session.countdownOffset = countdown.offset;
     }
@@ -69,7 +68,7 @@ void Hud::draw(const Programs& programs, Game& game) {
 
     if (const auto banner = bannerFor(session)) {
         drawText(text, banner->text, banner->x, bannerY, bannerScale, textColor);
-    } else if (session.offScreenSince != 0.0) {
+    } else if (session.offScreenSinceTick != 0) {
         drawText(text, std::to_string(session.countdownDigit),
                  countdownX + static_cast<float>(session.countdownOffset), bannerY, bannerScale,
                  textColor);

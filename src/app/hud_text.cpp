@@ -117,10 +117,9 @@ std::optional<Banner> bannerFor(const GameSession& session) {
     return Banner{"You lost", 533.0f};
 }
 
-Countdown countdownAt(double frameTime, double offScreenSince, float timeScale) {
-    const double left =
-        countdownFrom - (frameTime - offScreenSince) * static_cast<double>(timeScale);
-    // Outside 1 to 5 (the frame the timer starts, the frames past the limit) shows 5.
+Countdown countdownAfter(double offScreenSeconds) {
+    const double left = countdownFrom - offScreenSeconds;
+    // Outside 1 to 5 (the first tick off screen) shows 5.
     // Tested before the cast, so a wild value never reaches the integer conversion.
     const std::int32_t digit =
         (left >= 1.0 && left < countdownFrom) ? static_cast<std::int32_t>(left) : countdownStart;

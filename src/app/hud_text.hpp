@@ -58,6 +58,7 @@ struct Countdown {
 
     bool operator==(const Countdown&) const = default;
 };
-Countdown countdownAt(double frameTime, double offScreenSince, float timeScale);
+// From the seconds of the attempt's clock the ship has been off screen.
+Countdown countdownAfter(double offScreenSeconds);
 
 }  // namespace velmora

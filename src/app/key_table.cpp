@@ -32,6 +32,12 @@ void toggleFullscreen(InputState& input, WindowActions& window) {
     }
 }
 
+// A tap released before the next tick still turns the aim by one step.
+void owePress(PendingTurns& turns, const InputState& input) {
+    ++turns.presses;
+    turns.fine = input.fine();
+}
+
 void handlePress(InputState& input, WindowActions& window, int key) {
     switch (key) {
         case GLFW_KEY_ESCAPE:
@@ -80,9 +86,11 @@ void handlePress(InputState& input, WindowActions& window, int key) {
             break;
         case GLFW_KEY_LEFT:
             input.rotateLeftHeld = true;
+            owePress(input.leftTurns, input);
             break;
         case GLFW_KEY_RIGHT:
             input.rotateRightHeld = true;
+            owePress(input.rightTurns, input);
             break;
         case GLFW_KEY_LEFT_SHIFT:
         case GLFW_KEY_RIGHT_SHIFT:

@@ -1,4 +1,5 @@
 // velmora: aim, launch and land a ship through the gravity of a level's bodies.
+#include <cstdio>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -8,6 +9,9 @@
 #include "app/run_game.hpp"
 
 int main(int argc, char** argv) {
+    // Each line reaches a pipe or a log file as soon as it is printed, not when the
+    // program exits.
+    std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
     const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     if (const auto status = velmora::answerInfoOption(arguments, std::cout)) {
         return *status;

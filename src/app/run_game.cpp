@@ -40,10 +40,7 @@ void runFrames(GLFWwindow* window, Game& game, const Programs& programs, StarFie
             case FrameEvent::None:
                 break;
         }
-        if (game.tickDue()) {
-            game.tick();
-            guide.afterTick(game);
-        }
+        game.runDueTicks([&guide](const Game& ticked) { guide.afterTick(ticked); });
         drawScene(programs, game, stars, clock, guide.shownTrail());
         if (game.input.hudVisible) {
             hud.draw(programs, game);

@@ -3,13 +3,12 @@
 #include <utility>
 
 #include "levels/level_catalog.hpp"
+#include "rules/aim_grid.hpp"
 #include "world/constants.hpp"
 
 namespace velmora {
 namespace {
 
-constexpr float speedStep = 0.5f;
-constexpr float fineSpeedStep = 0.05f;
 constexpr std::uint32_t landingBonus = 200;
 constexpr std::uint32_t boostPenalty = 100;
 constexpr std::uint32_t planetMarkPoints = 100;
@@ -70,10 +69,10 @@ FrameEvent Game::handleRequests() {
         launchOrFire();
         input.spacePressed = false;
     }
-    const float step = input.fine() ? fineSpeedStep : speedStep;
+    const std::int32_t step = input.fine() ? fineSpeedStepTenths : speedStepTenths;
     if (input.upPressed) {
         if (ship.launchState == LaunchState::Resting) {
-            ship.adjustLaunchSpeed(step);
+            ship.launchSpeed = steppedLaunchSpeed(ship.launchSpeed, step);
         } else if (ship.launchState == LaunchState::Flying) {
             ship.launchProgress();
         }
@@ -81,7 +80,7 @@ FrameEvent Game::handleRequests() {
     }
     if (input.downPressed) {
         if (ship.launchState == LaunchState::Resting) {
-            ship.adjustLaunchSpeed(-step);
+            ship.launchSpeed = steppedLaunchSpeed(ship.launchSpeed, -step);
         }
         input.downPressed = false;
     }
@@ -92,13 +91,62 @@ bool Game::tickDue() const {
     return session.frameTime - session.lastTickTime > static_cast<double>(input.tickInterval);
 }
 
-void Game::tick() {
-    session.lastTickTime = session.frameTime;
-    if (input.rotateLeftHeld) {
-        ship.rotate(false, input.fine());
+unsigned Game::runDueTicks(const std::function<void(const Game&)>& afterEachTick) {
+    unsigned ticks = 0;
+    while (ticks < maxTicksPerFrame && tickDue()) {
+        simulateTick();
+        ++ticks;
+        if (afterEachTick) {
+            afterEachTick(*this);
+        }
     }
-    if (input.rotateRightHeld) {
-        ship.rotate(true, input.fine());
+    if (tickDue()) {
+        // More than the machine can catch up with: the world slows down from here.
+        session.lastTickTime = session.frameTime;
+    }
+    if (ticks > 0) {
+        updatePreview();
+    }
+    return ticks;
+}
+
+void Game::tick() {
+    simulateTick();
+    updatePreview();
+}
+
+void Game::steer(bool held, PendingTurns& turns, bool clockwise) {
+    const bool owed = turns.presses > 0;
+    if (!held && !owed) {
+        return;
+    }
+    const bool fine = held ? input.fine() : turns.fine;
+    if (owed) {
+        --turns.presses;
+    }
+    if (ship.launchState == LaunchState::Resting) {
+        const std::int32_t step = fine ? fineSteeringTenths : steeringTenths;
+        ship.launchAngle = steppedLaunchAngle(ship.launchAngle, clockwise ? -step : step);
+        ship.heading = ship.launchAngle;
+    } else if (held) {
+        // In flight the arrows only bring the heading into one turn.
+        ship.rotate(clockwise, fine);
+    }
+}
+
+void Game::updatePreview() {
+    if (ship.launchState == LaunchState::Resting && input.showTrajectory) {
+        trajectory.predict();
+    }
+}
+
+void Game::simulateTick() {
+    session.lastTickTime += static_cast<double>(input.tickInterval);
+    steer(input.rotateLeftHeld, input.leftTurns, false);
+    steer(input.rotateRightHeld, input.rightTurns, true);
+    // Stops with the attempt: then it is the tick in which the attempt ended.
+    if (ship.launchState != LaunchState::Resting && !session.gameOver) {
+        ++session.flightTicks;
     }
     if (!input.paused) {
         level.stepWorld();
@@ -106,9 +154,6 @@ void Game::tick() {
     const bool resting = ship.launchState == LaunchState::Resting;
     if ((!input.paused && !session.gameOver) || resting) {
         ship.advance(level.registry);
-    }
-    if (ship.launchState == LaunchState::Resting && input.showTrajectory) {
-        trajectory.predict();
     }
     if (input.showCenterOfMass) {
         centerOfMass.compute(level.registry);
@@ -140,6 +185,8 @@ FrameEvent Game::reload() {
     }
 
     level.registerBodies();
+    // Back on the aim, whatever way the last flight was heading.
+    ship.heading = ship.launchAngle;
     ship.restOn(level.planets[0]);
     targetMarker.bind(level.planets[1]);
     trajectory.attractors = level.registry;
@@ -151,6 +198,8 @@ FrameEvent Game::reload() {
     session.gameOver = false;
     session.won = false;
     session.signalLost = false;
+    session.flightTicks = 0;
+    session.offScreenSinceTick = 0;
     session.selection = Selection{};
     return movedOn ? FrameEvent::NextLevelLoaded : FrameEvent::None;
 }
@@ -166,8 +215,11 @@ void Game::launchOrFire() {
 
 bool Game::shipOffScreen() const {
     const Vec2 p = ship.position;
-    return p.x < -offScreenMargin || p.x > screenWidth + offScreenMargin ||
-           p.y < -offScreenMargin || p.y > screenHeight + offScreenMargin;
+    // Written as "not on screen" so that a position that overflowed to NaN is off screen
+    // too, and such an attempt ends by losing the signal.
+    const bool onScreen = p.x >= -offScreenMargin && p.x <= screenWidth + offScreenMargin &&
+                          p.y >= -offScreenMargin && p.y <= screenHeight + offScreenMargin;
+    return !onScreen;
 }
 
 void Game::endOfGameTests() {
@@ -182,13 +234,12 @@ void Game::endOfGameTests() {
         }
         return;
     }
-    if (!shipOffScreen()) {
-        session.offScreenSince = 0.0;
-    } else if (session.offScreenSince == 0.0) {
-        session.offScreenSince = clock();
-    } else if ((session.frameTime - session.offScreenSince) *
-                   static_cast<double>(input.timeScale) >=
-               signalLostSeconds) {
+    // A ship still on its planet has not left: a start planet near an edge is no loss.
+    if (ship.launchState == LaunchState::Resting || !shipOffScreen()) {
+        session.offScreenSinceTick = 0;
+    } else if (session.offScreenSinceTick == 0) {
+        session.offScreenSinceTick = session.flightTicks;
+    } else if (offScreenSeconds(session) >= signalLostSeconds) {
         session.gameOver = true;
         session.signalLost = true;
     }

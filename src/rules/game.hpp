@@ -1,10 +1,11 @@
 // Game: the rules of an attempt, driven frame by frame without a window.
 //
-// The window loop calls beginFrame, handleRequests and, when tickDue says so, tick; the
-// level tool calls the same operations with a tick in every frame. Time comes in only as
+// The window loop calls beginFrame, handleRequests and runDueTicks; the level tool calls
+// beginFrame, handleRequests and tick, one tick in every frame. Time comes in only as
 // values: the frame time, and a clock for the fresh readings the rules take mid-frame.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "rules/game_session.hpp"
@@ -21,7 +22,25 @@ namespace velmora {
 using Clock = std::function<double()>;
 
 inline constexpr float offScreenMargin = 20.0f;
+// Five seconds of the attempt's own clock, which runs 120 ticks a second whatever the
+// time scale and the frame rate.
 inline constexpr double signalLostSeconds = 5.0;
+inline constexpr double flightTicksPerSecond = 120.0;
+
+// A flight tick's time on the attempt's clock.
+inline double flightSeconds(std::uint64_t flightTick) {
+    return static_cast<double>(flightTick) / flightTicksPerSecond;
+}
+// Seconds of the attempt's clock the ship has been off screen; 0 while it is on screen.
+inline double offScreenSeconds(const GameSession& session) {
+    if (session.offScreenSinceTick == 0) {
+        return 0.0;
+    }
+    return flightSeconds(session.flightTicks) - flightSeconds(session.offScreenSinceTick);
+}
+// Enough for the fastest time scale (480 ticks a second) at 15 frames a second. A slower
+// machine drops the rest of the backlog and the game runs slower instead of stalling.
+inline constexpr unsigned maxTicksPerFrame = 32;
 inline constexpr unsigned fieldColumns = 160;
 inline constexpr unsigned fieldRows = 90;
 
@@ -52,9 +71,13 @@ class Game {
     void beginFrame(double frameTime);
     // Frame steps 3 to 7: the pick, the reload, Space, Up and Down.
     FrameEvent handleRequests();
-    // Frame step 8's test: more than a tick interval since the last tick.
+    // More than a tick interval since the last tick.
     bool tickDue() const;
-    // One simulation tick with the rules of the attempt.
+    // Every tick due at the current tick rate, at most maxTicksPerFrame; the preview is
+    // predicted once, after the last of them, since only that one is drawn. The observer
+    // sees the game as each tick left it. Returns the number of ticks run.
+    unsigned runDueTicks(const std::function<void(const Game&)>& afterEachTick = {});
+    // One simulation tick with the rules of the attempt, and the preview.
     void tick();
 
     Level& level;
@@ -67,6 +90,9 @@ class Game {
     TargetMarker targetMarker;
 
   private:
+    void simulateTick();
+    void steer(bool held, PendingTurns& turns, bool clockwise);
+    void updatePreview();
     FrameEvent reload();
     void launchOrFire();
     void endOfGameTests();

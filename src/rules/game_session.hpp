@@ -17,8 +17,13 @@ struct GameSession {
     bool gameOver = false;
     bool won = false;
     bool signalLost = false;
-    // Time source reading when the ship was first seen off screen; 0 while on screen.
-    double offScreenSince = 0.0;
+    // Ticks since the launch, the launch tick being 1, up to the tick in which the attempt
+    // ended; 0 while the ship rests. Tick n of
+    // an attempt lies n / 120 s after its start on the attempt's own clock: simulated
+    // time, the same at every time scale and frame rate.
+    std::uint64_t flightTicks = 0;
+    // The flight tick in which the ship was first seen off screen; 0 while on screen.
+    std::uint64_t offScreenSinceTick = 0;
     std::int32_t countdownDigit = 0;
     std::int32_t countdownOffset = 0;
     Selection selection;

@@ -7,6 +7,13 @@ namespace velmora {
 
 inline constexpr float baseTickRate = 120.0f;
 
+// Presses of an arrow key that have not turned the aim yet. A tap may be pressed and
+// released between two ticks; it still owes its one step, with the fine flag of the press.
+struct PendingTurns {
+    std::int32_t presses = 0;
+    bool fine = false;
+};
+
 struct InputState {
     bool wireframe = false;
     bool hudVisible = true;
@@ -24,6 +31,8 @@ struct InputState {
     bool showFps = false;
     bool rotateLeftHeld = false;
     bool rotateRightHeld = false;
+    PendingTurns leftTurns;
+    PendingTurns rightTurns;
     // Number of Shift keys held; fine steps while it is not 0.
     std::int32_t fineAdjust = 0;
     // One-shot requests, cleared by the game once acted on.

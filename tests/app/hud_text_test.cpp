@@ -6,6 +6,7 @@
 #include "app/hud.hpp"
 #include "app/hud_text.hpp"
 #include "levels/level_reader.hpp"
+#include "rules/aim_grid.hpp"
 #include "rules/game.hpp"
 #include "world/constants.hpp"
 #include "world/space_ship.hpp"
@@ -97,22 +98,30 @@ TEST(HudBanner, EndOfAttempt) {
 
 TEST(HudCountdown, DigitsAndOffsets) {
     struct Case {
-        double elapsed;
-        float timeScale;
+        double offScreenSeconds;
         Countdown expected;
     };
     const Case cases[] = {
-        {0.0, 1.0f, {5, 3}},  // 6.0 is outside 1 to 5
-        {0.5, 1.0f, {5, 3}},   {1.2, 1.0f, {4, 2}},  {2.5, 1.0f, {3, 2}},
-        {3.99, 1.0f, {2, 0}},  {4.5, 1.0f, {1, 10}}, {5.0, 1.0f, {1, 10}},
-        {5.001, 1.0f, {5, 3}},  // limit reached, the tick has not ended the attempt yet
-        {9.0, 1.0f, {5, 3}},   {1.0, 4.0f, {2, 0}},  {1.0, 0.25f, {5, 3}},
-        {-0.01, 1.0f, {5, 3}},  // timer started later than the frame's time
-        {1e300, 4.0f, {5, 3}},
+        {0.0, {5, 3}},  // 6.0 is outside 1 to 5
+        {0.5, {5, 3}},  {1.2, {4, 2}},   {2.5, {3, 2}}, {3.99, {2, 0}},  {4.5, {1, 10}},
+        {5.0, {1, 10}}, {5.001, {5, 3}}, {9.0, {5, 3}}, {-0.01, {5, 3}}, {1e300, {5, 3}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(countdownAt(100.0 + c.elapsed, 100.0, c.timeScale), c.expected)
-            << c.elapsed << " s at " << c.timeScale;
+        EXPECT_EQ(countdownAfter(c.offScreenSeconds), c.expected) << c.offScreenSeconds << " s";
+    }
+}
+
+// Every aim and speed a player can set reads on the HUD as the very digits the level
+// tool takes for the same shot.
+TEST(HudNumbers, EveryGridAimShowsItsOwnDigits) {
+    const auto tenths = [](int value) {
+        return std::to_string(value / 10) + "." + std::to_string(value % 10);
+    };
+    for (int angle = 0; angle < aimTenthsPerTurn; ++angle) {
+        ASSERT_EQ(launchAngleText(launchAngleFor(angle / 10.0)), "Launch angle: " + tenths(angle));
+    }
+    for (int speed = minSpeedTenths; speed <= maxSpeedTenths; ++speed) {
+        ASSERT_EQ(launchSpeedText(launchSpeedFor(speed / 10.0)), "Launch speed:  " + tenths(speed));
     }
 }
 
@@ -152,14 +161,14 @@ TEST(HudUpdate, WritesTheCountdownOnlyWhileOffScreenAndNotOver) {
     EXPECT_EQ(game.session.countdownDigit, 0);
     EXPECT_EQ(game.session.countdownOffset, 0);
 
-    game.session.offScreenSince = 10.0;
-    game.session.frameTime = 13.5;
+    game.session.offScreenSinceTick = 10;
+    game.session.flightTicks = 10 + 3 * 120 + 60;
     hud.update(game);
     EXPECT_EQ(game.session.countdownDigit, 2);
     EXPECT_EQ(game.session.countdownOffset, 0);
 
     game.session.gameOver = true;
-    game.session.frameTime = 14.5;
+    game.session.flightTicks += 120;
     hud.update(game);
     EXPECT_EQ(game.session.countdownDigit, 2) << "the banner replaces the countdown";
 

@@ -105,6 +105,17 @@ TEST_F(KeyTable, RequestsAndHeldKeys) {
     EXPECT_TRUE(input.rotateRightHeld);
     release(GLFW_KEY_RIGHT);
     EXPECT_FALSE(input.rotateRightHeld);
+    // Each press owes one step even when released before a tick, with the fine flag of
+    // the moment it was pressed; a repeat owes nothing.
+    EXPECT_EQ(input.leftTurns.presses, 1);
+    EXPECT_EQ(input.rightTurns.presses, 1);
+    EXPECT_FALSE(input.leftTurns.fine);
+    press(GLFW_KEY_LEFT_SHIFT);
+    press(GLFW_KEY_LEFT);
+    release(GLFW_KEY_LEFT);
+    release(GLFW_KEY_LEFT_SHIFT);
+    EXPECT_EQ(input.leftTurns.presses, 2);
+    EXPECT_TRUE(input.leftTurns.fine);
 
     EXPECT_FALSE(window.closeRequested);
     press(GLFW_KEY_ESCAPE);

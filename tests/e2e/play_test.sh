@@ -7,14 +7,12 @@ write_level beta "$WINNING_LEVEL"
 
 start_game
 wait_for_text "$REGION_LAUNCH" 'Launch speed: +3\.0'
-# The aim the restart must keep: one speed step up, and a few fine steps clockwise
-# (Shift held), which still leaves the target straight ahead.
+# The aim the restart must keep: one speed step up, and three fine steps clockwise
+# (a tap with Shift held turns exactly one), which still leaves the target straight ahead.
 key Up
 wait_for_text "$REGION_LAUNCH" 'Launch speed: +4\.0'
-xdotool keydown Shift_L keydown Right
-sleep 0.15
-xdotool keyup Right keyup Shift_L
-wait_for_text "$REGION_LAUNCH" 'Launch angle: 8[89]\.[0-9]'
+key shift+Right shift+Right shift+Right
+wait_for_text "$REGION_LAUNCH" 'Launch angle: 89\.7'
 shot "$WORK/aim.ppm" "$REGION_LAUNCH"
 aim=$(read_text "$WORK/aim.ppm" | grep -Eo 'Launch angle: [0-9.]+')
 echo "aim: $aim"

@@ -2,17 +2,20 @@
 // the requests the input callbacks would leave.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <limits>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "../levels/level_files.hpp"
 #include "../world/output_capture.hpp"
 #include "levels/level_catalog.hpp"
 #include "levels/level_reader.hpp"
+#include "rules/aim_grid.hpp"
 #include "rules/game.hpp"
 
 using namespace velmora;
@@ -57,6 +60,7 @@ struct GameRules : ::testing::Test {
     double now = 0.0;
     Level level;
     std::unique_ptr<Game> game;
+    unsigned ticksRun = 0;
 
     // Writes the levels, builds the catalogue from them and sets the game up on the first.
     void start(const std::map<std::string, std::string>& files) {
@@ -79,20 +83,40 @@ struct GameRules : ::testing::Test {
         levelIndex = 0;
     }
 
-    // One frame at time t, with the tick when it is due.
+    // One frame of the window loop at time t: the requests, then every tick that is due.
     FrameEvent frameAt(double t) {
         now = t;
         game->beginFrame(t);
         const FrameEvent event = game->handleRequests();
-        if (event != FrameEvent::NoPlayableLevel && game->tickDue()) {
+        ticksRun = event != FrameEvent::NoPlayableLevel ? game->runDueTicks() : 0;
+        return event;
+    }
+    // A frame with exactly one tick, as the level tool plays them.
+    FrameEvent frame() {
+        now += 1.0 / 120.0;
+        game->beginFrame(now);
+        const FrameEvent event = game->handleRequests();
+        if (event != FrameEvent::NoPlayableLevel) {
             game->tick();
         }
         return event;
     }
-    // A frame a 60th of a second on: always one tick at the normal speed.
-    FrameEvent frame() { return frameAt(now + 1.0 / 60.0); }
-    // A frame too soon after the last for a tick.
-    FrameEvent quickFrame() { return frameAt(now + 0.001); }
+    // A frame that only handles the requests, without a tick.
+    FrameEvent quickFrame() {
+        now += 0.001;
+        game->beginFrame(now);
+        return game->handleRequests();
+    }
+    void setTimeScale(float scale) {
+        input.timeScale = scale;
+        input.tickRate = 120.0f * scale;
+        input.tickInterval = 1.0f / input.tickRate;
+    }
+    void restart() {
+        input.levelChangeRequested = true;
+        input.restartRequested = true;
+        quickFrame();
+    }
 
     // Launches and runs the launch tick: the ship is flying.
     void launch() {
@@ -346,55 +370,256 @@ TEST_F(GameRules, OnlyTheFirstTickOfAMarkScores) {
     EXPECT_EQ(level.score, 200u);
 }
 
-TEST_F(GameRules, OffScreenForFiveSecondsLosesTheSignal) {
+// Off screen, ticks counted from the first tick seen there: the limit is simulated time.
+struct OffScreen : GameRules {
+    // Launches from the level "straight", then moves the ship off screen, drifting away.
+    void leaveTheScreen() {
+        launch();
+        park({-100.0f, 360.0f}, {-1.0f, 0.0f});
+    }
+    // Plays frames of the window loop, 1/60 s apart, until the attempt ends; the number of
+    // ticks from the first one off screen to the one that lost the signal.
+    std::uint64_t ticksToSignalLoss() {
+        std::uint64_t firstOff = 0;
+        for (int i = 0; i < 2000 && !game->session.gameOver; ++i) {
+            frameAt(now + 1.0 / 60.0);
+            if (firstOff == 0) {
+                firstOff = game->session.offScreenSinceTick;
+            }
+        }
+        EXPECT_TRUE(game->session.signalLost);
+        return game->session.flightTicks - firstOff;
+    }
+};
+
+TEST_F(OffScreen, TheLimitIsTheSameNumberOfTicksAtEveryTimeScale) {
     start({{"a", straight}});
-    launch();
-    park({-100.0f, 360.0f}, {-1.0f, 0.0f});
-    frameAt(1.0);
-    EXPECT_EQ(game->session.offScreenSince, 1.0);
-    frameAt(5.99);
-    EXPECT_FALSE(game->session.gameOver);
-    frameAt(6.0);
-    EXPECT_TRUE(game->session.gameOver);
-    EXPECT_TRUE(game->session.signalLost);
-    EXPECT_FALSE(game->session.won);
-    EXPECT_EQ(level.score, 0u);
+    for (const float scale : {0.25f, 0.5f, 1.0f, 2.0f, 4.0f}) {
+        restart();
+        setTimeScale(scale);
+        leaveTheScreen();
+        EXPECT_EQ(ticksToSignalLoss(), 600u) << "at " << scale << "x";
+        EXPECT_FALSE(game->session.won);
+        EXPECT_EQ(level.score, 0u);
+    }
     // The lost ship no longer moves.
     const Vec2 lost = game->ship.position;
-    frameAt(6.1);
+    frame();
     EXPECT_EQ(game->ship.position, lost);
 }
 
-TEST_F(GameRules, OffScreenTimerRunsOnWhilePausedAndFasterAtTimeScaleTwo) {
+TEST_F(OffScreen, ComingBackATickBeforeTheLimitKeepsTheSignal) {
     start({{"a", straight}});
-    launch();
-    input.timeScale = 2.0f;
-    input.tickRate = 240.0f;
-    input.tickInterval = 1.0f / 240.0f;
-    park({640.0f, 800.0f}, {0.0f, 1.0f});
-    frameAt(1.0);
-    input.paused = true;
-    frameAt(3.49);
-    EXPECT_FALSE(game->session.signalLost);
-    frameAt(3.5);
+    leaveTheScreen();
+    frame();
+    const std::uint64_t firstOff = game->session.offScreenSinceTick;
+    ASSERT_NE(firstOff, 0u);
+    while (game->session.flightTicks < firstOff + 599) {
+        frame();
+    }
+    park({1000.0f, 360.0f}, {0.0f, 0.0f});
+    frame();
+    EXPECT_FALSE(game->session.gameOver);
+    EXPECT_EQ(game->session.offScreenSinceTick, 0u);
+    // Leaving again starts a whole new stretch.
+    park({1000.0f, -30.0f}, {0.0f, -1.0f});
+    frame();
+    const std::uint64_t again = game->session.offScreenSinceTick;
+    while (game->session.flightTicks < again + 599) {
+        frame();
+    }
+    EXPECT_FALSE(game->session.gameOver);
+    frame();
     EXPECT_TRUE(game->session.signalLost);
 }
 
-TEST_F(GameRules, ComingBackRestartsTheOffScreenTimer) {
+TEST_F(OffScreen, PausedTicksCount) {
+    start({{"a", straight}});
+    leaveTheScreen();
+    frame();
+    const std::uint64_t firstOff = game->session.offScreenSinceTick;
+    input.paused = true;
+    const Vec2 parked = game->ship.position;
+    while (!game->session.gameOver && game->session.flightTicks < firstOff + 700) {
+        frame();
+    }
+    EXPECT_TRUE(game->session.signalLost);
+    EXPECT_EQ(game->session.flightTicks, firstOff + 600);
+    EXPECT_EQ(game->ship.position, parked);
+}
+
+TEST_F(OffScreen, EveryReloadStartsTheCountAfresh) {
+    start({{"a", straight}});
+    leaveTheScreen();
+    for (int i = 0; i < 300; ++i) {
+        frame();
+    }
+    restart();
+    EXPECT_EQ(game->session.offScreenSinceTick, 0u);
+    EXPECT_EQ(game->session.flightTicks, 0u);
+    leaveTheScreen();
+    EXPECT_EQ(ticksToSignalLoss(), 600u);
+}
+
+TEST_F(OffScreen, AShipRestingOffScreenKeepsItsSignal) {
+    // The start planet at the left edge, aimed left: the resting ship is beyond the margin.
+    start({{"edge", "0\n2\n1 30 1 1 1 10 360 0 0\n1 30 1 1 1 640 360 0 0\n0\n0\n"}});
+    game->ship.launchAngle = launchAngleFor(180.0);
+    for (const bool paused : {true, false}) {
+        input.paused = paused;
+        for (int i = 0; i < 1000; ++i) {
+            frame();
+        }
+        EXPECT_LT(game->ship.position.x, -20.0f);
+        EXPECT_FALSE(game->session.gameOver);
+        EXPECT_EQ(game->session.offScreenSinceTick, 0u);
+    }
+    // Launched, it counts from its first tick in flight.
+    launch();
+    EXPECT_EQ(game->session.offScreenSinceTick, 1u);
+}
+
+TEST_F(OffScreen, APositionThatOverflowedEndsTheAttempt) {
     start({{"a", straight}});
     launch();
-    park({1400.0f, 360.0f}, {1.0f, 0.0f});
-    frameAt(1.0);
-    park({1000.0f, 360.0f}, {0.0f, 0.0f});
-    frameAt(3.0);
-    EXPECT_EQ(game->session.offScreenSince, 0.0);
-    park({1000.0f, -30.0f}, {0.0f, -1.0f});
-    frameAt(4.0);
-    EXPECT_EQ(game->session.offScreenSince, 4.0);
-    frameAt(8.99);
-    EXPECT_FALSE(game->session.gameOver);
-    frameAt(9.0);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    park({nan, nan}, {nan, nan});
+    for (int i = 0; i < 601 && !game->session.gameOver; ++i) {
+        frame();
+    }
     EXPECT_TRUE(game->session.signalLost);
+}
+
+// Aims on their grid: the key path does not matter, only where it ends.
+struct Aiming : GameRules {
+    // Plays keys on the resting ship: U/D a plain Up/Down press, u/d a fine one; L/R a
+    // plain tick of steering with the arrow held, l/r a fine one.
+    void keys(std::string_view path) {
+        for (const char key : path) {
+            input.fineAdjust = std::islower(static_cast<unsigned char>(key)) ? 1 : 0;
+            switch (std::toupper(static_cast<unsigned char>(key))) {
+                case 'U':
+                    input.upPressed = true;
+                    quickFrame();
+                    break;
+                case 'D':
+                    input.downPressed = true;
+                    quickFrame();
+                    break;
+                case 'L':
+                case 'R':
+                    (key == 'L' || key == 'l' ? input.rotateLeftHeld : input.rotateRightHeld) =
+                        true;
+                    frame();
+                    input.rotateLeftHeld = input.rotateRightHeld = false;
+                    break;
+            }
+        }
+        input.fineAdjust = 0;
+    }
+    // Where the ship is after the launch tick: the whole shot, bit for bit.
+    Vec2 launchedFrom(std::string_view path) {
+        restart();
+        game->ship.launchAngle = game->ship.heading = quarterTurn;
+        game->ship.launchSpeed = startLaunchSpeed;
+        keys(path);
+        launch();
+        return game->ship.position;
+    }
+};
+
+TEST_F(Aiming, EveryKeyPathToTheSameHudValuesFliesTheSameShot) {
+    start({{"a", straight}});
+    struct Case {
+        std::string path;
+        double angle;
+        double hudSpeed;
+    };
+    const Case cases[] = {
+        {"", 90.0, 3.0},
+        {"uuuuuu", 90.0, 3.6},
+        {"Udddd", 90.0, 3.6},
+        {"uuuuuuuuuuuuuuuuuuudddddddddddddUDudUD", 90.0, 3.6},
+        {"DDDDuuuuuuuuuuuuuuuuuuuuuuuuuu", 90.0, 3.6},            // clamped at 1.0 first
+        {"UUUUUUdddddddddddddddddddddddddddddddddd", 90.0, 3.6},  // clamped at 7.0 first
+        {"llllllllll", 91.0, 3.0},
+        {"L", 91.0, 3.0},
+        {"LLLrrrrrrrrrrrrrrrrrrrr", 91.0, 3.0},
+        {"Rlllll", 89.5, 3.0},
+        {"rrrrr", 89.5, 3.0},
+        {std::string(90, 'R') + "r", 359.9, 3.0},  // ninety and a tenth clockwise, through 0
+        {std::string(1800, 'l'), 270.0, 3.0},
+        {std::string(3600, 'r'), 90.0, 3.0},  // a full turn in fine steps
+    };
+    for (const Case& c : cases) {
+        const Vec2 launched = launchedFrom(c.path);
+        EXPECT_EQ(game->ship.launchAngle, launchAngleFor(c.angle)) << c.path;
+        EXPECT_EQ(game->ship.launchSpeed, launchSpeedFor(c.hudSpeed)) << c.path;
+        // Straight from the values the level tool takes for the same numbers.
+        restart();
+        game->ship.launchAngle = game->ship.heading = launchAngleFor(c.angle);
+        game->ship.launchSpeed = launchSpeedFor(c.hudSpeed);
+        launch();
+        EXPECT_EQ(game->ship.position, launched) << c.path;
+    }
+}
+
+TEST_F(Aiming, ATapTurnsByExactlyOneStep) {
+    start({{"a", straight}});
+    struct Case {
+        const char* what;
+        PendingTurns left;
+        PendingTurns right;
+        int heldTicks;  // ticks with Left held after the presses
+        double angle;
+    };
+    const Case cases[] = {
+        {"a tap released before the tick", {1, false}, {}, 0, 91.0},
+        {"a fine tap", {1, true}, {}, 0, 90.1},
+        {"two taps between two ticks", {2, false}, {}, 0, 92.0},
+        {"a tap each way", {1, false}, {1, true}, 0, 90.9},
+        {"a press held for three ticks", {1, false}, {}, 3, 93.0},
+    };
+    for (const Case& c : cases) {
+        game->ship.launchAngle = game->ship.heading = quarterTurn;
+        input.leftTurns = c.left;
+        input.rightTurns = c.right;
+        input.rotateLeftHeld = c.heldTicks > 0;
+        for (int i = 0; i < c.heldTicks; ++i) {
+            frame();
+        }
+        input.rotateLeftHeld = false;
+        for (int i = 0; i < 3; ++i) {
+            frame();
+        }
+        EXPECT_EQ(game->ship.launchAngle, launchAngleFor(c.angle)) << c.what;
+        EXPECT_EQ(input.leftTurns.presses, 0) << c.what;
+        EXPECT_EQ(input.rightTurns.presses, 0) << c.what;
+    }
+    // In flight a tap has no aim to turn; it is not kept for the next attempt either.
+    launch();
+    const float aim = game->ship.launchAngle;
+    input.leftTurns = {1, false};
+    frame();
+    EXPECT_EQ(game->ship.launchAngle, aim);
+    EXPECT_EQ(input.leftTurns.presses, 0);
+}
+
+TEST_F(Aiming, AReloadWithAnArrowHeldTurnsFromTheAim) {
+    start({{"a", blocked}});
+    game->ship.launchAngle = game->ship.heading = launchAngleFor(45.0);
+    launch();
+    for (int i = 0; i < 30; ++i) {
+        frame();
+    }
+    input.rotateLeftHeld = true;
+    restart();
+    EXPECT_EQ(game->ship.heading, launchAngleFor(45.0));
+    EXPECT_EQ(game->ship.position,
+              level.planets[0].position + 50.0f * direction(launchAngleFor(45.0)));
+    frame();
+    EXPECT_EQ(game->ship.launchAngle, launchAngleFor(46.0));
+    EXPECT_EQ(game->ship.heading, game->ship.launchAngle);
 }
 
 TEST_F(GameRules, RestartKeepsTheAimAndResetsTheAttempt) {
@@ -555,9 +780,84 @@ TEST_F(GameRules, TickIsDueOnlyStrictlyAfterTheInterval) {
     EXPECT_FALSE(game->tickDue());
     game->beginFrame(std::nextafter(interval, 1.0));
     EXPECT_TRUE(game->tickDue());
-    game->tick();
-    EXPECT_EQ(game->session.lastTickTime, std::nextafter(interval, 1.0));
+    EXPECT_EQ(game->runDueTicks(), 1u);
+    // The next tick is due one interval after the last, not after the frame's time.
+    EXPECT_EQ(game->session.lastTickTime, interval);
+    game->beginFrame(2.0 * interval);
     EXPECT_FALSE(game->tickDue());
+}
+
+TEST_F(GameRules, EachFrameRunsEveryTickDueAtTheTimeScale) {
+    start({{"a", straight}});
+    struct Case {
+        float scale;
+        unsigned ticksIn60Frames;
+    };
+    const Case cases[] = {{0.25f, 30}, {0.5f, 60}, {1.0f, 120}, {2.0f, 240}, {4.0f, 480}};
+    double t = 0.0;
+    for (const Case& c : cases) {
+        setTimeScale(c.scale);
+        // The first frame at the new rate catches up whatever is left over.
+        t += 1.0 / 60.0;
+        frameAt(t);
+        unsigned total = 0;
+        for (int i = 1; i <= 60; ++i) {
+            frameAt(t + i / 60.0);
+            total += ticksRun;
+            if (c.scale >= 0.5f) {
+                EXPECT_EQ(ticksRun, c.ticksIn60Frames / 60) << c.scale << "x, frame " << i;
+            }
+        }
+        t += 1.0;
+        EXPECT_NEAR(total, c.ticksIn60Frames, 1u) << c.scale << "x";
+    }
+}
+
+TEST_F(GameRules, BeyondTheCapTheBacklogIsDroppedAndTheWorldSlows) {
+    start({{"a", straight}});
+    setTimeScale(4.0f);
+    frameAt(1.0 / 60.0);
+    // 48 ticks due in each frame a tenth of a second apart: only the cap runs.
+    for (int i = 1; i <= 5; ++i) {
+        frameAt(1.0 / 60.0 + i * 0.1);
+        EXPECT_EQ(ticksRun, maxTicksPerFrame);
+    }
+    EXPECT_GE(maxTicksPerFrame, 16u) << "4x needs 16 ticks a frame at 30 frames a second";
+    // A stall of seconds is not made up for afterwards.
+    frameAt(now + 3.0);
+    EXPECT_EQ(ticksRun, maxTicksPerFrame);
+    frameAt(now + 1.0 / 60.0);
+    EXPECT_LE(ticksRun, 8u);
+    EXPECT_GE(ticksRun, 7u);
+}
+
+TEST_F(GameRules, ThePreviewPredictedOncePerFrameIsThePictureOfEveryTick) {
+    // The start planet drifts, so the preview changes with every tick.
+    const char* const drifting =
+        "0\n2\n50 30 1 1 1 640 100 0.3 0.1\n1 30 1 1 1 640 400 0 0\n0\n0\n";
+    start({{"a", drifting}});
+    Level twinLevel = level.clone();
+    InputState twinInput = input;
+    Game twin(twinLevel, twinInput, [this] { return now; });
+    for (InputState* in : {&input, &twinInput}) {
+        in->showTrajectory = true;
+        in->paused = false;
+        in->rotateLeftHeld = true;
+        in->timeScale = 4.0f;
+        in->tickRate = 480.0f;
+        in->tickInterval = 1.0f / 480.0f;
+    }
+    for (int i = 1; i <= 10; ++i) {
+        frameAt(i / 60.0);
+        twin.beginFrame(i / 60.0);
+        twin.handleRequests();
+        for (unsigned k = 0; k < ticksRun; ++k) {
+            twin.tick();
+        }
+        ASSERT_GT(ticksRun, 0u);
+        ASSERT_EQ(game->trajectory.points, twin.trajectory.points) << "frame " << i;
+        ASSERT_EQ(game->ship.position, twin.ship.position);
+    }
 }
 
 TEST_F(GameRules, AClickPicksABody) {

@@ -1,10 +1,8 @@
 #include "attempt.hpp"
 
 #include <algorithm>
-#include <numbers>
 
 #include "rules/game.hpp"
-#include "world/constants.hpp"
 
 namespace velmora {
 namespace {
@@ -71,18 +69,6 @@ std::string_view outcomeName(Outcome outcome) {
             return "flying";
     }
     return "flying";
-}
-
-float launchAngleFor(double degrees) {
-    float angle = static_cast<float>(degrees * (std::numbers::pi / 180.0));
-    // An aim a hair below 360 degrees rounds up to the full turn in floats.
-    if (angle >= fullTurn)
-        angle -= fullTurn;
-    return angle;
-}
-
-float launchSpeedFor(double hudSpeed) {
-    return static_cast<float>((hudSpeed + 1.0) / 2.0);
 }
 
 AttemptResult playAttempt(const Level& source, const Shot& shot, const AttemptWatch& watch) {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "rules/aim_grid.hpp"
 #include "stop_request.hpp"
 #include "world/level.hpp"
 
@@ -70,11 +71,6 @@ struct AttemptWatch {
     // Asked every few dozen ticks; when raised the attempt stops where it is.
     const StopRequest* stop = nullptr;
 };
-
-// The ship's launchAngle for an aim in degrees, wrapped into [0, full turn) as steering does.
-float launchAngleFor(double degrees);
-// The ship's launchSpeed for a speed on the HUD's scale (the HUD shows 2 x launchSpeed - 1).
-float launchSpeedFor(double hudSpeed);
 
 // Plays one attempt on a copy of a playable level whose bodies are registered; the level
 // itself is left untouched, so many attempts (also on several threads) can share it.

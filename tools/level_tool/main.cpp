@@ -8,6 +8,9 @@
 #include "commands.hpp"
 
 int main(int argc, char** argv) {
+    // Each line reaches a pipe or a log file as soon as it is printed, not when the
+    // program exits.
+    std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
     const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     const int status = velmora::runLevelTool(args, std::cout, std::cerr, stderr);
     std::cout.flush();
