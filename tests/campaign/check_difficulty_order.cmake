@@ -1,7 +1,11 @@
 # Solves every level of the campaign in play order and fails when there are fewer than
-# 15 levels or when, from the third level on, a level's winning window is wider than
-# the window of the level before it.
+# 15 levels, when, from the third level on, a level's winning window is wider than
+# the window of the level before it, or when the guide's campaign table does not show
+# the solver's shot and window for a level.
 #   -DTOOL=<velmora-level> -DLEVELS=<levels/a.lvl;levels/b.lvl;...> in play order
+#   -DGUIDE=<docs/levels.md>
+file(READ "${GUIDE}" guide)
+
 list(LENGTH LEVELS count)
 if(count LESS 15)
   message(FATAL_ERROR "the campaign has ${count} levels, at least 15 are needed")
@@ -17,6 +21,15 @@ foreach(level IN LISTS LEVELS)
     message(FATAL_ERROR "${level}: no winning shot (status ${status}): ${output}")
   endif()
   set(window "${CMAKE_MATCH_1}")
+  string(REGEX MATCH "angle: ([0-9.]+) speed: ([0-9.]+) ticks: ([0-9]+)" shot "${output}")
+  set(row "${CMAKE_MATCH_1}, ${CMAKE_MATCH_2}, ${CMAKE_MATCH_3} | ${window} |")
+  get_filename_component(name "${level}" NAME_WE)
+  string(REGEX MATCH "\\| `${name}` \\|[^\n]*" guide_row "${guide}")
+  string(FIND "${guide_row}" "| ${row}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${level}: the guide's campaign table should end its row with "
+                        "\"${row}\" (the solver's shot and window), it reads:\n${guide_row}")
+  endif()
   message(STATUS "${level}: window ${window}")
   # The first two levels teach the controls and may be as generous as they like.
   if(index GREATER 3 AND window GREATER previous)
