@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Regenerates the README's screenshots from the real game under Xvfb:
 #   scripts/screenshots.sh [BUILD_DIR]       (default: build)
-# Writes docs/screenshots/{start,preview,win,field}.png. The levels shown are the campaign's.
+# Writes docs/screenshots/{start,preview,win,field,level-select}.png. The levels shown are the campaign's.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -20,13 +20,18 @@ export LP_NUM_THREADS=1 MAGICK_THREAD_LIMIT=1
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 export XDG_DATA_HOME="$data"
+# The level select shows a player part way through the campaign.
+mkdir -p "$data/velmora"
+printf '%s\n' 'velmora progress 1' '1 200 1 01-first-flight' '1 200 2 02-long-throw' \
+    '1 200 4 03-crossing-traffic' '1 400 3 04-falling-star' '1 200 6 05-slingshot' \
+    '0 0 0 06-moon-gate' 'end 6' >"$data/velmora/progress.txt"
 
 cd "$root"
 xvfb-run -a -s "-screen 0 1280x720x24 -noreset" bash -c '
   set -euo pipefail
   shoot() { sleep "$2"; import -window root "$OUT/$1.png"; }
   start() {
-    "$VELMORA" "$1" >/dev/null &
+    "$VELMORA" "$@" >/dev/null &
     pid=$!
     window=$(timeout 20 xdotool search --sync --onlyvisible --name "^Velmora$" | head -n 1)
     xdotool windowfocus --sync "$window"
@@ -50,6 +55,13 @@ xvfb-run -a -s "-screen 0 1280x720x24 -noreset" bash -c '
   sleep 2
   press space
   shoot win 8
+  stop
+
+  # The whole campaign, the list opened on the sixth level.
+  start
+  sleep 2
+  press l Down Down Down Down Down
+  shoot level-select 2
   stop
 '
 echo "screenshots written to $out (showcase: $showcase, won: $first)"

@@ -22,7 +22,7 @@ readonly REGION_OVERLAY='800x620+240+40'
 readonly REGION_PATH='10x120+635+300'
 
 start_game
-wait_for_text "$REGION_HINT" 'Space: launch .*arrows: aim .*Up/Down: speed .*T: preview .*O: field .*H ?or F1: all keys'
+wait_for_text "$REGION_HINT" 'Space: ?launch .*arrows: ?aim .*Up/Down: ?speed .*T: ?preview .*O: ?field .*H ?or F1: ?all keys'
 wait_for_text "$REGION_COUNTERS" 'Attempt ?1 .*Boost ?1 *Boxes ?3'
 
 key h
@@ -37,7 +37,7 @@ wait_for_text "$REGION_BANNER_HINT" 'R: ?try again +N: next level'
 key n
 wait_for_text "$REGION_LEVEL_LINE" 'Level: ?beta'
 # The hint is back on a new level's first aim.
-wait_for_text "$REGION_HINT" 'Space: launch'
+wait_for_text "$REGION_HINT" 'Space: ?launch'
 shot "$WORK/no-trail.ppm" "$REGION_PATH"
 key space
 wait_for_text "$REGION_BANNER" 'You ?lost' 30
