@@ -3,9 +3,13 @@
 # as shown from a fresh clone's top folder, with the level tool just built.
 #   readme_examples_test.sh SOURCE_DIR TOOL_DIR
 set -euo pipefail
-source_dir=$1
-export PATH="$2:$PATH"
-cd "$source_dir"
+source_dir=$(realpath "$1")
+export PATH="$(realpath "$2"):$PATH"
+# In a copy of the files the examples read, so what they write stays out of the tree.
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/velmora-readme.XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+cp -r "$source_dir/docs" "$source_dir/levels" "$scratch/"
+cd "$scratch"
 
 examples=0
 failures=0
@@ -39,7 +43,7 @@ while IFS= read -r line || [[ -n "$line" ]]; do
     elif ((in_block)) && [[ -n "$command" ]]; then
         expected+="${expected:+$'\n'}$line"
     fi
-done <README.md
+done <"$source_dir/README.md"
 
 ((examples > 0)) || { echo "FAIL: no example found in README.md" >&2; exit 1; }
 ((failures == 0)) || exit 1
