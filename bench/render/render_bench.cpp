@@ -3,11 +3,13 @@
 // with its FPS line on top.
 //
 // Mesa's llvmpipe rasterises on worker threads, so "Time" is wall-clock time and "CPU" the
-// whole process's CPU time; the latter is the steadier figure on a shared machine.
+// whole process's CPU time; the latter is the steadier figure on a shared machine, and
+// ratio_to_bare is the CPU time of a frame over that of a bare frame in the same run.
 #include <GLFW/glfw3.h>
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <time.h>
+
 #include <cstdlib>
 #include <iostream>
 #include <string_view>
@@ -110,20 +112,31 @@ struct BusyGame {
     Hud hud;
 };
 
-// Mean wall-clock seconds of a bare frame in this run, for the busy frames' ratio.
+// CPU seconds of the whole process: llvmpipe rasterises on worker threads, and on a shared
+// machine wall time is mostly waiting for a core.
+double processSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// Mean CPU seconds of a bare frame in this run, for the other frames' ratios.
 double bareFrameSeconds = 0.0;
 
-// Runs frames and reports their mean wall-clock time and its ratio to the bare frame;
-// returns the mean.
+// Runs frames and reports their mean CPU time and its ratio to the bare frame of the same
+// run; returns the mean. A few frames first, untimed: llvmpipe compiles its shader code
+// for a new draw state on first use.
 template <typename Frame>
 double timeFrames(benchmark::State& state, Frame frame) {
-    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 3; ++i) {
+        frame();
+    }
+    const double start = processSeconds();
     for (auto _ : state) {
         frame();
     }
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    const double mean = elapsed.count() / static_cast<double>(state.iterations());
-    state.counters["mean_ms"] = mean * 1000.0;
+    const double mean = (processSeconds() - start) / static_cast<double>(state.iterations());
+    state.counters["cpu_ms"] = mean * 1000.0;
     if (bareFrameSeconds > 0.0) {
         state.counters["ratio_to_bare"] = mean / bareFrameSeconds;
     }
@@ -246,5 +259,3 @@ BENCHMARK(BM_FieldSample)->Unit(benchmark::kMillisecond)->UseRealTime()->Measure
 
 }  // namespace
 }  // namespace velmora
-
-BENCHMARK_MAIN();

@@ -90,4 +90,3 @@ BENCHMARK(solveBusiestLevel)->Arg(2)->Unit(benchmark::kSecond)->UseRealTime()->I
 }  // namespace
 }  // namespace velmora
 
-BENCHMARK_MAIN();

@@ -1,4 +1,5 @@
-// How long the level tool takes to solve a level of 20 bodies, and to play one attempt.
+// How long the level tool takes to solve a level of 20 bodies and the busiest shipped level,
+// and to play one attempt.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -10,15 +11,22 @@
 namespace velmora {
 namespace {
 
+LevelInspection playable(const char* path) {
+    LevelInspection read = inspectLevel(path);
+    if (!read.playable()) {
+        std::cerr << read.messages << "cannot play " << path << '\n';
+        std::exit(1);
+    }
+    return read;
+}
+
 const LevelInspection& twentyBodies() {
-    static const LevelInspection inspection = [] {
-        LevelInspection read = inspectLevel(VELMORA_BENCH_LEVEL);
-        if (!read.playable()) {
-            std::cerr << read.messages << "cannot play " << VELMORA_BENCH_LEVEL << '\n';
-            std::exit(1);
-        }
-        return read;
-    }();
+    static const LevelInspection inspection = playable(VELMORA_BENCH_LEVEL);
+    return inspection;
+}
+
+const LevelInspection& busiest() {
+    static const LevelInspection inspection = playable(VELMORA_BUSIEST_LEVEL);
     return inspection;
 }
 
@@ -41,6 +49,21 @@ BENCHMARK(solveTwentyBodies)
     ->UseRealTime()
     ->Iterations(3);
 
+// Seconds per solve of the busiest shipped level on one thread (CPU time is the figure to
+// compare: wall time on a shared machine is mostly waiting for a core).
+void solveBusiest(benchmark::State& state) {
+    const Level& level = busiest().level;
+    const SolveOptions options{.search = {.threads = 1}};
+    std::uint32_t window = 0;
+    for (auto _ : state) {
+        const auto solution = solve(level, options);
+        window = solution ? solution->windowTenths : 0;
+        benchmark::DoNotOptimize(window);
+    }
+    state.counters["window_tenths"] = window;
+}
+BENCHMARK(solveBusiest)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(3);
+
 // One attempt that flies for hundreds of ticks before it ends.
 void playOneAttempt(benchmark::State& state) {
     const Level& level = twentyBodies().level;
@@ -56,5 +79,3 @@ BENCHMARK(playOneAttempt)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace velmora
-
-BENCHMARK_MAIN();

@@ -88,5 +88,3 @@ BENCHMARK(cloneLevel)
     ->Complexity(benchmark::oN);
 
 }  // namespace
-
-BENCHMARK_MAIN();

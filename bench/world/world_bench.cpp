@@ -7,6 +7,8 @@
 #include <sstream>
 
 #include "levels/level_reader.hpp"
+#include "rules/game.hpp"
+#include "rules/input_state.hpp"
 #include "world/field_grid.hpp"
 #include "world/level.hpp"
 #include "world/space_ship.hpp"
@@ -20,11 +22,11 @@ namespace {
 // never touch a body, so every call does its full work.
 constexpr Vec2 farAway{-50000.0f, -50000.0f};
 
-Level benchLevel() {
+Level benchLevel(const char* path = VELMORA_BENCH_LEVEL) {
     std::ostringstream messages;
-    Level level = readLevelFile(VELMORA_BENCH_LEVEL, messages);
+    Level level = readLevelFile(path, messages);
     if (!level.playable() || level.registry.size() != 0) {
-        std::cerr << "the benchmark level cannot be played: " << messages.str();
+        std::cerr << path << " cannot be played: " << messages.str();
         std::exit(1);
     }
     level.registerBodies();
@@ -46,8 +48,8 @@ SpaceShip farShip() {
     return ship;
 }
 
-void predict(benchmark::State& state) {
-    const Level level = benchLevel();
+void predictOn(benchmark::State& state, const char* path) {
+    const Level level = benchLevel(path);
     const SpaceShip ship = farShip();
     Trajectory trajectory(ship, level.registry);
     for (auto _ : state) {
@@ -59,10 +61,18 @@ void predict(benchmark::State& state) {
     reportPerInteraction(state, steps * static_cast<double>(level.registry.size()));
     state.counters["bodies"] = static_cast<double>(level.registry.size());
 }
+void predict(benchmark::State& state) {
+    predictOn(state, VELMORA_BENCH_LEVEL);
+}
 BENCHMARK(predict)->Unit(benchmark::kMicrosecond);
 
-void sample(benchmark::State& state) {
-    const Level level = benchLevel();
+void predictBusiest(benchmark::State& state) {
+    predictOn(state, VELMORA_BUSIEST_LEVEL);
+}
+BENCHMARK(predictBusiest)->Unit(benchmark::kMicrosecond);
+
+void sampleOn(benchmark::State& state, const char* path) {
+    const Level level = benchLevel(path);
     FieldGrid grid;
     for (auto _ : state) {
         grid.sample(160, 90, level.registry, 1280.0f, 720.0f);
@@ -71,7 +81,15 @@ void sample(benchmark::State& state) {
     reportPerInteraction(state, 160.0 * 90.0 * static_cast<double>(level.registry.size()));
     state.counters["bodies"] = static_cast<double>(level.registry.size());
 }
+void sample(benchmark::State& state) {
+    sampleOn(state, VELMORA_BENCH_LEVEL);
+}
 BENCHMARK(sample)->Unit(benchmark::kMicrosecond);
+
+void sampleBusiest(benchmark::State& state) {
+    sampleOn(state, VELMORA_BUSIEST_LEVEL);
+}
+BENCHMARK(sampleBusiest)->Unit(benchmark::kMicrosecond);
 
 // A tick of the level with three boxes in flight: one parent pull per moon, and a
 // gravity sum and contact test over every body per box.
@@ -104,6 +122,26 @@ void advance(benchmark::State& state) {
 }
 BENCHMARK(advance)->Unit(benchmark::kNanosecond);
 
-}  // namespace
+// One frame's ticks at 4x speed on the busiest shipped level: 4 x 120 ticks a second over
+// 60 frames a second is 8 ticks. The ship rests with the preview and the centre of mass
+// shown, the dearest case: every tick predicts the whole path again.
+void ticksOfA4xFrame(benchmark::State& state) {
+    Level level = benchLevel(VELMORA_BUSIEST_LEVEL);
+    InputState input;
+    input.showTrajectory = true;
+    input.showCenterOfMass = true;
+    double now = 0.0;
+    Game game(level, input, [&now] { return now; });
+    constexpr int ticksPerFrame = 8;
+    for (auto _ : state) {
+        for (int i = 0; i < ticksPerFrame; ++i) {
+            game.tick();
+        }
+        benchmark::DoNotOptimize(game.trajectory.points.data());
+    }
+    state.counters["ticks_per_frame"] = ticksPerFrame;
+    state.counters["bodies"] = static_cast<double>(level.registry.size());
+}
+BENCHMARK(ticksOfA4xFrame)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+}  // namespace
