@@ -12,13 +12,7 @@ Vec2 gravityAt(Vec2 point, BodyList bodies) {
 }
 
 bool touchesAny(Vec2 point, BodyList bodies, float contact) {
-    bool touched = false;
-    for (const PointMass* q : bodies) {
-        if (length(point - q->position) - q->radius <= contact) {
-            touched = true;
-        }
-    }
-    return touched;
+    return touchesAny(fastestGravityPath(), point, bodies, contact);
 }
 
 }  // namespace velmora

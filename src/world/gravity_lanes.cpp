@@ -92,30 +92,55 @@ __attribute__((target("avx2"))) Vec2 gravityAtAvx2(Vec2 point, const BodyArrays&
     return sum;
 }
 
+// Eight bodies' fields straight into registers (storing them one by one and loading the
+// eight at once would stall on store forwarding). Lanes past the end repeat the last body.
+template <typename Field>
+__attribute__((target("avx2"))) inline __m256 laneFields(BodyList bodies, std::size_t first,
+                                                         Field field) {
+    const std::size_t last = bodies.size() - 1;
+    auto at = [&](std::size_t j) { return field(*bodies[std::min(first + j, last)]); };
+    return _mm256_setr_ps(at(0), at(1), at(2), at(3), at(4), at(5), at(6), at(7));
+}
+
 __attribute__((target("avx2"))) Vec2 gravityAtAvx2(Vec2 point, BodyList bodies) {
     const __m256 px = _mm256_set1_ps(point.x);
     const __m256 py = _mm256_set1_ps(point.y);
-    alignas(32) float qx[8] = {};
-    alignas(32) float qy[8] = {};
-    alignas(32) float mass[8] = {};
     alignas(32) float pullX[8];
     alignas(32) float pullY[8];
     Vec2 sum{0.0f, 0.0f};
     for (std::size_t i = 0; i < bodies.size(); i += 8) {
+        const __m256 qx = laneFields(bodies, i, [](const PointMass& q) { return q.position.x; });
+        const __m256 qy = laneFields(bodies, i, [](const PointMass& q) { return q.position.y; });
+        const __m256 mass = laneFields(bodies, i, [](const PointMass& q) { return q.mass; });
+        pullsOfEight(_mm256_sub_ps(qx, px), _mm256_sub_ps(qy, py), mass, pullX, pullY);
         const std::size_t lanes = std::min<std::size_t>(8, bodies.size() - i);
-        for (std::size_t j = 0; j < lanes; ++j) {
-            qx[j] = bodies[i + j]->position.x;
-            qy[j] = bodies[i + j]->position.y;
-            mass[j] = bodies[i + j]->mass;
-        }
-        pullsOfEight(_mm256_sub_ps(_mm256_load_ps(qx), px), _mm256_sub_ps(_mm256_load_ps(qy), py),
-                     _mm256_load_ps(mass), pullX, pullY);
         for (std::size_t j = 0; j < lanes; ++j) {
             sum.x += pullX[j];
             sum.y += pullY[j];
         }
     }
     return sum;
+}
+
+__attribute__((target("avx2"))) bool touchesAnyAvx2(Vec2 point, BodyList bodies, float contact) {
+    const __m256 px = _mm256_set1_ps(point.x);
+    const __m256 py = _mm256_set1_ps(point.y);
+    const __m256 reach = _mm256_set1_ps(contact);
+    for (std::size_t i = 0; i < bodies.size(); i += 8) {
+        const __m256 dx = _mm256_sub_ps(
+            px, laneFields(bodies, i, [](const PointMass& q) { return q.position.x; }));
+        const __m256 dy = _mm256_sub_ps(
+            py, laneFields(bodies, i, [](const PointMass& q) { return q.position.y; }));
+        const __m256 r =
+            _mm256_sqrt_ps(_mm256_add_ps(_mm256_mul_ps(dx, dx), _mm256_mul_ps(dy, dy)));
+        const __m256 gap =
+            _mm256_sub_ps(r, laneFields(bodies, i, [](const PointMass& q) { return q.radius; }));
+        // Repeated lanes past the end repeat a real body's answer, so they change nothing.
+        if (_mm256_movemask_ps(_mm256_cmp_ps(gap, reach, _CMP_LE_OQ)) != 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 __attribute__((target("avx2"))) std::size_t countTouchingAvx2(Vec2 point, const BodyArrays& b,
@@ -211,6 +236,19 @@ Vec2 gravityAt(GravityPath path, Vec2 point, BodyList bodies) {
 
 Vec2 gravityAt(GravityPath path, Vec2 point, const BodyArrays& bodies) {
     return useAvx2(path) ? gravityAtAvx2(point, bodies) : gravityAtScalar(point, bodies);
+}
+
+bool touchesAny(GravityPath path, Vec2 point, BodyList bodies, float contact) {
+    if (useAvx2(path)) {
+        return touchesAnyAvx2(point, bodies, contact);
+    }
+    bool touched = false;
+    for (const PointMass* q : bodies) {
+        if (length(point - q->position) - q->radius <= contact) {
+            touched = true;
+        }
+    }
+    return touched;
 }
 
 std::size_t countTouching(GravityPath path, Vec2 point, const BodyArrays& bodies, float contact) {

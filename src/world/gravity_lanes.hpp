@@ -24,6 +24,8 @@ GravityPath fastestGravityPath();
 Vec2 gravityAt(GravityPath path, Vec2 point, BodyList bodies);
 Vec2 gravityAt(GravityPath path, Vec2 point, const BodyArrays& bodies);
 
+bool touchesAny(GravityPath path, Vec2 point, BodyList bodies, float contact);
+
 // How many of the bodies the point is at most `contact` beyond the surface of.
 std::size_t countTouching(GravityPath path, Vec2 point, const BodyArrays& bodies, float contact);
 

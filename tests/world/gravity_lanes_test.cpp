@@ -192,6 +192,11 @@ TEST_F(GravityLanes, SumsAndContactCountsMatchTheScalarPathToTheBit) {
                 << bodies.name << " at " << point.x << ", " << point.y;
             ASSERT_EQ(countTouching(GravityPath::Scalar, point, arrays, shipContactDistance),
                       touching);
+            ASSERT_EQ(touchesAny(GravityPath::Avx2, point, bodies.list, shipContactDistance),
+                      touching > 0)
+                << bodies.name << " at " << point.x << ", " << point.y;
+            ASSERT_EQ(touchesAny(GravityPath::Scalar, point, bodies.list, shipContactDistance),
+                      touching > 0);
         }
     }
 }
