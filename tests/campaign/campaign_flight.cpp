@@ -42,7 +42,21 @@ Level loadCampaignLevel(const std::string& path) {
 
 Flight fly(const Level& source, double angleDegrees, double hudSpeed, std::uint32_t maxTicks,
            std::uint32_t waitTicks) {
-    // The same frames as the level tool's attempt runner, with the ship's place kept.
+    Flight flight;
+    if (waitTicks == 0) {
+        // The level tool's own attempt, watched tick by tick.
+        Shot shot;
+        shot.angleDegrees = angleDegrees;
+        shot.hudSpeed = hudSpeed;
+        shot.maxTicks = maxTicks;
+        AttemptWatch watch;
+        watch.onTick = [&flight](std::uint32_t, const Game& game) {
+            flight.path.push_back(game.ship.position);
+        };
+        flight.result = playAttempt(source, shot, watch);
+        return flight;
+    }
+    // The same frames as the attempt runner, with the game resumed and the launch put off.
     Level level = source.clone();
     InputState input;
     double now = 0.0;
@@ -52,9 +66,7 @@ Flight fly(const Level& source, double angleDegrees, double hudSpeed, std::uint3
     game.ship.launchAngle = game.ship.heading;
     game.ship.launchSpeed = launchSpeedFor(hudSpeed);
     game.ship.restOn(level.planets.at(0));
-
-    input.paused = waitTicks == 0;
-    Flight flight;
+    input.paused = false;
     for (std::uint32_t frame = 1; frame <= maxTicks; ++frame) {
         now = frame / framesPerSecond;
         game.beginFrame(now);
@@ -64,10 +76,9 @@ Flight fly(const Level& source, double angleDegrees, double hudSpeed, std::uint3
         if (frame > waitTicks)
             flight.path.push_back(game.ship.position);
         if (game.session.gameOver) {
-            const Outcome outcome = game.session.won          ? Outcome::Won
+            flight.result.outcome = game.session.won          ? Outcome::Won
                                     : game.session.signalLost ? Outcome::SignalLost
                                                               : Outcome::Lost;
-            flight.result.outcome = outcome;
             flight.result.ticks = frame;
             flight.result.score = level.score;
             return flight;
