@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "levels/level_limits.hpp"
+#include "levels/terminal_text.hpp"
 #include "world/level.hpp"
 
 namespace velmora::testing {
@@ -25,6 +27,9 @@ inline std::string brokenInvariant(const Level& level, const std::string& messag
         if (line.rfind("Error: ", 0) != 0) {
             return "a message that does not begin with \"Error: \": " + line;
         }
+        if (!isTerminalSafe(line)) {
+            return "a message a terminal would act on: " + shownName(line);
+        }
         onlyTolerated = onlyTolerated && toleratedMessage(line);
     }
     if (!messages.empty() && messages.back() != '\n') {
@@ -32,6 +37,11 @@ inline std::string brokenInvariant(const Level& level, const std::string& messag
     }
     if (level.valid != onlyTolerated) {
         return level.valid ? "valid despite an error" : "not valid without a reason";
+    }
+    const std::size_t bodies = level.pointMasses.size() + level.planets.size() +
+                               level.moons.size() + level.blackHoles.size();
+    if (bodies > maxLevelBodies) {
+        return "more bodies than a level may hold";
     }
     if (level.valid && level.planets.size() < 2) {
         return "valid with fewer than two planets";
