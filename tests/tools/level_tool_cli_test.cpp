@@ -292,7 +292,8 @@ std::filesystem::path writeCrowdedLevel(const std::string& name, int pointMasses
 }
 
 TEST(LevelToolLongRuns, StopAtTheTimeLimitWithTheirOwnStatus) {
-    const std::filesystem::path level = writeCrowdedLevel("velmora_crowded.lvl", 900);
+    // The largest level the reader takes: 198 point masses and the two planets.
+    const std::filesystem::path level = writeCrowdedLevel("velmora_crowded.lvl", 198);
     const auto started = std::chrono::steady_clock::now();
     const ToolRun solved = runTool({"solve", level.string(), "--time-limit", "1"});
     // The limit is a promise to the user, not a speed: a second of search, then an answer.
