@@ -44,8 +44,8 @@ bench: build
 # A longer fuzzing run than the one the tests make, with inputs up to 256 KiB: levels near
 # the body limit are several kilobytes long.
 fuzz: build-fuzz
-	./$(FUZZ_BUILD)/tests/levels/level_reader_fuzzer -max_total_time=300 -max_len=262144 \
-		-dict=tests/levels/level_reader.dict tests/levels/corpus
+	./$(FUZZ_BUILD)/tests/levels/level_reader_fuzzer -max_total_time=300 \
+		-max_len=262144 -len_control=0 -dict=tests/levels/level_reader.dict tests/levels/corpus
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.hpp')
