@@ -17,31 +17,18 @@ out vec4 fragmentColor;
 // Bodies smaller than this many pixels across their radius are moons or rocks: mottled.
 const float smallBodyPixels = 16.0;
 
-// A repeatable pseudo-random number in [0, 1) for a lattice point.
-float hash(vec3 p)
+// Three numbers in [0, 1) from the body's colour: the same colour, the same surface.
+vec3 seedOf(vec3 c)
 {
-    p = fract(p * vec3(0.1137, 0.1279, 0.1423));
-    p += dot(p, p.zyx + 27.31);
-    return fract((p.x + p.z) * p.y * 1.618);
+    return fract(vec3(dot(c, vec3(12.9898, 78.233, 37.719)), dot(c, vec3(39.346, 11.135, 83.155)),
+                      dot(c, vec3(73.156, 52.235, 9.151))) * 43.7585);
 }
 
-// Smooth value noise in [0, 1).
-float noise(vec3 p)
+// A smooth wave like a sine of period 1, from -1 to 1, for a handful of operations.
+float wave(float x)
 {
-    vec3 cell = floor(p);
-    vec3 f = fract(p);
-    vec3 u = f * f * (3.0 - 2.0 * f);
-    float a = mix(hash(cell), hash(cell + vec3(1, 0, 0)), u.x);
-    float b = mix(hash(cell + vec3(0, 1, 0)), hash(cell + vec3(1, 1, 0)), u.x);
-    float c = mix(hash(cell + vec3(0, 0, 1)), hash(cell + vec3(1, 0, 1)), u.x);
-    float d = mix(hash(cell + vec3(0, 1, 1)), hash(cell + vec3(1, 1, 1)), u.x);
-    return mix(mix(a, b, u.y), mix(c, d, u.y), u.z);
-}
-
-// Three octaves, centred on 0, about -0.5 to 0.5.
-float fbm(vec3 p)
-{
-    return 0.57 * noise(p) + 0.29 * noise(2.03 * p + 17.1) + 0.14 * noise(4.01 * p + 41.7) - 0.5;
+    float t = abs(fract(x) - 0.5) * 2.0;
+    return t * t * (6.0 - 4.0 * t) - 1.0;
 }
 
 void main()
@@ -51,19 +38,20 @@ void main()
     float radiusPixels = 1.0 / max(length(dFdx(shapePosition)), 1e-6);
 
     // The surface, fixed to the body: its colour picks the pattern, its scale and its tilt.
-    vec3 seed = vec3(hash(color * 97.0), hash(color * 57.0 + 3.0), hash(color * 131.0 + 7.0));
-    float tilt = 0.7 * (seed.y - 0.5);
-    vec3 surface = vec3(normal.x * cos(tilt) - normal.y * sin(tilt),
-                        normal.x * sin(tilt) + normal.y * cos(tilt), normal.z);
-    vec3 domain = surface * (2.2 + 2.0 * seed.z) + 40.0 * seed;
-    float mottle = fbm(domain);
+    // Waves folded into waves give soft blobs and wavering bands at a fraction of the cost
+    // of lattice noise; the screen's lit discs are many, the budget per pixel small.
+    vec3 seed = seedOf(color);
+    vec2 axis = normalize(vec2(0.7 * (seed.y - 0.5), 1.0));
+    float latitude = dot(normal.xy, axis);
+    vec3 q = normal * (0.5 + 0.4 * seed.z) + seed;
+    float mottle = wave(q.x + 0.22 * wave(q.y + 0.9 * q.z)) * wave(1.3 * q.y + 0.19 * wave(1.1 * q.z + q.x));
     float pattern;
     if (seed.x < 0.55 && radiusPixels >= smallBodyPixels) {
-        // Bands along the body's tilted latitude, stirred a little by the mottling.
-        float bands = sin(surface.y * (7.0 + 6.0 * seed.z) + 3.0 * mottle + 6.283 * seed.y);
-        pattern = 0.11 * bands + 0.10 * mottle;
+        // Bands along the body's tilted latitude, wavering with the mottling.
+        float bands = wave(latitude * (1.1 + 1.0 * seed.z) + 0.2 * mottle + seed.y);
+        pattern = 0.10 * bands + 0.05 * mottle;
     } else {
-        pattern = 0.30 * mottle;
+        pattern = 0.13 * mottle;
     }
     // Lighter places lean a little towards white, darker ones keep the colour deep.
     vec3 albedo = color * (1.0 + pattern) + vec3(0.06 * max(pattern, 0.0));
@@ -77,9 +65,13 @@ void main()
     // Wrapped light: the terminator is a soft band rather than a line.
     float diffuse = smoothstep(-0.35, 1.0, facing);
     vec3 halfway = normalize(toLight + vec3(0.0, 0.0, 1.0));
-    float shine = 0.06 * pow(max(dot(normal, halfway), 0.0), 24.0);
+    float h = max(dot(normal, halfway), 0.0);
+    float h4 = (h * h) * (h * h);
+    float h8 = h4 * h4;
+    float shine = 0.06 * h8 * h8 * h8;
     // A lit limb, as if the light scattered in a thin atmosphere on the day side.
-    float limb = pow(1.0 - normal.z, 2.5) * smoothstep(-0.1, 0.7, facing);
+    float rim = 1.0 - normal.z;
+    float limb = rim * rim * rim * smoothstep(-0.1, 0.7, facing);
 
     vec3 lit = albedo * lightColor * (0.07 + 0.98 * diffuse)
              + lightColor * shine

@@ -324,7 +324,8 @@ constexpr std::string_view lonePlanetLevel = R"(0
 )";
 
 // Distances from centre along a ray where a contour line crosses it: local peaks of
-// brightness standing clearly above the tint on both sides.
+// brightness standing clearly above the tint on both sides. Peaks within 3 units are one
+// line met twice where the ray runs slant through the pixel grid.
 std::vector<float> contourCrossings(const Frame& f, Vec2 centre, Vec2 along, float from, float to) {
     std::vector<float> crossings;
     std::vector<double> level;
@@ -335,7 +336,10 @@ std::vector<float> contourCrossings(const Frame& f, Vec2 centre, Vec2 along, flo
         const double here = level[i];
         if (here >= level[i - 1] && here > level[i + 1] && here > level[i - 4] + 12.0 &&
             here > level[i + 4] + 12.0) {
-            crossings.push_back(from + static_cast<float>(i));
+            const float at = from + static_cast<float>(i);
+            if (crossings.empty() || at - crossings.back() > 3.0f) {
+                crossings.push_back(at);
+            }
         }
     }
     return crossings;
