@@ -97,7 +97,14 @@ WinMap playWinMap(const Level& level, const SolveOptions& options) {
                                                         result.ticks};
         },
         {options.search.threads, options.search.stop, options.search.progress});
+    // A deadline that passes just after the last aim still leaves a complete map.
     map.complete = finished;
+    for (std::uint32_t i = 0; !map.complete && i < aimCount; ++i) {
+        const Aim aim = aimAt(i);
+        if (map.at(aim.angleTenths, aim.speedTenths).state == AimState::NotPlayed)
+            break;
+        map.complete = i + 1 == aimCount;
+    }
     return map;
 }
 

@@ -136,9 +136,12 @@ void drawLegend(cairo_t* cr, const WinMap& map, const Level& level) {
             notPlayed = notPlayed || cell.state == AimState::NotPlayed;
             if (cell.state != AimState::Lost)
                 continue;
-            const auto key =
-                cell.hit ? std::tuple{static_cast<int>(cell.hit->kind), cell.hit->index, true}
-                         : std::tuple{0, 0u, false};
+            // Point masses and black holes share one colour each, so one entry each.
+            const bool shared = cell.hit && (cell.hit->kind == BodyKind::PointMass ||
+                                             cell.hit->kind == BodyKind::BlackHole);
+            const auto key = cell.hit ? std::tuple{static_cast<int>(cell.hit->kind),
+                                                   shared ? 0u : cell.hit->index, true}
+                                      : std::tuple{0, 0u, false};
             ++losses[key];
         }
     }
@@ -162,6 +165,10 @@ void drawLegend(cairo_t* cr, const WinMap& map, const Level& level) {
             known ? std::optional<BodyRef>(BodyRef{static_cast<BodyKind>(kind), index})
                   : std::nullopt;
         std::string name = hit ? "lost on " + bodyName(*hit) : "lost";
+        if (hit && hit->kind == BodyKind::PointMass)
+            name = "lost on a point mass";
+        if (hit && hit->kind == BodyKind::BlackHole)
+            name = "lost on a black hole";
         if (hit && hit->kind == BodyKind::Planet && hit->index == 0)
             name += " (start)";
         if (hit && hit->kind == BodyKind::Planet && hit->index == 1)
