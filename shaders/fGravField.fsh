@@ -11,6 +11,19 @@ const float ringPixels = 2.0;   // width of the range ring
 const float dashPixels = 14.0;  // one dash and its gap along the ring
 const float glowPixels = 12.0;  // a faint glow just inside the ring
 
+// The angle of p in turns (0 to 1), to within a few thousandths of a turn: plenty for
+// dashes, and far cheaper than atan over a disc that can cover half the screen.
+float turns(vec2 p)
+{
+    vec2 a = abs(p);
+    float k = min(a.x, a.y) / max(max(a.x, a.y), 1e-6);
+    float s = k * k;
+    float angle = k * (0.1591 - s * (0.0492 - s * 0.0136));  // atan(k) / 2 pi, k in [0, 1]
+    angle = a.y > a.x ? 0.25 - angle : angle;
+    angle = p.x < 0.0 ? 0.5 - angle : angle;
+    return p.y < 0.0 ? 1.0 - angle : angle;
+}
+
 void main()
 {
     float r = length(shapePosition);
@@ -18,7 +31,8 @@ void main()
     float pixel = max(length(dFdx(shapePosition)), 1e-6);
     float toEdge = (1.0 - r) / pixel;  // pixels inside the rim
 
-    float haze = 0.28 * pow(max(1.0 - r, 0.0), 3.0) + 0.05 * (1.0 - r);
+    float inside = max(1.0 - r, 0.0);
+    float haze = 0.28 * inside * inside * inside + 0.05 * inside;
     float glow = 0.38 * (1.0 - smoothstep(0.3 * glowPixels, glowPixels, toEdge));
 
     float ring = 0.0;
@@ -26,7 +40,7 @@ void main()
         ring = 1.0 - smoothstep(ringPixels - 0.5, ringPixels + 0.5, toEdge);
         // A whole number of dashes round the circle, so the pattern closes on itself.
         float dashes = max(floor(6.2831853 / (pixel * dashPixels)), 8.0);
-        float along = atan(shapePosition.y, shapePosition.x) / 6.2831853 * dashes;
+        float along = turns(shapePosition) * dashes;
         float inDash = abs(fract(along) - 0.5) * dashPixels;  // pixels from the gap's middle
         ring *= 0.35 + 0.65 * smoothstep(0.25 * dashPixels - 0.5, 0.25 * dashPixels + 0.5, inDash);
     }

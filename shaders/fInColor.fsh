@@ -32,13 +32,14 @@ void main()
     float crowding = perPixel * lineGapPixels;  // lines per gap: above 1 they crowd
     float coarser = step(2.0, crowding);
     float coarsest = step(4.0, crowding);
-    float fineStep = 1.0 + coarser + 2.0 * coarsest;
-    float perStep = level * (1.0 - 0.5 * coarser - 0.25 * coarsest);
+    float perFineStep = 1.0 - 0.5 * coarser - 0.25 * coarsest;  // 1, 1/2 or 1/4
+    float perStep = level * perFineStep;
     float nearest = floor(perStep + 0.5);
-    float toLine = abs(perStep - nearest) * fineStep / perPixel;  // pixels to the nearest line
+    // Pixels to the nearest line.
+    float toLine = abs(perStep - nearest) / (perPixel * perFineStep);
     float line = clamp(0.5 * linePixels + 0.5 - toLine, 0.0, 1.0);
     // Every second line of the finer set belongs to the coarser one and always stays.
-    float fineWeight = 1.0 - clamp((crowding / fineStep - 1.0) * 4.0, 0.0, 1.0);
+    float fineWeight = 1.0 - clamp((crowding * perFineStep - 1.0) * 4.0, 0.0, 1.0);
     line *= max(fineWeight, 1.0 - 2.0 * fract(0.5 * nearest));
     // None in the capped zone, nor in the plain beyond the last halving, nor where even the
     // thinned lines would pile up (the pockets where pulls cancel): there they would only
