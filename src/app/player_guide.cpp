@@ -16,7 +16,8 @@ namespace {
 constexpr Vec3 textColor{0.5f, 0.8f, 0.2f};
 constexpr Vec3 highlightColor{1.0f, 1.0f, 0.85f};
 constexpr Vec3 dimColor{0.35f, 0.55f, 0.2f};
-constexpr Vec4 panelColor{0.0f, 0.0f, 0.0f, 0.3f};
+// Darker than the HUD's panels: the counters sit where the stars are densest on some levels.
+constexpr Vec4 panelColor{0.0f, 0.0f, 0.0f, 0.55f};
 constexpr Vec4 overlayColor{0.0f, 0.02f, 0.06f, 0.88f};
 constexpr float lineScale = 0.5f;
 constexpr float smallScale = 0.4f;

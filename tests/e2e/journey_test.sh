@@ -16,6 +16,7 @@ write_level beta '0
 
 readonly REGION_HINT='760x40+280+680'
 readonly REGION_COUNTERS='280x70+1000+0'
+readonly REGION_ATTEMPT='280x36+1000+4'
 readonly REGION_BANNER_HINT='500x40+390+395'
 readonly REGION_OVERLAY='800x620+240+40'
 # A strip of the path from the start planet to planet 2, clear of the resting ship.
@@ -32,7 +33,7 @@ wait_for_text "$REGION_LAUNCH" 'Launch speed: +3\.0'
 
 key space
 wait_for_text "$REGION_BANNER" 'You ?won' 30
-wait_for_text "$REGION_BANNER_HINT" 'R: ?try again +N: next level'
+wait_for_text "$REGION_BANNER_HINT" 'try again +N: ?next level'
 
 key n
 wait_for_text "$REGION_LEVEL_LINE" 'Level: ?beta'
@@ -42,7 +43,7 @@ shot "$WORK/no-trail.ppm" "$REGION_PATH"
 key space
 wait_for_text "$REGION_BANNER" 'You ?lost' 30
 key r
-wait_for_text "$REGION_COUNTERS" 'Attempt ?2'
+wait_for_text "$REGION_ATTEMPT" 'Attempt ?2'
 shot "$WORK/trail.ppm" "$REGION_PATH"
 change=$(difference "$WORK/no-trail.ppm" "$WORK/trail.ppm")
 echo "trail: $change"
