@@ -1,5 +1,6 @@
 # Quick start: `make play` to play, `make test` to run every test.
-# Both install what is missing first (Debian packages, through sudo when not root).
+# Both install what is missing first (Debian packages, through sudo when not root):
+# `make play` only what the game needs, `make test` everything.
 
 LEVEL ?=
 JOBS ?= $(shell nproc)
@@ -9,16 +10,27 @@ BUILD := build
 ASAN_BUILD := build-asan
 FUZZ_BUILD := build-fuzz
 
-.PHONY: all setup build build-asan build-fuzz test play bench fuzz format clean
+.PHONY: all setup setup-game build build-game build-asan build-fuzz test play bench fuzz format clean
 
 all: build
 
 setup:
-	@bash scripts/setup.sh
+	@bash scripts/setup.sh all
 
+setup-game:
+	@bash scripts/setup.sh game
+
+# Everything: the game, the level tool, every test and benchmark.
 build: setup
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DVELMORA_TESTS=ON -DVELMORA_BENCH=ON
 	cmake --build $(BUILD) -j$(JOBS)
+
+# Only the game and the level tool. A build folder made here is configured without tests
+# and benchmarks; one that `make build` configured is used as it is, never switched back,
+# so neither command makes the other rebuild.
+build-game: setup-game
+	cmake -S . -B $(BUILD) $(if $(wildcard $(BUILD)/CMakeCache.txt),,-DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DVELMORA_TESTS=OFF -DVELMORA_BENCH=OFF)
+	cmake --build $(BUILD) -j$(JOBS) --target velmora velmora-level
 
 # The core's unit tests again, with AddressSanitizer and UndefinedBehaviorSanitizer.
 build-asan: setup
@@ -35,7 +47,7 @@ test: build build-asan build-fuzz
 	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j$(JOBS)
 	ctest --test-dir $(FUZZ_BUILD) --output-on-failure -j$(JOBS)
 
-play: build
+play: build-game
 	./$(BUILD)/velmora $(LEVEL)
 
 bench: build

@@ -1,16 +1,33 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game, its tests and its tools need, once, and
-# links the packaged font into gui/. Safe to run again: it only acts on what is missing.
+# Installs the Debian packages the game needs, once, and links the packaged font into gui/.
+# Safe to run again: it only acts on what is missing.
+#
+#   setup.sh game   the game and the level tool (what `make play` needs)
+#   setup.sh [all]  that, and the tests, benchmarks, sanitizer and fuzzing builds
 set -euo pipefail
 
-packages=(
+mode=${1:-all}
+
+game_packages=(
   cmake g++ make pkg-config
-  libglfw3-dev python3-glad libfreetype-dev libglm-dev libcairo2-dev
+  libglfw3-dev python3-glad libfreetype-dev libglm-dev libcairo2-dev libopenal-dev
+  fonts-play
+)
+test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth xdotool imagemagick tesseract-ocr
-  fonts-play desktop-file-utils appstream
+  desktop-file-utils appstream
 )
+
+case "$mode" in
+  game) packages=("${game_packages[@]}") ;;
+  all) packages=("${game_packages[@]}" "${test_packages[@]}") ;;
+  *)
+    echo "usage: $0 [game|all]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
