@@ -74,6 +74,9 @@ void handlePress(InputState& input, WindowActions& window, int key) {
         case GLFW_KEY_P:
             input.paused = !input.paused;
             break;
+        case GLFW_KEY_M:
+            input.muted = !input.muted;
+            break;
         case GLFW_KEY_RIGHT_BRACKET:
             if (input.timeScale < maxTimeScale) {
                 changeTimeScale(input, 2.0f);

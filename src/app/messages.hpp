@@ -10,5 +10,6 @@ inline constexpr std::string_view emptyCatalogueMessage =
 inline constexpr std::string_view pressEnterPrompt = "Press Enter to exit";
 inline constexpr std::string_view windowFailedMessage = "Failed to create GLFW window";
 inline constexpr std::string_view loaderFailedMessage = "Failed to initialize GLAD";
+inline constexpr std::string_view noAudioDeviceMessage = "No audio device: playing without sound";
 
 }  // namespace velmora

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "app/game_sound.hpp"
 #include "app/game_window.hpp"
 #include "app/hud.hpp"
 #include "app/input_callbacks.hpp"
@@ -24,7 +25,7 @@ constexpr unsigned starDensity = 2;
 
 // Runs frames until the window is asked to close or no level is left to play.
 void runFrames(GLFWwindow* window, Game& game, const Programs& programs, StarField& stars, Hud& hud,
-               PlayerGuide& guide, const Clock& clock) {
+               PlayerGuide& guide, GameSound& sound, const Clock& clock) {
     while (!glfwWindowShouldClose(window)) {
         game.beginFrame(clock());
         guide.beforeRequests(game);
@@ -40,7 +41,11 @@ void runFrames(GLFWwindow* window, Game& game, const Programs& programs, StarFie
             case FrameEvent::None:
                 break;
         }
-        game.runDueTicks([&guide](const Game& ticked) { guide.afterTick(ticked); });
+        sound.observe(game);
+        game.runDueTicks([&guide, &sound](const Game& ticked) {
+            guide.afterTick(ticked);
+            sound.observe(ticked);
+        });
         drawScene(programs, game, stars, clock, guide.shownTrail());
         if (game.input.hudVisible) {
             hud.draw(programs, game);
@@ -77,8 +82,9 @@ int runGame(Level& level) {
     Hud hud;
     PlayerGuide guide(game, std::cout);
     glfwSetWindowUserPointer(window, &guide.overlays);
+    GameSound sound = GameSound::open(std::cout);
 
-    runFrames(window, game, programs, stars, hud, guide, clock);
+    runFrames(window, game, programs, stars, hud, guide, sound, clock);
     glfwSetWindowUserPointer(window, nullptr);
 
     glfwTerminate();

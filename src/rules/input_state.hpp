@@ -29,6 +29,8 @@ struct InputState {
     bool showCenterOfMass = false;
     bool showField = false;
     bool showFps = false;
+    // M: the game's sound effects off or on.
+    bool muted = false;
     bool rotateLeftHeld = false;
     bool rotateRightHeld = false;
     PendingTurns leftTurns;

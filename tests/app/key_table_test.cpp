@@ -66,6 +66,7 @@ TEST_F(KeyTable, TogglesFlipOnEachPress) {
         {GLFW_KEY_O, &InputState::showField, false},
         {GLFW_KEY_D, &InputState::showFps, false},
         {GLFW_KEY_P, &InputState::paused, true},
+        {GLFW_KEY_M, &InputState::muted, false},
     };
     for (const Toggle& toggle : toggles) {
         SCOPED_TRACE(toggle.key);

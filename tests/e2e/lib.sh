@@ -10,6 +10,11 @@ export LP_NUM_THREADS=${LP_NUM_THREADS:-1}
 export OMP_THREAD_LIMIT=1
 export MAGICK_THREAD_LIMIT=1
 
+# The game's sound goes to OpenAL Soft's silent output: a test machine without a sound card
+# would otherwise add the game's no-audio line to every output compared, and one with a
+# card would play the effects aloud. The sound test chooses its own output.
+export ALSOFT_DRIVERS=null
+
 # The game runs in another directory.
 VELMORA=$(realpath "$VELMORA")
 
