@@ -159,7 +159,10 @@ void BM_BusyFrame(benchmark::State& state) {
     BusyGame busy;
     timeFrames(state, [&] {
         drawScene(w.programs, busy.game, busy.stars, busy.clock);
-        busy.hud.draw(w.programs, busy.game);
+        // As the game loop does: the field view hides the HUD, which is then not drawn.
+        if (!busy.input.showField) {
+            busy.hud.draw(w.programs, busy.game);
+        }
         w.swap();
     });
 }
@@ -194,9 +197,23 @@ void BM_StarsFrame(benchmark::State& state) {
     });
 }
 
+// The plain one-draw-per-star path, for comparison in the same run.
+void BM_StarsFrameOneByOne(benchmark::State& state) {
+    partFrame(state, [](const Programs& p, BusyGame& busy) {
+        drawStarsOneByOne(busy.stars, p.gradientProgram, busy.clock);
+    });
+}
+
 void BM_FieldViewFrame(benchmark::State& state) {
     partFrame(state, [](const Programs& p, BusyGame& busy) {
         drawFieldView(busy.game.fieldGrid, p.fieldViewProgram);
+    });
+}
+
+// The plain triangle list with the depth test, for comparison in the same run.
+void BM_FieldViewFrameTriangles(benchmark::State& state) {
+    partFrame(state, [](const Programs& p, BusyGame& busy) {
+        drawFieldViewTriangles(busy.game.fieldGrid, p.fieldViewProgram);
     });
 }
 
@@ -236,6 +253,16 @@ BENCHMARK(BM_BusyFrameWithoutFieldView)
     ->MeasureProcessCPUTime()
     ->MinTime(2.0);
 BENCHMARK(BM_StarsFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->MinTime(1.0);
+BENCHMARK(BM_StarsFrameOneByOne)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->MinTime(1.0);
+BENCHMARK(BM_FieldViewFrameTriangles)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MeasureProcessCPUTime()

@@ -47,7 +47,9 @@ void runFrames(GLFWwindow* window, Game& game, const Programs& programs, StarFie
             sound.observe(ticked);
         });
         drawScene(programs, game, stars, clock, guide.shownTrail());
-        if (game.input.hudVisible) {
+        // The field view covers the HUD, and it is drawn without writing depth: a HUD
+        // drawn after it would show through, so it is left out while the view is on.
+        if (game.input.hudVisible && !game.input.showField) {
             hud.draw(programs, game);
         }
         guide.draw(programs, game);

@@ -26,7 +26,14 @@ using StarField = std::vector<Star>;
 // step would be 0 (0, or above 80) gives an empty field.
 StarField generateStars(unsigned density, double time);
 
-// One small fan per star at depth -0.9, pulsing with a fresh reading of the clock.
+// One small fan per star at depth -0.9, pulsing with a fresh reading of the clock. All
+// stars go in one instanced draw through the stars' own program (see buildStarProgram),
+// with the picture of drawStarsOneByOne to the bit; program, the gradient program, draws
+// them one by one when that program cannot be built.
 void drawStars(const StarField& stars, GLuint program, const Clock& clock);
+
+// One draw per star with the gradient program, its "color" and "model" set per star: the
+// reference the instanced draw is measured and proven against.
+void drawStarsOneByOne(const StarField& stars, GLuint program, const Clock& clock);
 
 }  // namespace velmora

@@ -47,6 +47,8 @@ void FieldGrid::sample(unsigned columns, unsigned rows, BodyList bodies, float w
     std::size_t rowsOfSamples = 0;
     if (!(across.cell > 0.0f) || !(up.cell > 0.0f)) {
         vertices.clear();
+        sampleVertices.clear();
+        samplesPerColumn = 0;
         return;
     }
     for (float x = 0.0f; x < width + across.cell * 0.5f; x += across.cell) {
@@ -87,6 +89,8 @@ void FieldGrid::sample(unsigned columns, unsigned rows, BodyList bodies, float w
 
     if (strengths.empty()) {
         vertices.clear();
+        sampleVertices.clear();
+        samplesPerColumn = 0;
         return;
     }
     const auto [lo, hi] = std::minmax_element(strengths.begin(), strengths.end());
@@ -100,18 +104,21 @@ void FieldGrid::sample(unsigned columns, unsigned rows, BodyList bodies, float w
         w = flat ? -1.0f : 2.0f * (w * k - low * k - 0.5f);
     }
 
+    sampleVertices.resize(total * 4);
+    for (std::size_t n = 0; n < total; ++n) {
+        const float v = strengths[n];
+        sampleVertices[4 * n] = sampleX[n];
+        sampleVertices[4 * n + 1] = sampleY[n];
+        sampleVertices[4 * n + 2] = 1.0f + v;
+        sampleVertices[4 * n + 3] = 1.0f - v;
+    }
+    samplesPerColumn = rowsOfSamples;
+
     const std::size_t columnsOfSamples = total / rowsOfSamples;
     // Every float is written below; resizing to the same size as last time costs nothing.
     vertices.resize((columnsOfSamples - 1) * (rowsOfSamples - 1) * 6 * 4);
     float* out = vertices.data();
-    auto emit = [&](std::size_t n) {
-        const float v = strengths[n];
-        out[0] = sampleX[n];
-        out[1] = sampleY[n];
-        out[2] = 1.0f + v;
-        out[3] = 1.0f - v;
-        out += 4;
-    };
+    auto emit = [&](std::size_t n) { out = std::copy_n(&sampleVertices[4 * n], 4, out); };
     for (std::size_t c = 0; c + 1 < columnsOfSamples; ++c) {
         for (std::size_t r = 0; r + 1 < rowsOfSamples; ++r) {
             const std::size_t i = c * rowsOfSamples + r;

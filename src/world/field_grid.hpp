@@ -22,6 +22,13 @@ class FieldGrid {
     void sample(unsigned columns, unsigned rows, BodyList bodies, float width, float height,
                 GravityPath path);
 
+    // The same mesh with each sample once: x, y, 1 + v, 1 - v per sample, in sampling order
+    // (column by column, bottom to top), and the number of samples in a column. Corner k
+    // of a cell's triangles is sample i, i + 1, g + 1, i, g, g + 1 (i the cell's lower left
+    // sample, g = i + samplesPerColumn), so a fixed index list draws the same triangles.
+    std::vector<float> sampleVertices;
+    std::size_t samplesPerColumn = 0;
+
     std::size_t vertexCount() const { return vertices.size() / 4; }
 
   private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "world/center_of_mass.hpp"
@@ -180,4 +181,30 @@ TEST(CenterOfMass, NoWholeUnitsKeepsTheLastCentre) {
     EXPECT_EQ(centre.position, Vec2(100.0f, 200.0f));
     centre.compute({});
     EXPECT_EQ(centre.position, Vec2(100.0f, 200.0f));
+}
+
+// The field view draws the samples through a fixed index list: that list must give back the
+// triangle list corner for corner.
+TEST(FieldGrid, SamplesThroughTheCellIndicesRebuildTheTriangleList) {
+    ThreePlanets level;
+    FieldGrid grid;
+    for (const auto& [columns, rows] :
+         {std::pair{160u, 90u}, std::pair{7u, 4u}, std::pair{2u, 2u}}) {
+        grid.sample(columns, rows, level.pointers, 1280.0f, 720.0f);
+        const std::size_t perColumn = grid.samplesPerColumn;
+        ASSERT_GT(perColumn, 1u);
+        const std::size_t columnsOfSamples = grid.sampleVertices.size() / 4 / perColumn;
+        std::vector<float> rebuilt;
+        for (std::size_t c = 0; c + 1 < columnsOfSamples; ++c) {
+            for (std::size_t r = 0; r + 1 < perColumn; ++r) {
+                const std::size_t i = c * perColumn + r;
+                const std::size_t g = i + perColumn;
+                for (const std::size_t n : {i, i + 1, g + 1, i, g, g + 1}) {
+                    rebuilt.insert(rebuilt.end(), &grid.sampleVertices[4 * n],
+                                   &grid.sampleVertices[4 * n + 4]);
+                }
+            }
+        }
+        EXPECT_EQ(rebuilt, grid.vertices) << columns << " x " << rows;
+    }
 }
