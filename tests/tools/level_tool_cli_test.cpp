@@ -318,6 +318,15 @@ TEST(LevelToolLongRuns, StopAtTheTimeLimitWithTheirOwnStatus) {
     std::filesystem::remove(level);
 }
 
+TEST(LevelToolLongRuns, AGenerousLimitChangesNothing) {
+    const ToolRun plain = runTool({"solve", "walled.lvl"});
+    const ToolRun limited = runTool({"solve", "walled.lvl", "--time-limit=600"});
+    EXPECT_EQ(plain.status, 0);
+    EXPECT_EQ(limited.status, 0);
+    EXPECT_TRUE(plain.out.starts_with("angle: ")) << plain.out;
+    EXPECT_EQ(limited.out, plain.out);
+}
+
 TEST(LevelToolCommandLine, HelpGoesToStandardOutput) {
     for (const std::vector<std::string>& args :
          std::vector<std::vector<std::string>>{{"--help"}, {"simulate", "--help"}}) {
