@@ -7,6 +7,7 @@
 //   edge, solid to the rim so that even a ring narrower than a pixel shows at full strength.
 in vec2 shapePosition;
 
+// Kept word for word: the instanced star program swaps this line for a per-star input.
 uniform vec3 color;
 
 out vec4 fragmentColor;
