@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -28,7 +29,10 @@ class Tokens {
 
     Token next() {
         while (pos < text.size() && isSpace(text[pos])) {
-            if (text[pos] == '\n')
+            // A lone carriage return ends a line as well; in CR LF only the LF counts.
+            const bool crAlone =
+                text[pos] == '\r' && (pos + 1 == text.size() || text[pos + 1] != '\n');
+            if (text[pos] == '\n' || crAlone)
                 ++line;
             ++pos;
         }
@@ -103,8 +107,15 @@ Parsed<float> asReal(std::string_view token) {
         std::from_chars(s.data(), s.data() + s.size(), value, std::chars_format::general);
     if (end != s.data() + s.size())
         return {};
-    if (error == std::errc::result_out_of_range)
-        return {std::nullopt, "which is out of range"};
+    if (error == std::errc::result_out_of_range) {
+        // Too small for a float reads as 0 (with its sign), as stream extraction reads it;
+        // only too large is refused.
+        const std::string text(s);
+        const float near = std::strtof(text.c_str(), nullptr);
+        if (std::isinf(near))
+            return {std::nullopt, "which is out of range"};
+        return {near, {}};
+    }
     if (error != std::errc{})
         return {};
     if (!std::isfinite(value))

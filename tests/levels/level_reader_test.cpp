@@ -145,6 +145,19 @@ TEST(LevelReader, MoonStartsOnACircularOrbitInItsDirection) {
     }
 }
 
+// Beyond a float at the small end is 0, as stream extraction reads it; the denormals
+// just above it keep their value.
+TEST(LevelReader, NumbersTooSmallForAFloatReadAsZero) {
+    const Read read =
+        parse("0\n2\n1e-50 30 1 1 1 -1e-60 100 0 0\n1e-40 25 1 1 1 900 100 0 0\n0\n0\n");
+    EXPECT_EQ(read.messages, "");
+    ASSERT_TRUE(read.level.playable());
+    EXPECT_EQ(read.level.planets[0].mass, 0.0f);
+    EXPECT_EQ(read.level.planets[0].position.x, 0.0f);
+    EXPECT_TRUE(std::signbit(read.level.planets[0].position.x));
+    EXPECT_EQ(read.level.planets[1].mass, 1e-40f);
+}
+
 TEST(LevelReader, DegenerateMoonDistancesGiveFiniteStates) {
     // A moon at distance 0 sits on its planet's centre; a negative distance puts it on the
     // other side. Neither has a circular orbit speed: the moon starts at rest.
@@ -317,6 +330,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"count_beyond_32_bits", "5000000000\n",
                  "Error: levels/t.lvl:1: expected the point-mass count (a "
                  "whole number), found '5000000000', which is too large\n",
+                 false},
+        // A lone carriage return ends a line; CR LF ends one line, not two.
+        BadInput{"bare_cr_line_ends", "0\r2\r100 abc 0.2 0.5 1.0 200 360 0 0\r",
+                 "Error: levels/t.lvl:3: expected the radius of planet 1 (a number), found "
+                 "'abc'\n",
+                 false},
+        BadInput{"crlf_line_ends", "0\r\n2\r\n\r\n100 abc 0.2 0.5 1.0 200 360 0 0\r\n",
+                 "Error: levels/t.lvl:4: expected the radius of planet 1 (a number), found "
+                 "'abc'\n",
                  false},
         // Odd bytes are not echoed to the terminal, and long tokens are cut short.
         BadInput{"control_characters", std::string("0\n2\n1\x1b[2J 30"),
