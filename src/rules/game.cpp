@@ -115,12 +115,22 @@ void Game::tick() {
     updatePreview();
 }
 
-void Game::steer(bool held, PendingTurns& turns, bool clockwise) {
+void Game::steer(bool held, PendingTurns& turns, ArrowHold& hold, bool clockwise) {
     const bool owed = turns.presses > 0;
-    if (!held && !owed) {
+    // A hold is timed from the last press seen: taps quicker than the frames are never
+    // taken for one long hold.
+    if (!held) {
+        hold.since = -1.0;
+    } else if (hold.since < 0.0 || owed) {
+        hold.since = session.frameTime;
+    }
+    // At 120 ticks a second even a quick tap spans several ticks: only a key held past
+    // the delay turns the aim in every tick, and each press turns it once.
+    const bool repeating = held && session.frameTime - hold.since >= steeringHoldDelay;
+    if (!repeating && !owed) {
         return;
     }
-    const bool fine = held ? input.fine() : turns.fine;
+    const bool fine = owed ? turns.fine : input.fine();
     if (owed) {
         --turns.presses;
     }
@@ -142,8 +152,8 @@ void Game::updatePreview() {
 
 void Game::simulateTick() {
     session.lastTickTime += static_cast<double>(input.tickInterval);
-    steer(input.rotateLeftHeld, input.leftTurns, false);
-    steer(input.rotateRightHeld, input.rightTurns, true);
+    steer(input.rotateLeftHeld, input.leftTurns, leftHold, false);
+    steer(input.rotateRightHeld, input.rightTurns, rightHold, true);
     // Stops with the attempt: then it is the tick in which the attempt ended.
     if (ship.launchState != LaunchState::Resting && !session.gameOver) {
         ++session.flightTicks;

@@ -38,9 +38,14 @@ inline double offScreenSeconds(const GameSession& session) {
     }
     return flightSeconds(session.flightTicks) - flightSeconds(session.offScreenSinceTick);
 }
-// Enough for the fastest time scale (480 ticks a second) at 15 frames a second. A slower
-// machine drops the rest of the backlog and the game runs slower instead of stalling.
-inline constexpr unsigned maxTicksPerFrame = 32;
+// A second of the normal tick rate: the fastest time scale (480 ticks a second) holds
+// down to 4 frames a second. A tick without the preview takes about a microsecond, so
+// even a full frame of them keeps the game responsive; a slower machine drops the rest
+// of the backlog and the game runs slower instead of stalling.
+inline constexpr unsigned maxTicksPerFrame = 120;
+// An arrow held this long (seconds of the time source) turns the aim in every tick; a
+// shorter press is a tap, which turns it by exactly one step.
+inline constexpr double steeringHoldDelay = 0.2;
 inline constexpr unsigned fieldColumns = 160;
 inline constexpr unsigned fieldRows = 90;
 
@@ -91,7 +96,12 @@ class Game {
 
   private:
     void simulateTick();
-    void steer(bool held, PendingTurns& turns, bool clockwise);
+    // Since when an arrow key has been seen held, by the frame time; negative while it
+    // is up.
+    struct ArrowHold {
+        double since = -1.0;
+    };
+    void steer(bool held, PendingTurns& turns, ArrowHold& hold, bool clockwise);
     void updatePreview();
     FrameEvent reload();
     void launchOrFire();
@@ -101,6 +111,8 @@ class Game {
 
     Clock clock;
     GameOptions options;
+    ArrowHold leftHold;
+    ArrowHold rightHold;
 };
 
 }  // namespace velmora

@@ -173,7 +173,7 @@ TEST_F(GameRules, StartsPausedAimingStraightUpFromPlanetZero) {
 
 TEST_F(GameRules, PausedWorldStandsStillWhileTheAimMoves) {
     start({{"a", "0\n2\n1 30 1 1 1 640 100 0.5 0\n1 30 1 1 1 640 400 0 0\n0\n0\n"}});
-    input.rotateLeftHeld = true;
+    input.leftTurns.presses = 10;
     for (int i = 0; i < 10; ++i) {
         frame();
     }
@@ -182,10 +182,10 @@ TEST_F(GameRules, PausedWorldStandsStillWhileTheAimMoves) {
     const Vec2 expected = level.planets[0].position + 50.0f * direction(game->ship.launchAngle);
     EXPECT_EQ(game->ship.position, expected);
 
-    // Both arrows held: left then right in each tick, which cancel.
+    // Both arrows turning: left then right in each tick, which cancel.
     const float angle = game->ship.launchAngle;
-    input.rotateRightHeld = true;
-    input.fineAdjust = 1;
+    input.leftTurns = {1, true};
+    input.rightTurns = {1, true};
     frame();
     EXPECT_NEAR(game->ship.launchAngle, angle, 1e-6f);
 
@@ -493,7 +493,7 @@ TEST_F(OffScreen, APositionThatOverflowedEndsTheAttempt) {
 // Aims on their grid: the key path does not matter, only where it ends.
 struct Aiming : GameRules {
     // Plays keys on the resting ship: U/D a plain Up/Down press, u/d a fine one; L/R a
-    // plain tick of steering with the arrow held, l/r a fine one.
+    // plain tap of an arrow, l/r a fine one.
     void keys(std::string_view path) {
         for (const char key : path) {
             input.fineAdjust = std::islower(static_cast<unsigned char>(key)) ? 1 : 0;
@@ -508,10 +508,9 @@ struct Aiming : GameRules {
                     break;
                 case 'L':
                 case 'R':
-                    (key == 'L' || key == 'l' ? input.rotateLeftHeld : input.rotateRightHeld) =
-                        true;
+                    (key == 'L' || key == 'l' ? input.leftTurns : input.rightTurns) = {
+                        1, input.fine()};
                     frame();
-                    input.rotateLeftHeld = input.rotateRightHeld = false;
                     break;
             }
         }
@@ -578,7 +577,7 @@ TEST_F(Aiming, ATapTurnsByExactlyOneStep) {
         {"a fine tap", {1, true}, {}, 0, 90.1},
         {"two taps between two ticks", {2, false}, {}, 0, 92.0},
         {"a tap each way", {1, false}, {1, true}, 0, 90.9},
-        {"a press held for three ticks", {1, false}, {}, 3, 93.0},
+        {"a press held for three ticks", {1, false}, {}, 3, 91.0},
     };
     for (const Case& c : cases) {
         game->ship.launchAngle = game->ship.heading = quarterTurn;
@@ -596,6 +595,19 @@ TEST_F(Aiming, ATapTurnsByExactlyOneStep) {
         EXPECT_EQ(input.leftTurns.presses, 0) << c.what;
         EXPECT_EQ(input.rightTurns.presses, 0) << c.what;
     }
+    // Held past the delay, the arrow turns the aim in every tick from then on.
+    game->ship.launchAngle = game->ship.heading = quarterTurn;
+    input.leftTurns = {1, false};
+    input.rotateLeftHeld = true;
+    for (const double t : {10.0, 10.1, 10.19, 10.21, 10.22, 10.23}) {
+        now = t;
+        game->beginFrame(t);
+        game->handleRequests();
+        game->tick();
+    }
+    input.rotateLeftHeld = false;
+    EXPECT_EQ(game->ship.launchAngle, launchAngleFor(94.0));
+
     // In flight a tap has no aim to turn; it is not kept for the next attempt either.
     launch();
     const float aim = game->ship.launchAngle;
@@ -609,10 +621,11 @@ TEST_F(Aiming, AReloadWithAnArrowHeldTurnsFromTheAim) {
     start({{"a", blocked}});
     game->ship.launchAngle = game->ship.heading = launchAngleFor(45.0);
     launch();
+    // Held long enough in flight to turn in every tick.
+    input.rotateLeftHeld = true;
     for (int i = 0; i < 30; ++i) {
         frame();
     }
-    input.rotateLeftHeld = true;
     restart();
     EXPECT_EQ(game->ship.heading, launchAngleFor(45.0));
     EXPECT_EQ(game->ship.position,
@@ -626,11 +639,10 @@ TEST_F(GameRules, RestartKeepsTheAimAndResetsTheAttempt) {
     start({{"a", straight}, {"b", blocked}});
     input.upPressed = true;
     quickFrame();
-    input.rotateLeftHeld = true;
+    input.leftTurns.presses = 3;
     for (int i = 0; i < 3; ++i) {
         frame();
     }
-    input.rotateLeftHeld = false;
     const float aim = game->ship.launchAngle;
     launch();
     playOut();
@@ -817,9 +829,9 @@ TEST_F(GameRules, BeyondTheCapTheBacklogIsDroppedAndTheWorldSlows) {
     start({{"a", straight}});
     setTimeScale(4.0f);
     frameAt(1.0 / 60.0);
-    // 48 ticks due in each frame a tenth of a second apart: only the cap runs.
+    // 240 ticks due in each frame half a second apart: only the cap runs.
     for (int i = 1; i <= 5; ++i) {
-        frameAt(1.0 / 60.0 + i * 0.1);
+        frameAt(1.0 / 60.0 + i * 0.5);
         EXPECT_EQ(ticksRun, maxTicksPerFrame);
     }
     EXPECT_GE(maxTicksPerFrame, 16u) << "4x needs 16 ticks a frame at 30 frames a second";
