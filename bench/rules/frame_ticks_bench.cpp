@@ -108,4 +108,3 @@ BENCHMARK(frameAt4x)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();

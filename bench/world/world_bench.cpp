@@ -7,8 +7,6 @@
 #include <sstream>
 
 #include "levels/level_reader.hpp"
-#include "rules/game.hpp"
-#include "rules/input_state.hpp"
 #include "world/field_grid.hpp"
 #include "world/level.hpp"
 #include "world/space_ship.hpp"
@@ -121,27 +119,5 @@ void advance(benchmark::State& state) {
     state.counters["bodies"] = static_cast<double>(level.registry.size());
 }
 BENCHMARK(advance)->Unit(benchmark::kNanosecond);
-
-// One frame's ticks at 4x speed on the busiest shipped level: 4 x 120 ticks a second over
-// 60 frames a second is 8 ticks. The ship rests with the preview and the centre of mass
-// shown, the dearest case: every tick predicts the whole path again.
-void ticksOfA4xFrame(benchmark::State& state) {
-    Level level = benchLevel(VELMORA_BUSIEST_LEVEL);
-    InputState input;
-    input.showTrajectory = true;
-    input.showCenterOfMass = true;
-    double now = 0.0;
-    Game game(level, input, [&now] { return now; });
-    constexpr int ticksPerFrame = 8;
-    for (auto _ : state) {
-        for (int i = 0; i < ticksPerFrame; ++i) {
-            game.tick();
-        }
-        benchmark::DoNotOptimize(game.trajectory.points.data());
-    }
-    state.counters["ticks_per_frame"] = ticksPerFrame;
-    state.counters["bodies"] = static_cast<double>(level.registry.size());
-}
-BENCHMARK(ticksOfA4xFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
