@@ -6,6 +6,7 @@
 
 #include "command_support.hpp"
 #include "commands.hpp"
+#include "png_file.hpp"
 
 int main(int argc, char** argv) {
     // Each line reaches a pipe or a log file as soon as it is printed, not when the
@@ -14,5 +15,6 @@ int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     const int status = velmora::runLevelTool(args, std::cout, std::cerr, stderr);
     std::cout.flush();
+    velmora::releasePictureCaches();
     return std::cout ? status : velmora::exitUsage;
 }

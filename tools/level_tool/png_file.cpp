@@ -1,5 +1,6 @@
 #include "png_file.hpp"
 
+#include <fontconfig/fontconfig.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -60,6 +61,11 @@ std::optional<std::string> writePng(cairo_surface_t* surface, const std::string&
         return failure(path, error);
     }
     return std::nullopt;
+}
+
+void releasePictureCaches() {
+    cairo_debug_reset_static_data();
+    FcFini();
 }
 
 }  // namespace velmora

@@ -17,4 +17,8 @@ std::optional<std::string> writePng(cairo_surface_t* surface, const std::string&
 // removed again: lets a long command fail before its work rather than after.
 std::optional<std::string> checkWritable(const std::string& path);
 
+// Gives back the font caches that Cairo's text keeps for the whole process. Only at exit:
+// a leak checker then sees the program's own memory, not fontconfig's.
+void releasePictureCaches();
+
 }  // namespace velmora
