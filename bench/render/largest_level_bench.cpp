@@ -13,6 +13,7 @@
 #include <iostream>
 
 #include "app/hud.hpp"
+#include "bench_window.hpp"
 #include "levels/level_limits.hpp"
 #include "render/gl.hpp"
 #include "render/programs.hpp"
@@ -23,42 +24,6 @@
 
 namespace velmora {
 namespace {
-
-struct Window {
-    Window() {
-        if (glfwInit() != GLFW_TRUE) {
-            std::cerr << "no window system (run under xvfb-run)\n";
-            std::exit(1);
-        }
-        glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
-        glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
-        glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
-        glfwWindowHint(GLFW_RESIZABLE, GLFW_FALSE);
-        glfwWindowHint(GLFW_SAMPLES, 4);
-        handle = glfwCreateWindow(1280, 720, "Velmora", nullptr, nullptr);
-        if (handle == nullptr) {
-            std::cerr << "could not create the window\n";
-            std::exit(1);
-        }
-        glfwMakeContextCurrent(handle);
-        if (gladLoadGL(glfwGetProcAddress) == 0) {
-            std::cerr << "could not load OpenGL\n";
-            std::exit(1);
-        }
-        setRenderState();
-        programs = buildPrograms();
-        setLight(programs);
-        loadGlyphs();
-    }
-
-    GLFWwindow* handle = nullptr;
-    Programs programs;
-};
-
-Window& window() {
-    static Window w;
-    return w;
-}
 
 // The start and target planets, then small planets on a grid between them.
 Level planetLevel(std::uint64_t bodies) {
@@ -79,7 +44,7 @@ Level planetLevel(std::uint64_t bodies) {
 }
 
 void largestLevelFrame(benchmark::State& state) {
-    const Window& w = window();
+    const BenchWindow& w = benchWindow();
     Level level = planetLevel(static_cast<std::uint64_t>(state.range(0)));
     InputState input;
     const Clock clock = [] { return glfwGetTime(); };

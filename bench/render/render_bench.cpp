@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "app/hud.hpp"
+#include "bench_window.hpp"
 #include "levels/level_reader.hpp"
 #include "render/field_view.hpp"
 #include "render/gl.hpp"
@@ -32,48 +33,6 @@ namespace {
 // black hole. Read from the working directory, like the game (bench/run.sh runs from the
 // repository root).
 constexpr const char* busiestLevel = "levels/15-last-gate.lvl";
-
-// The window and the game's context, made once for the whole run.
-struct Window {
-    Window() {
-        if (glfwInit() != GLFW_TRUE) {
-            std::cerr << "no window system (run under xvfb-run)\n";
-            std::exit(1);
-        }
-        glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
-        glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
-        glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
-        glfwWindowHint(GLFW_RESIZABLE, GLFW_FALSE);
-        glfwWindowHint(GLFW_SAMPLES, 4);
-        handle = glfwCreateWindow(1280, 720, "Velmora", nullptr, nullptr);
-        if (handle == nullptr) {
-            std::cerr << "could not create the window\n";
-            std::exit(1);
-        }
-        glfwMakeContextCurrent(handle);
-        if (gladLoadGL(glfwGetProcAddress) == 0) {
-            std::cerr << "could not load OpenGL\n";
-            std::exit(1);
-        }
-        setRenderState();
-        programs = buildPrograms();
-        setLight(programs);
-        loadGlyphs();
-    }
-
-    void swap() const {
-        glfwSwapBuffers(handle);
-        glfwPollEvents();
-    }
-
-    GLFWwindow* handle = nullptr;
-    Programs programs;
-};
-
-Window& window() {
-    static Window w;
-    return w;
-}
 
 Level busyRegisteredLevel() {
     Level level = readLevelFile(busiestLevel);
@@ -144,7 +103,7 @@ double timeFrames(benchmark::State& state, Frame frame) {
 }
 
 void BM_BareFrame(benchmark::State& state) {
-    const Window& w = window();
+    const BenchWindow& w = benchWindow();
     // The benchmark library calls this again with more iterations until the time is
     // long enough; the last, longest run is the one kept.
     bareFrameSeconds = 0.0;
@@ -155,7 +114,7 @@ void BM_BareFrame(benchmark::State& state) {
 }
 
 void BM_BusyFrame(benchmark::State& state) {
-    const Window& w = window();
+    const BenchWindow& w = benchWindow();
     BusyGame busy;
     timeFrames(state, [&] {
         drawScene(w.programs, busy.game, busy.stars, busy.clock);
@@ -168,7 +127,7 @@ void BM_BusyFrame(benchmark::State& state) {
 }
 
 void BM_BusyFrameWithoutFieldView(benchmark::State& state) {
-    const Window& w = window();
+    const BenchWindow& w = benchWindow();
     BusyGame busy;
     busy.input.showField = false;
     timeFrames(state, [&] {
@@ -181,7 +140,7 @@ void BM_BusyFrameWithoutFieldView(benchmark::State& state) {
 // One part of the busy frame on its own, after a clear, with the swap.
 template <typename Part>
 void partFrame(benchmark::State& state, Part part) {
-    const Window& w = window();
+    const BenchWindow& w = benchWindow();
     BusyGame busy;
     busy.game.fieldGrid.sample(fieldColumns, fieldRows, busy.level.registry, 1280.0f, 720.0f);
     timeFrames(state, [&] {

@@ -2,6 +2,7 @@
 
 #include "command_support.hpp"
 #include "commands.hpp"
+#include "long_run.hpp"
 #include "png_file.hpp"
 #include "win_map.hpp"
 #include "win_map_picture.hpp"
@@ -18,18 +19,8 @@ int mapLevel(const std::string& file, const std::string& output, const LongRun& 
         err << "Error: " << *failure << '\n';
         return exitUsage;
     }
-    std::optional<StopRequest> deadline;
-    if (run.timeLimitSeconds)
-        deadline.emplace(deadlineAfter(*run.timeLimitSeconds));
-    Progress progress;
-    WinMap map;
-    {
-        const ProgressBar bar(progress, run.progressTerminal);
-        SolveOptions options;
-        options.search.stop = deadline ? &*deadline : nullptr;
-        options.search.progress = &progress;
-        map = playWinMap(level, options);
-    }
+    const WinMap map =
+        searchWithin(run, [&](const SolveOptions& options) { return playWinMap(level, options); });
     const WinMapSummary summary = summarize(map);
     const CairoSurface picture = drawWinMapPicture(map, summary, level, level.name + ": win map");
     if (const auto failure = writePng(picture.get(), output)) {

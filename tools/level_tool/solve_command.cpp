@@ -3,6 +3,7 @@
 #include "aim_search.hpp"
 #include "command_support.hpp"
 #include "commands.hpp"
+#include "long_run.hpp"
 
 namespace velmora {
 
@@ -10,18 +11,8 @@ int solveLevel(const std::string& file, const LongRun& run, std::ostream& out, s
     const auto inspection = playableLevel(file, err);
     if (!inspection)
         return exitUsage;
-    std::optional<StopRequest> deadline;
-    if (run.timeLimitSeconds)
-        deadline.emplace(deadlineAfter(*run.timeLimitSeconds));
-    Progress progress;
-    SearchResult result;
-    {
-        const ProgressBar bar(progress, run.progressTerminal);
-        SolveOptions options;
-        options.search.stop = deadline ? &*deadline : nullptr;
-        options.search.progress = &progress;
-        result = solveWithin(inspection->level, options);
-    }
+    const SearchResult result = searchWithin(
+        run, [&](const SolveOptions& options) { return solveWithin(inspection->level, options); });
     const std::optional<Solution>& solution = result.best;
     if (!solution) {
         out << (result.stopped ? "no winning shot found within the limit\n" : "no winning shot\n");

@@ -1,0 +1,28 @@
+// The frame of a long command: its time limit and its progress bar around one search.
+#pragma once
+
+#include <optional>
+
+#include "aim_search.hpp"
+#include "commands.hpp"
+#include "progress.hpp"
+#include "stop_request.hpp"
+
+namespace velmora {
+
+// Runs search(options) under the run's time limit, with its progress on the run's
+// terminal. The bar is erased before this returns, so the result line stands alone.
+template <class Search>
+auto searchWithin(const LongRun& run, Search search) {
+    std::optional<StopRequest> deadline;
+    if (run.timeLimitSeconds)
+        deadline.emplace(deadlineAfter(*run.timeLimitSeconds));
+    Progress progress;
+    const ProgressBar bar(progress, run.progressTerminal);
+    SolveOptions options;
+    options.search.stop = deadline ? &*deadline : nullptr;
+    options.search.progress = &progress;
+    return search(options);
+}
+
+}  // namespace velmora
