@@ -226,7 +226,10 @@ std::string levelNameFor(std::string_view path) {
     return std::string(name);
 }
 
-Level parseLevel(std::string_view text, std::string_view path, std::ostream& out) {
+namespace {
+
+// `records`, when given, receives every body the level keeps, as the file wrote it.
+Level parse(std::string_view text, std::string_view path, std::ostream& out, LevelFile* records) {
     Level level;
     level.name = levelNameFor(path);
     Reader in(text, path, out);
@@ -239,11 +242,13 @@ Level parseLevel(std::string_view text, std::string_view path, std::ostream& out
         const float mass = in.real("the mass " + what);
         const float x = in.real("the x " + what);
         const float y = in.real("the y " + what);
-        in.real("the fourth value " + what);
-        in.real("the fifth value " + what);
+        const float fourth = in.real("the fourth value " + what);
+        const float fifth = in.real("the fifth value " + what);
         if (in.failed())
             break;
         level.pointMasses.emplace_back(mass, Vec2{x, y});
+        if (records != nullptr)
+            records->pointMasses.push_back({mass, Vec2{x, y}, fourth, fifth});
     }
 
     const std::uint32_t planetCount = in.count("the planet count");
@@ -266,6 +271,10 @@ Level parseLevel(std::string_view text, std::string_view path, std::ostream& out
         if (in.failed())
             break;
         level.planets.push_back(planet);
+        if (records != nullptr) {
+            records->planets.push_back(
+                {planet.mass, planet.radius, planet.color, planet.position, planet.velocity});
+        }
     }
 
     const std::uint32_t moonCount = in.count("the moon count");
@@ -310,6 +319,9 @@ Level parseLevel(std::string_view text, std::string_view path, std::ostream& out
         moon.velocity = speed * velmora::direction(b);
         moon.parent = &parent;
         level.moons.push_back(moon);
+        if (records != nullptr) {
+            records->moons.push_back({mass, radius, color, planetIndex, distance, angle, turn});
+        }
     }
 
     const std::uint32_t blackHoleCount = in.count("the black-hole count");
@@ -326,12 +338,26 @@ Level parseLevel(std::string_view text, std::string_view path, std::ostream& out
         hole.radius = blackHoleRadiusPerMass * hole.mass;
         hole.color = Vec3{0.0f, 0.0f, 0.0f};
         level.blackHoles.push_back(hole);
+        if (records != nullptr)
+            records->blackHoles.push_back({hole.mass, hole.position, hole.velocity});
     }
 
     if (in.failed()) {
         level.valid = false;
     }
     return level;
+}
+
+}  // namespace
+
+Level parseLevel(std::string_view text, std::string_view path, std::ostream& out) {
+    return parse(text, path, out, nullptr);
+}
+
+Level parseLevel(std::string_view text, std::string_view path, std::ostream& out,
+                 LevelFile& records) {
+    records = {};
+    return parse(text, path, out, &records);
 }
 
 Level readLevelFile(const std::string& path) {
@@ -375,6 +401,12 @@ std::string tooLarge(const std::string& path, std::optional<std::uint64_t> size)
 }  // namespace
 
 Level readLevelFile(const std::string& path, std::ostream& out) {
+    LevelFile ignored;
+    return readLevelFile(path, out, ignored);
+}
+
+Level readLevelFile(const std::string& path, std::ostream& out, LevelFile& records) {
+    records = {};
     // A name that would print as terminal control, or as nothing, is not a level; the
     // file is not even opened.
     const std::string_view fileName = std::string_view(path).substr(path.rfind('/') + 1);
@@ -407,7 +439,7 @@ Level readLevelFile(const std::string& path, std::ostream& out) {
         out << tooLarge(path, std::nullopt) << '\n';
         return notALevel(path);
     }
-    return parseLevel(*content, path, out);
+    return parseLevel(*content, path, out, records);
 }
 
 Level loadLevel(const std::string& name) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "levels/level_file.hpp"
 #include "world/level.hpp"
 
 namespace velmora {
@@ -16,10 +17,15 @@ std::string levelNameFor(std::string_view path);
 // `path` and the line; a file that is not a well-formed level comes back not valid, with
 // the bodies read before the problem. Never allocates in proportion to a declared count.
 Level parseLevel(std::string_view text, std::string_view path, std::ostream& out);
+// The same, and `records` receives every body the level keeps as the file gives it (a moon
+// dropped for its planet index is not among them), for writing the level back.
+Level parseLevel(std::string_view text, std::string_view path, std::ostream& out,
+                 LevelFile& records);
 
 // Reads and parses the file at path, reporting on standard output.
 Level readLevelFile(const std::string& path);
 Level readLevelFile(const std::string& path, std::ostream& out);
+Level readLevelFile(const std::string& path, std::ostream& out, LevelFile& records);
 
 // Reads "levels/<name>.lvl".
 Level loadLevel(const std::string& name);

@@ -1,5 +1,6 @@
 // libFuzzer target: the level reader on arbitrary bytes must return promptly, report in
-// well-formed lines and leave a sound level.
+// well-formed lines and leave a sound level; a valid level written back reads the same to
+// the bit.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -7,14 +8,23 @@
 #include <sstream>
 #include <string_view>
 
+#include "level_bits.hpp"
 #include "level_invariants.hpp"
 #include "levels/level_reader.hpp"
+#include "levels/level_writer.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     std::ostringstream messages;
-    const velmora::Level level = velmora::parseLevel(text, "levels/fuzz.lvl", messages);
-    const std::string broken = velmora::testing::brokenInvariant(level, messages.str());
+    velmora::LevelFile records;
+    const velmora::Level level = velmora::parseLevel(text, "levels/fuzz.lvl", messages, records);
+    std::string broken = velmora::testing::brokenInvariant(level, messages.str());
+    if (broken.empty() && level.valid) {
+        std::ostringstream again;
+        const velmora::Level copy =
+            velmora::parseLevel(velmora::writeLevelText(records), "levels/fuzz.lvl", again);
+        broken = velmora::testing::levelDifference(level, copy);
+    }
     if (!broken.empty()) {
         std::fprintf(stderr, "broken invariant: %s\n", broken.c_str());
         std::abort();
