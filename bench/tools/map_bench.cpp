@@ -8,9 +8,9 @@
 #include <iostream>
 #include <string>
 
-#include "aim_search.hpp"
+#include "analysis/aim_search.hpp"
+#include "analysis/win_map.hpp"
 #include "level_inspection.hpp"
-#include "win_map.hpp"
 
 namespace velmora {
 namespace {
@@ -58,13 +58,13 @@ void mapBusiestLevel(benchmark::State& state) {
     const Level& level = busiestLevel().level;
     std::size_t aims = 0;
     for (auto _ : state) {
-        Progress progress;
+        WorkProgress work;
         SolveOptions options;
         options.search.threads = static_cast<unsigned>(state.range(0));
-        options.search.progress = &progress;
+        options.search.work = &work;
         const WinMap map = playWinMap(level, options);
         benchmark::DoNotOptimize(map.complete);
-        aims = progress.doneCount();
+        aims = work.doneCount();
     }
     report(state, aims);
 }
@@ -75,13 +75,13 @@ void solveBusiestLevel(benchmark::State& state) {
     const Level& level = busiestLevel().level;
     std::size_t aims = 0;
     for (auto _ : state) {
-        Progress progress;
+        WorkProgress work;
         SolveOptions options;
         options.search.threads = static_cast<unsigned>(state.range(0));
-        options.search.progress = &progress;
+        options.search.work = &work;
         const SearchResult result = solveWithin(level, options);
         benchmark::DoNotOptimize(result.best);
-        aims = progress.doneCount();
+        aims = work.doneCount();
     }
     report(state, aims);
 }
@@ -89,4 +89,3 @@ BENCHMARK(solveBusiestLevel)->Arg(2)->Unit(benchmark::kSecond)->UseRealTime()->I
 
 }  // namespace
 }  // namespace velmora
-

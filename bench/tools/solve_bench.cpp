@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "aim_search.hpp"
+#include "analysis/aim_search.hpp"
 #include "level_inspection.hpp"
 
 namespace velmora {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "attempt.hpp"
+#include "analysis/attempt.hpp"
 #include "world/level.hpp"
 #include "world/math.hpp"
 

@@ -12,7 +12,7 @@
 #include <regex>
 #include <string>
 
-#include "flight_trace.hpp"
+#include "analysis/flight_trace.hpp"
 #include "level_inspection.hpp"
 #include "picture_style.hpp"
 #include "tool_run.hpp"

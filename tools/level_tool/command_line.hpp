@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "attempt.hpp"
+#include "analysis/attempt.hpp"
 
 namespace velmora {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "attempt.hpp"
+#include "analysis/attempt.hpp"
 
 namespace velmora {
 

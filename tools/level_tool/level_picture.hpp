@@ -1,8 +1,8 @@
 // A picture of a level as the game frames it, and of one shot's flight over it.
 #pragma once
 
+#include "analysis/flight_trace.hpp"
 #include "cairo_handles.hpp"
-#include "flight_trace.hpp"
 #include "world/level.hpp"
 
 namespace velmora {

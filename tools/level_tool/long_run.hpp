@@ -3,10 +3,10 @@
 
 #include <optional>
 
-#include "aim_search.hpp"
+#include "analysis/aim_search.hpp"
+#include "analysis/stop_request.hpp"
 #include "commands.hpp"
-#include "progress.hpp"
-#include "stop_request.hpp"
+#include "progress_bar.hpp"
 
 namespace velmora {
 
@@ -17,11 +17,11 @@ auto searchWithin(const LongRun& run, Search search) {
     std::optional<StopRequest> deadline;
     if (run.timeLimitSeconds)
         deadline.emplace(deadlineAfter(*run.timeLimitSeconds));
-    Progress progress;
-    const ProgressBar bar(progress, run.progressTerminal);
+    WorkProgress work;
+    const ProgressBar bar(work, run.progressTerminal);
     SolveOptions options;
     options.search.stop = deadline ? &*deadline : nullptr;
-    options.search.progress = &progress;
+    options.search.work = &work;
     return search(options);
 }
 

@@ -4,8 +4,8 @@
 #include "commands.hpp"
 #include "long_run.hpp"
 #include "png_file.hpp"
-#include "win_map.hpp"
 #include "win_map_picture.hpp"
+#include "win_map_text.hpp"
 
 namespace velmora {
 

@@ -1,6 +1,6 @@
 #include <ostream>
 
-#include "aim_search.hpp"
+#include "analysis/aim_search.hpp"
 #include "command_support.hpp"
 #include "commands.hpp"
 #include "long_run.hpp"

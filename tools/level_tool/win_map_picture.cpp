@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tenths.hpp"
+#include "win_map_text.hpp"
 
 namespace velmora {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "analysis/win_map.hpp"
 #include "cairo_handles.hpp"
 #include "picture_style.hpp"
-#include "win_map.hpp"
 #include "world/level.hpp"
 
 namespace velmora {

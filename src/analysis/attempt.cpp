@@ -1,4 +1,4 @@
-#include "attempt.hpp"
+#include "analysis/attempt.hpp"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "aim_search.hpp"
+#include "analysis/aim_search.hpp"
 
 namespace velmora {
 namespace {

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <functional>
 
-#include "progress.hpp"
-#include "stop_request.hpp"
+#include "analysis/stop_request.hpp"
+#include "analysis/work_progress.hpp"
 
 namespace velmora {
 
@@ -15,7 +15,7 @@ struct AimPoolOptions {
     // When raised, no further item is started.
     const StopRequest* stop = nullptr;
     // Counts the items finished, when given.
-    Progress* progress = nullptr;
+    WorkProgress* work = nullptr;
 };
 
 // Calls play(i) once for each i below count, from several threads at once, in no fixed

@@ -1,7 +1,6 @@
-#include "win_map.hpp"
+#include "analysis/win_map.hpp"
 
-#include "aim_pool.hpp"
-#include "tenths.hpp"
+#include "analysis/aim_pool.hpp"
 
 namespace velmora {
 namespace {
@@ -81,6 +80,10 @@ std::uint32_t countWindows(const WinMap& map) {
 
 }  // namespace
 
+AimCell aimCellOf(const AttemptResult& result) {
+    return {stateOf(result.outcome), result.hit, result.ticks};
+}
+
 WinMap playWinMap(const Level& level, const SolveOptions& options) {
     WinMap map;
     AttemptWatch watch;
@@ -93,10 +96,9 @@ WinMap playWinMap(const Level& level, const SolveOptions& options) {
                 level, plainShot(aim.angleTenths, aim.speedTenths, options.maxTicks), watch);
             if (result.stopped)
                 return;
-            map.at(aim.angleTenths, aim.speedTenths) = {stateOf(result.outcome), result.hit,
-                                                        result.ticks};
+            map.at(aim.angleTenths, aim.speedTenths) = aimCellOf(result);
         },
-        {options.search.threads, options.search.stop, options.search.progress});
+        {options.search.threads, options.search.stop, options.search.work});
     // A deadline that passes just after the last aim still leaves a complete map.
     map.complete = finished;
     for (std::uint32_t i = 0; !map.complete && i < aimCount; ++i) {
@@ -128,30 +130,6 @@ WinMapSummary summarize(const WinMap& map) {
     };
     summary.widest = searchAims(fromMap, 1);
     return summary;
-}
-
-std::string summaryLine(const WinMap& map, const WinMapSummary& summary) {
-    std::string line;
-    if (!map.complete) {
-        if (summary.won == 0)
-            return "no winning shot found within the limit (" + std::to_string(summary.played) +
-                   " of " + std::to_string(aimCount) + " aims played)";
-        line = "stopped at the limit after " + std::to_string(summary.played) + " of " +
-               std::to_string(aimCount) + " aims: ";
-    }
-    // Hundredths of a percent, rounded to the nearest.
-    const std::uint64_t total =
-        map.complete ? aimCount : std::max<std::uint32_t>(summary.played, 1);
-    const std::uint64_t hundredths = (std::uint64_t{summary.won} * 20000 + total) / (2 * total);
-    const std::string fraction = std::to_string(hundredths % 100);
-    line += "won: " + std::to_string(hundredths / 100) + "." + (fraction.size() < 2 ? "0" : "") +
-            fraction + "% of " + std::to_string(total) +
-            " aims, separate windows: " + std::to_string(summary.windows) + ", widest: ";
-    if (!summary.widest)
-        return line + "none";
-    const Solution& w = *summary.widest;
-    return line + "angle: " + tenths(w.angleTenths) + " speed: " + tenths(w.speedTenths) +
-           " ticks: " + std::to_string(w.ticks) + " window: " + tenths(w.windowTenths);
 }
 
 }  // namespace velmora

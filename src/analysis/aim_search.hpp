@@ -6,9 +6,9 @@
 #include <functional>
 #include <optional>
 
-#include "attempt.hpp"
-#include "progress.hpp"
-#include "stop_request.hpp"
+#include "analysis/attempt.hpp"
+#include "analysis/stop_request.hpp"
+#include "analysis/work_progress.hpp"
 #include "world/level.hpp"
 
 namespace velmora {
@@ -32,7 +32,7 @@ struct SearchOptions {
     // When raised, the search ends with what it knows.
     const StopRequest* stop = nullptr;
     // Counts the aims played, when given.
-    Progress* progress = nullptr;
+    WorkProgress* work = nullptr;
 };
 
 struct SearchResult {

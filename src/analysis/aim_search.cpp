@@ -1,9 +1,9 @@
-#include "aim_search.hpp"
+#include "analysis/aim_search.hpp"
 
 #include <algorithm>
 #include <vector>
 
-#include "aim_pool.hpp"
+#include "analysis/aim_pool.hpp"
 
 namespace velmora {
 namespace {
@@ -141,7 +141,7 @@ class Search {
                 const auto ticks = trial(aim.angle, lowestSpeedTenths + aim.speedIndex);
                 table.at(aim) = ticks ? static_cast<std::int32_t>(*ticks) : AimTable::noWin;
             },
-            {options.threads, options.stop, options.progress});
+            {options.threads, options.stop, options.work});
     }
 
     const AimTrial& trial;

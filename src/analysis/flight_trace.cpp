@@ -1,4 +1,4 @@
-#include "flight_trace.hpp"
+#include "analysis/flight_trace.hpp"
 
 #include "rules/game.hpp"
 

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/stop_request.hpp"
 #include "rules/aim_grid.hpp"
-#include "stop_request.hpp"
 #include "world/level.hpp"
 
 namespace velmora {

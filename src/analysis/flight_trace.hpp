@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "attempt.hpp"
+#include "analysis/attempt.hpp"
 #include "world/math.hpp"
 
 namespace velmora {

@@ -1,4 +1,4 @@
-#include "stop_request.hpp"
+#include "analysis/stop_request.hpp"
 
 namespace velmora {
 

@@ -1,4 +1,4 @@
-#include "aim_pool.hpp"
+#include "analysis/aim_pool.hpp"
 
 #include <algorithm>
 #include <atomic>
@@ -11,8 +11,8 @@ bool playBatch(std::size_t count, const std::function<void(std::size_t)>& play,
                const AimPoolOptions& options) {
     unsigned threads = options.threads != 0 ? options.threads : std::thread::hardware_concurrency();
     threads = std::max(threads, 1u);
-    if (options.progress != nullptr)
-        options.progress->plan(count);
+    if (options.work != nullptr)
+        options.work->plan(count);
     std::atomic<std::size_t> next{0};
     std::atomic<bool> cut{false};
     auto work = [&] {
@@ -22,8 +22,8 @@ bool playBatch(std::size_t count, const std::function<void(std::size_t)>& play,
                 return;
             }
             play(i);
-            if (options.progress != nullptr)
-                options.progress->done();
+            if (options.work != nullptr)
+                options.work->done();
         }
     };
     const auto helpers = std::min<std::size_t>(threads - 1, count / 2);

@@ -3,11 +3,10 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <vector>
 
-#include "aim_search.hpp"
-#include "attempt.hpp"
+#include "analysis/aim_search.hpp"
+#include "analysis/attempt.hpp"
 
 namespace velmora {
 
@@ -44,6 +43,9 @@ class WinMap {
     std::vector<AimCell> cells;
 };
 
+// The cell of an aim whose attempt ended (or ran to its last tick) with that result.
+AimCell aimCellOf(const AttemptResult& result);
+
 // Plays every aim without boost or boxes: first every whole degree at every speed, then
 // the tenths between, so a map stopped early is still spread over all aims.
 WinMap playWinMap(const Level& level, const SolveOptions& options);
@@ -59,9 +61,5 @@ struct WinMapSummary {
 };
 
 WinMapSummary summarize(const WinMap& map);
-
-// "won: 4.27% of 219600 aims, separate windows: 3, widest: angle: A speed: S ticks: N
-// window: W", or "... widest: none"; a map stopped early says how far it came.
-std::string summaryLine(const WinMap& map, const WinMapSummary& summary);
 
 }  // namespace velmora

@@ -1,4 +1,4 @@
-#include "progress.hpp"
+#include "progress_bar.hpp"
 
 #include <unistd.h>
 
@@ -20,15 +20,15 @@ std::string progressLine(std::size_t done, std::size_t planned, std::size_t widt
     return line;
 }
 
-ProgressBar::ProgressBar(const Progress& progress, std::FILE* terminal) {
+ProgressBar::ProgressBar(const WorkProgress& work, std::FILE* terminal) {
     if (terminal == nullptr || isatty(fileno(terminal)) == 0)
         return;
-    painter = std::jthread([&progress, terminal](std::stop_token stop) {
+    painter = std::jthread([&work, terminal](std::stop_token stop) {
         std::mutex mutex;
         std::condition_variable_any wake;
         std::unique_lock lock(mutex);
         while (!stop.stop_requested()) {
-            const std::string line = progressLine(progress.doneCount(), progress.plannedCount());
+            const std::string line = progressLine(work.doneCount(), work.plannedCount());
             std::fprintf(terminal, "\r%s", line.c_str());
             std::fflush(terminal);
             wake.wait_for(lock, stop, std::chrono::milliseconds(200), [] { return false; });

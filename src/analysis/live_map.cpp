@@ -1,0 +1,247 @@
+#include "analysis/live_map.hpp"
+
+#include <algorithm>
+
+#include "analysis/aim_pool.hpp"
+
+namespace velmora {
+namespace {
+
+struct Aim {
+    std::uint32_t angleTenths;
+    std::uint32_t speedTenths;
+};
+
+bool onGrid(Aim aim, AimGridStep grid) {
+    return aim.angleTenths % grid.angleTenths == 0 &&
+           (aim.speedTenths - lowestSpeedTenths) % grid.speedTenths == 0;
+}
+
+// The aims of a pass that no earlier pass played, speed by speed.
+std::vector<Aim> aimsOfPass(std::uint32_t pass) {
+    const AimGridStep grid = liveMapGrid(pass);
+    std::vector<Aim> aims;
+    for (std::uint32_t s = lowestSpeedTenths; s <= highestSpeedTenths; s += grid.speedTenths) {
+        for (std::uint32_t a = 0; a < angleSteps; a += grid.angleTenths) {
+            if (pass == 0 || !onGrid({a, s}, liveMapGrid(pass - 1)))
+                aims.push_back({a, s});
+        }
+    }
+    return aims;
+}
+
+// The grid's aims as a table of rows (speeds) and columns (angles).
+class GridView {
+  public:
+    GridView(const WinMap& map, AimGridStep grid)
+        : map(map),
+          grid(grid),
+          columns(angleSteps / grid.angleTenths),
+          rows((highestSpeedTenths - lowestSpeedTenths) / grid.speedTenths + 1) {}
+
+    std::uint32_t angleOf(std::uint32_t column) const { return column * grid.angleTenths; }
+    std::uint32_t speedOf(std::uint32_t row) const {
+        return lowestSpeedTenths + row * grid.speedTenths;
+    }
+    const AimCell& at(std::uint32_t column, std::uint32_t row) const {
+        return map.at(angleOf(column), speedOf(row));
+    }
+    bool wins(std::uint32_t column, std::uint32_t row) const {
+        return at(column, row).state == AimState::Won;
+    }
+
+    const WinMap& map;
+    const AimGridStep grid;
+    const std::uint32_t columns;
+    const std::uint32_t rows;
+};
+
+std::uint32_t countWindows(const GridView& view) {
+    const std::uint32_t cells = view.columns * view.rows;
+    std::vector<std::uint32_t> parent(cells);
+    for (std::uint32_t i = 0; i < cells; ++i) parent[i] = i;
+    const auto find = [&](std::uint32_t i) {
+        while (parent[i] != i) {
+            parent[i] = parent[parent[i]];
+            i = parent[i];
+        }
+        return i;
+    };
+    std::uint32_t groups = 0;
+    for (std::uint32_t r = 0; r < view.rows; ++r) {
+        for (std::uint32_t c = 0; c < view.columns; ++c) {
+            if (!view.wins(c, r))
+                continue;
+            ++groups;
+            const auto join = [&](std::uint32_t c2, std::uint32_t r2) {
+                if (!view.wins(c2, r2))
+                    return;
+                const std::uint32_t x = find(r * view.columns + c);
+                const std::uint32_t y = find(r2 * view.columns + c2);
+                if (x != y) {
+                    parent[x] = y;
+                    --groups;
+                }
+            };
+            join((c + 1) % view.columns, r);
+            if (r + 1 < view.rows)
+                join(c, r + 1);
+        }
+    }
+    return groups;
+}
+
+// The runs of winning angles in one row, walked once round from a losing angle so no run
+// is cut by the wrap; the whole circle when every angle wins.
+std::vector<MapWindow> runsInRow(const GridView& view, std::uint32_t row) {
+    const std::uint32_t n = view.columns;
+    std::vector<MapWindow> runs;
+    std::uint32_t gap = n;
+    for (std::uint32_t c = 0; c < n; ++c) {
+        if (!view.wins(c, row)) {
+            gap = c;
+            break;
+        }
+    }
+    const std::uint32_t speed = view.speedOf(row);
+    if (gap == n) {
+        runs.push_back({0, speed, angleSteps, view.at(0, row).ticks});
+        return runs;
+    }
+    std::uint32_t length = 0;
+    for (std::uint32_t i = 1; i <= n; ++i) {
+        const std::uint32_t c = (gap + i) % n;
+        if (view.wins(c, row)) {
+            ++length;
+            continue;
+        }
+        if (length > 0) {
+            const std::uint32_t first = (c + n - length) % n;
+            const std::uint32_t middle = (first + (length - 1) / 2) % n;
+            runs.push_back({view.angleOf(middle), speed, length * view.grid.angleTenths,
+                            view.at(middle, row).ticks});
+        }
+        length = 0;
+    }
+    return runs;
+}
+
+}  // namespace
+
+AimGridStep liveMapGrid(std::uint32_t pass) {
+    switch (pass) {
+        case 0:
+            return {10, 10};
+        case 1:
+            return {10, 1};
+        default:
+            return {1, 1};
+    }
+}
+
+GridFigures gridFigures(const WinMap& map, AimGridStep grid) {
+    const GridView view(map, grid);
+    GridFigures figures;
+    figures.grid = grid;
+    figures.aims = view.columns * view.rows;
+    for (std::uint32_t r = 0; r < view.rows; ++r) {
+        for (std::uint32_t c = 0; c < view.columns; ++c) figures.won += view.wins(c, r) ? 1 : 0;
+    }
+    figures.windows = countWindows(view);
+    for (std::uint32_t r = 0; r < view.rows; ++r) {
+        for (const MapWindow& run : runsInRow(view, r)) {
+            const std::optional<MapWindow>& best = figures.widest;
+            if (!best || run.widthTenths > best->widthTenths ||
+                (run.widthTenths == best->widthTenths && run.speedTenths == best->speedTenths &&
+                 run.angleTenths < best->angleTenths)) {
+                figures.widest = run;
+            }
+        }
+    }
+    return figures;
+}
+
+LiveMap::LiveMap(const Level& source, const LiveMapOptions& options)
+    : level(source.clone()), options(options), worker([this] { run(); }) {}
+
+LiveMap::~LiveMap() {
+    cancel();
+}
+
+void LiveMap::cancel() {
+    stop.raise();
+}
+
+LiveMapSnapshot LiveMap::snapshot() const {
+    const std::lock_guard lock(latestMutex);
+    return latest;
+}
+
+bool LiveMap::finished() const {
+    const std::lock_guard lock(latestMutex);
+    return latest.complete || latest.cancelled;
+}
+
+void LiveMap::publish(LiveMapSnapshot next) {
+    const std::lock_guard lock(latestMutex);
+    next.version = latest.version + 1;
+    latest = std::move(next);
+}
+
+void LiveMap::run() {
+    // Small enough that a snapshot follows soon after the interval, large enough that the
+    // threads rarely wait for one another at the end of a batch.
+    constexpr std::size_t batchSize = 256;
+    using Clock = std::chrono::steady_clock;
+
+    WinMap map;
+    AttemptWatch watch;
+    watch.stop = &stop;
+    LiveMapSnapshot next;
+    const auto statesNow = [&map] {
+        auto states = std::make_shared<std::vector<AimState>>(aimCount, AimState::NotPlayed);
+        for (std::uint32_t s = lowestSpeedTenths; s <= highestSpeedTenths; ++s) {
+            for (std::uint32_t a = 0; a < angleSteps; ++a)
+                (*states)[winMapIndex(a, s)] = map.at(a, s).state;
+        }
+        return std::shared_ptr<const std::vector<AimState>>(std::move(states));
+    };
+    auto lastReport = Clock::now();
+    for (std::uint32_t pass = 0; pass < liveMapPasses; ++pass) {
+        const std::vector<Aim> aims = aimsOfPass(pass);
+        for (std::size_t begin = 0; begin < aims.size(); begin += batchSize) {
+            const std::size_t count = std::min(batchSize, aims.size() - begin);
+            const bool played = playBatch(
+                count,
+                [&](std::size_t i) {
+                    const Aim aim = aims[begin + i];
+                    const AttemptResult result = playAttempt(
+                        level, plainShot(aim.angleTenths, aim.speedTenths, options.maxTicks),
+                        watch);
+                    if (!result.stopped)
+                        map.at(aim.angleTenths, aim.speedTenths) = aimCellOf(result);
+                },
+                {options.threads, &stop, nullptr});
+            if (!played) {
+                next.cancelled = true;
+                next.states = statesNow();
+                publish(next);
+                return;
+            }
+            next.played += static_cast<std::uint32_t>(count);
+            if (Clock::now() - lastReport >= options.reportInterval) {
+                next.states = statesNow();
+                publish(next);
+                lastReport = Clock::now();
+            }
+        }
+        next.passesDone = pass + 1;
+        next.figures = gridFigures(map, liveMapGrid(pass));
+        next.complete = pass + 1 == liveMapPasses;
+        next.states = statesNow();
+        publish(next);
+        lastReport = Clock::now();
+    }
+}
+
+}  // namespace velmora
