@@ -1,5 +1,6 @@
 #include "progress/progress.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <vector>
 
@@ -46,6 +47,18 @@ std::optional<std::string> parseRecord(std::string_view line, Progress& progress
         return "the level '" + std::string(line) + "' twice";
     }
     return std::nullopt;
+}
+
+// The better of two records of one level: a win over none, then the higher score and
+// the fewer attempts, each on its own.
+LevelRecord betterRecord(const LevelRecord& a, const LevelRecord& b) {
+    if (a.won != b.won) {
+        return a.won ? a : b;
+    }
+    if (!a.won) {
+        return a;
+    }
+    return {true, std::max(a.bestScore, b.bestScore), std::min(a.fewestAttempts, b.fewestAttempts)};
 }
 
 }  // namespace
@@ -120,6 +133,29 @@ ParsedProgress parseProgress(std::string_view text) {
         }
     }
     return {{}, "the end line is missing"};
+}
+
+Progress salvageProgress(std::string_view text) {
+    Progress salvaged;
+    // Only lines that end in a line end: a line cut short could still read as a record of
+    // a level with a shortened name.
+    for (std::size_t end = text.find('\n'); end != std::string_view::npos; end = text.find('\n')) {
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(end + 1);
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        Progress one;
+        if (parseRecord(line, one)) {
+            continue;
+        }
+        const auto& [name, record] = *one.begin();
+        const auto [entry, created] = salvaged.emplace(name, record);
+        if (!created) {
+            entry->second = betterRecord(entry->second, record);
+        }
+    }
+    return salvaged;
 }
 
 }  // namespace velmora

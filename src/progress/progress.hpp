@@ -38,6 +38,11 @@ struct ParsedProgress {
 };
 ParsedProgress parseProgress(std::string_view text);
 
+// Every intact level line of a text that does not parse as a whole (cut short, CRLF line
+// ends, stray lines, a newer header): each line that reads as a record on its own. A level
+// found twice keeps the better of its records.
+Progress salvageProgress(std::string_view text);
+
 // A name the file format can hold: not empty, no line ends, no NUL.
 bool storableLevelName(std::string_view name);
 

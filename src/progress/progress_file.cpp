@@ -1,140 +1,128 @@
 #include "progress/progress_file.hpp"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
+#include <charconv>
+#include <climits>
+#include <csignal>
 #include <cstring>
-#include <fstream>
-#include <iterator>
-#include <system_error>
+
+#include "levels/terminal_text.hpp"
+#include "storage/kept_file.hpp"
+#include "storage/user_folders.hpp"
 
 namespace velmora {
 namespace {
 
 namespace fs = std::filesystem;
 
-// A progress file is a few lines per level; anything far larger is not one.
-constexpr std::uintmax_t largestProgressFile = 1 << 20;
-
-std::string errnoText(int error) {
-    return std::strerror(error);
+std::string shownPath(const fs::path& path) {
+    return shownName(path.string());
 }
 
-// Writes all of text to the descriptor, through short writes and interruptions.
-bool writeAll(int descriptor, const std::string& text) {
-    std::size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t n = ::write(descriptor, text.data() + written, text.size() - written);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
+// Earlier versions wrote "progress.txt.new-PID" and left it behind when killed.
+void removeOldTemporaries(const fs::path& folder) {
+    const std::string prefix = std::string(progressFileName) + ".new-";
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (name.compare(0, prefix.size(), prefix) != 0) {
+            continue;
         }
-        written += static_cast<std::size_t>(n);
+        long pid = 0;
+        const char* first = name.data() + prefix.size();
+        const char* last = name.data() + name.size();
+        const auto [end_, fault] = std::from_chars(first, last, pid);
+        if (fault == std::errc{} && end_ == last && pid > 0 && pid <= INT_MAX &&
+            ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
+            fs::remove(entry->path(), error);
+        }
     }
-    return true;
 }
 
-// Makes a finished rename survive a crash: the folder's entry is on disk too.
-void syncFolder(const fs::path& folder) {
-    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor >= 0) {
-        ::fsync(descriptor);
-        ::close(descriptor);
-    }
+std::string recordCount(std::size_t count) {
+    return std::to_string(count) + (count == 1 ? " record" : " records");
 }
 
 }  // namespace
 
 fs::path progressFolder(const char* xdgDataHome, const char* home) {
-    if (xdgDataHome != nullptr && xdgDataHome[0] == '/') {
-        return fs::path(xdgDataHome) / "velmora";
-    }
-    if (home != nullptr && home[0] != '\0') {
-        return fs::path(home) / ".local" / "share" / "velmora";
-    }
-    return {};
+    return userDataFolder(xdgDataHome, home);
 }
 
 fs::path progressFolderFromEnvironment() {
-    return progressFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    return userDataFolderFromEnvironment();
+}
+
+LoadedProgress updateProgress(const fs::path& file, const std::function<void(Progress&)>& change) {
+    removeOldTemporaries(file.parent_path());
+    LoadedProgress result;
+    std::optional<std::string> fault;
+    const KeptFileOutcome outcome =
+        editKeptFile(file, largestProgressFile, [&](const WholeFile& current) {
+            KeptFileEdit edit;
+            Progress onDisk;
+            if (current.state == WholeFile::State::whole) {
+                ParsedProgress parsed = parseProgress(current.text);
+                if (parsed.fault) {
+                    fault = "is damaged (" + *parsed.fault + ")";
+                    onDisk = salvageProgress(current.text);
+                    edit.keepAside = true;
+                } else {
+                    onDisk = std::move(parsed.progress);
+                }
+            } else if (current.state == WholeFile::State::unreadable) {
+                fault = "cannot be read (" + current.reason + ")";
+                onDisk = salvageProgress(current.text);
+                edit.keepAside = true;
+            }
+            result.progress = onDisk;
+            if (change) {
+                change(result.progress);
+            }
+            if (edit.keepAside ? !result.progress.empty() : result.progress != onDisk) {
+                edit.text = formatProgress(result.progress);
+            }
+            return edit;
+        });
+    if (outcome.failure && outcome.before.state == WholeFile::State::unreadable &&
+        !outcome.keptAside && !fault) {
+        // The lock itself could not be had: nothing was read.
+        fault = "cannot be read (" + outcome.failure->reason + ")";
+    }
+    result.failure = outcome.failure;
+    if (fault) {
+        std::string line = "Progress file " + shownPath(file) + " " + *fault;
+        if (outcome.keptAside) {
+            line += "; kept as " + shownPath(*outcome.keptAside) + ", " +
+                    recordCount(salvageProgress(outcome.before.text).size()) + " salvaged";
+        } else if (outcome.failure) {
+            line += "; it could not be kept aside (" + outcome.failure->reason +
+                    "), so it is left as it is and nothing is saved over it";
+        }
+        result.message = line;
+    }
+    return result;
 }
 
 LoadedProgress loadProgress(const fs::path& file) {
-    const auto unusable = [&file](const std::string& why) {
-        return LoadedProgress{
-            {},
-            "Progress file " + file.string() + " " + why + "; playing on with no saved progress"};
-    };
-    std::error_code error;
-    const fs::file_status status = fs::status(file, error);
-    if (status.type() == fs::file_type::not_found) {
-        return {};
-    }
-    if (error) {
-        return unusable("cannot be read (" + error.message() + ")");
-    }
-    if (status.type() != fs::file_type::regular) {
-        return unusable("cannot be read (not a regular file)");
-    }
-    const std::uintmax_t size = fs::file_size(file, error);
-    if (error || size > largestProgressFile) {
-        return unusable("is damaged (far too large)");
-    }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        return unusable("cannot be read (" + errnoText(errno) + ")");
-    }
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        return unusable("cannot be read (read error)");
-    }
-    ParsedProgress parsed = parseProgress(text);
-    if (parsed.fault) {
-        return unusable("is damaged (" + *parsed.fault + ")");
-    }
-    return {std::move(parsed.progress), std::nullopt};
+    return updateProgress(file, nullptr);
 }
 
 std::optional<std::string> saveProgress(const fs::path& file, const Progress& progress) {
-    const fs::path folder = file.parent_path();
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (error) {
-        return error.message();
+    const LoadedProgress saved =
+        updateProgress(file, [&progress](Progress& onDisk) { onDisk = progress; });
+    if (saved.failure) {
+        return saved.failure->reason;
     }
-    fs::path temporary = file;
-    temporary += ".new-" + std::to_string(::getpid());
-    const int descriptor =
-        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (descriptor < 0) {
-        return errnoText(errno);
-    }
-    const std::string text = formatProgress(progress);
-    const bool written = writeAll(descriptor, text) && ::fsync(descriptor) == 0;
-    const int writeError = errno;
-    if (::close(descriptor) != 0 || !written) {
-        const int reason = written ? errno : writeError;
-        ::unlink(temporary.c_str());
-        return errnoText(reason);
-    }
-    if (::rename(temporary.c_str(), file.c_str()) != 0) {
-        const int reason = errno;
-        ::unlink(temporary.c_str());
-        return errnoText(reason);
-    }
-    syncFolder(folder);
     return std::nullopt;
 }
 
 std::optional<std::string> forgetProgress(const fs::path& file) {
-    std::error_code error;
-    fs::remove(file, error);
-    if (error) {
-        return error.message();
+    if (const auto failure = removeKeptFile(file)) {
+        return failure->reason;
     }
     return std::nullopt;
 }
@@ -152,16 +140,16 @@ std::optional<std::string> unwritableReason(const fs::path& folder) {
         existing = existing.parent_path();
     }
     if (!fs::is_directory(existing, error)) {
-        return existing.string() + " is not a folder";
+        return shownPath(existing) + " is not a folder";
     }
     if (::access(existing.c_str(), W_OK | X_OK) != 0) {
-        return errnoText(errno);
+        return std::strerror(errno);
     }
     return std::nullopt;
 }
 
 std::string cannotSaveMessage(const fs::path& folder, const std::string& reason) {
-    return "Progress cannot be saved in " + folder.string() + " (" + reason + ")";
+    return "Progress cannot be saved in " + shownPath(folder) + " (" + reason + ")";
 }
 
 }  // namespace velmora

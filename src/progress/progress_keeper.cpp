@@ -1,23 +1,55 @@
 #include "progress/progress_keeper.hpp"
 
+#include <sys/stat.h>
+
 #include <ostream>
 
-#include "progress/progress_file.hpp"
-
 namespace velmora {
+namespace {
+
+// What tells a changed file apart: device, inode, size and change time. A reset removes
+// the file, a save renames a new one in, so either changes this.
+std::optional<std::string> fileIdentity(const std::filesystem::path& file) {
+    struct stat status {};
+    if (::stat(file.c_str(), &status) != 0) {
+        return std::nullopt;
+    }
+    return std::to_string(status.st_dev) + ':' + std::to_string(status.st_ino) + ':' +
+           std::to_string(status.st_size) + ':' + std::to_string(status.st_ctim.tv_sec) + '.' +
+           std::to_string(status.st_ctim.tv_nsec);
+}
+
+void fold(Progress& progress, const std::vector<AttemptNews>& news) {
+    for (const AttemptNews& item : news) {
+        recordAttempt(progress, item.levelName, item.won, item.score, item.attempt);
+    }
+}
+
+}  // namespace
 
 ProgressKeeper::ProgressKeeper(std::filesystem::path folder, std::ostream& out)
     : folder(std::move(folder)), out(out) {
     if (!this->folder.empty()) {
-        LoadedProgress loaded = loadProgress(this->folder / progressFileName);
-        records = std::move(loaded.progress);
-        if (loaded.message) {
-            out << *loaded.message << '\n';
-        }
+        adopt(loadProgress(file()));
     }
     // Shown on screen from the start; told on `out` only when a save really fails, so a
     // run that never wins prints nothing more than before.
-    problem = unwritableReason(this->folder);
+    if (const auto reason = unwritableReason(this->folder)) {
+        problem = StorageFailure{this->folder, *reason};
+    }
+}
+
+std::filesystem::path ProgressKeeper::file() const {
+    return folder / progressFileName;
+}
+
+void ProgressKeeper::adopt(const LoadedProgress& loaded) {
+    if (loaded.message) {
+        out << *loaded.message << '\n';
+    }
+    records = loaded.progress;
+    fold(records, unsaved);
+    seen = fileIdentity(file());
 }
 
 void ProgressKeeper::take(const std::vector<AttemptNews>& news) {
@@ -29,21 +61,44 @@ void ProgressKeeper::take(const std::vector<AttemptNews>& news) {
     if (!changed) {
         return;
     }
+    unsaved.insert(unsaved.end(), news.begin(), news.end());
     if (folder.empty()) {
-        tellOnce("neither XDG_DATA_HOME nor HOME names a folder");
+        tellOnce({folder, "neither XDG_DATA_HOME nor HOME names a folder"});
         return;
     }
-    if (const auto failure = saveProgress(folder / progressFileName, records)) {
-        tellOnce(*failure);
-    } else {
-        problem.reset();
+    const std::vector<AttemptNews> pending = unsaved;
+    const LoadedProgress saved =
+        updateProgress(file(), [&pending](Progress& onDisk) { fold(onDisk, pending); });
+    if (saved.failure) {
+        if (saved.message) {
+            out << *saved.message << '\n';
+        }
+        tellOnce(*saved.failure);
+        return;
     }
+    unsaved.clear();
+    problem.reset();
+    adopt(saved);
 }
 
-void ProgressKeeper::tellOnce(const std::string& reason) {
-    problem = reason;
+void ProgressKeeper::refresh() {
+    if (folder.empty() || fileIdentity(file()) == seen) {
+        return;
+    }
+    adopt(loadProgress(file()));
+}
+
+std::optional<std::string> ProgressKeeper::saveProblem() const {
+    if (problem) {
+        return problem->reason;
+    }
+    return std::nullopt;
+}
+
+void ProgressKeeper::tellOnce(const StorageFailure& failure) {
+    problem = failure;
     if (!told) {
-        out << cannotSaveMessage(folder, reason) << '\n';
+        out << cannotSaveMessage(folder, failure.reason) << '\n';
         told = true;
     }
 }

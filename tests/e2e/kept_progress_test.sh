@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Progress that cannot be trusted or saved never stops the game: a damaged file is told
-# in one line and replaced whole by the next win; a read-only data folder is told on
-# screen, and the game plays on.
+# in one line, kept aside as it was and its intact record salvaged into the new file; a
+# read-only data folder is told on screen, and the game plays on.
 source "$(dirname "$0")/lib.sh"
 setup_workdir
 write_level alpha "$WINNING_LEVEL"
@@ -22,8 +22,11 @@ done
 stop_game
 told=$(grep -c '^Progress file' "$WORK/stdout" || true)
 [[ "$told" == 1 ]] || fail "the damaged file was told $told times"
-grep -qx "Progress file $progress is damaged (the end line is missing); playing on with no saved progress" \
-    "$WORK/stdout" || fail "the message for the damaged file"
+grep -qx "Progress file $progress is damaged (the end line is missing); kept as $progress\.damaged-[0-9]\{8\}-[0-9]\{6\}, 1 record salvaged" \
+    "$WORK/stdout" || fail "the message for the damaged file: $(cat "$WORK/stdout")"
+kept=("$progress".damaged-*)
+[[ ${#kept[@]} == 1 && "$(cat "${kept[0]}")" == $'velmora progress 1\n1 200 1 alpha' ]] ||
+    fail "the damaged file was not kept aside as it was"
 
 # A data folder that cannot be written: mounted read-only for root, whom permission
 # bits do not stop, else made read-only.
