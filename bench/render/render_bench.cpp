@@ -126,6 +126,21 @@ void BM_BusyFrame(benchmark::State& state) {
     });
 }
 
+// The same level with no overlay at all: the frame the busy one is measured against.
+void BM_PlainFrame(benchmark::State& state) {
+    const BenchWindow& w = benchWindow();
+    BusyGame busy;
+    busy.input.showField = false;
+    busy.input.showTrajectory = false;
+    busy.input.showCenterOfMass = false;
+    busy.game.session.selection.selectedPlanet = -1;
+    timeFrames(state, [&] {
+        drawScene(w.programs, busy.game, busy.stars, busy.clock);
+        busy.hud.draw(w.programs, busy.game);
+        w.swap();
+    });
+}
+
 void BM_BusyFrameWithoutFieldView(benchmark::State& state) {
     const BenchWindow& w = benchWindow();
     BusyGame busy;
@@ -169,6 +184,13 @@ void BM_FieldViewFrame(benchmark::State& state) {
     });
 }
 
+// The indexed mesh the view was drawn from before its samples became a texture.
+void BM_FieldViewFrameMesh(benchmark::State& state) {
+    partFrame(state, [](const Programs& p, BusyGame& busy) {
+        drawFieldViewMesh(busy.game.fieldGrid, p.fieldViewProgram);
+    });
+}
+
 // The plain triangle list with the depth test, for comparison in the same run.
 void BM_FieldViewFrameTriangles(benchmark::State& state) {
     partFrame(state, [](const Programs& p, BusyGame& busy) {
@@ -206,6 +228,11 @@ BENCHMARK(BM_BusyFrame)
     ->UseRealTime()
     ->MeasureProcessCPUTime()
     ->MinTime(2.0);
+BENCHMARK(BM_PlainFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->MinTime(2.0);
 BENCHMARK(BM_BusyFrameWithoutFieldView)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
@@ -222,6 +249,11 @@ BENCHMARK(BM_StarsFrameOneByOne)
     ->MeasureProcessCPUTime()
     ->MinTime(1.0);
 BENCHMARK(BM_FieldViewFrameTriangles)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->MinTime(1.0);
+BENCHMARK(BM_FieldViewFrameMesh)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MeasureProcessCPUTime()

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "render/field_program.hpp"
 #include "render/transforms.hpp"
 #include "render/uniforms.hpp"
 #include "render/vertex_array.hpp"
@@ -15,6 +16,16 @@ constexpr float fieldDepth = 0.8f;
 void useFieldProgram(GLuint program) {
     glUseProgram(program);
     setUniform(program, "model", translateMatrix(identityMatrix(), Vec3{0.0f, 0.0f, fieldDepth}));
+}
+
+// Over the whole screen: no depth test, no depth written.
+template <typename Draw>
+void withoutDepth(Draw draw) {
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    draw();
+    glDepthMask(GL_TRUE);
+    glEnable(GL_DEPTH_TEST);
 }
 
 // The cells' corners in the triangle list's order; see FieldGrid::sampleVertices.
@@ -63,19 +74,88 @@ class IndexedField {
     std::size_t indexedPerColumn = 0;
 };
 
+// The samples as a texture, one texel each (texel (row, column)), and one quad over the grid
+// carrying each corner's place in cells; both kept for the run.
+class SampledField {
+  public:
+    SampledField() : quad(VertexLayout::PositionsAndWeights) {
+        glActiveTexture(GL_TEXTURE0 + fieldSamplesUnit);
+        glGenTextures(1, &texture);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glActiveTexture(GL_TEXTURE0);
+    }
+
+    void draw(const FieldGrid& grid) {
+        const auto rows = static_cast<GLsizei>(grid.samplesPerColumn);
+        const auto columns =
+            static_cast<GLsizei>(grid.sampleVertices.size() / 4 / grid.samplesPerColumn);
+        const float* samples = grid.sampleVertices.data();
+        glActiveTexture(GL_TEXTURE0 + fieldSamplesUnit);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        if (rows != textureRows || columns != textureColumns) {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, rows, columns, 0, GL_RGBA, GL_FLOAT,
+                         samples);
+            textureRows = rows;
+            textureColumns = columns;
+        } else {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, rows, columns, GL_RGBA, GL_FLOAT, samples);
+        }
+        glActiveTexture(GL_TEXTURE0);
+
+        // The last sample lies where the grid's float steps took it; the quad ends there.
+        const float* last = samples + grid.sampleVertices.size() - 4;
+        const float x0 = samples[0];
+        const float y0 = samples[1];
+        const float x1 = last[0];
+        const float y1 = last[1];
+        const auto c = static_cast<float>(columns - 1);
+        const auto r = static_cast<float>(rows - 1);
+        const float corners[] = {x0, y0, 0.0f, 0.0f, x0, y1, 0.0f, r,    x1, y1, c, r,
+                                 x0, y0, 0.0f, 0.0f, x1, y0, c,    0.0f, x1, y1, c, r};
+        quad.upload(corners, sizeof(corners), GL_STREAM_DRAW);
+        glDrawArrays(GL_TRIANGLES, 0, 6);
+    }
+
+  private:
+    VertexArray quad;
+    GLuint texture = 0;
+    GLsizei textureRows = 0;
+    GLsizei textureColumns = 0;
+};
+
 }  // namespace
 
-void drawFieldView(const FieldGrid& grid, GLuint program) {
+void drawFieldView(const FieldGrid& grid, GLuint meshProgram) {
+    // Built on first use and kept, like the other programs; 0 when it cannot be built.
+    static const GLuint samplesProgram = buildFieldSamplesProgram();
+    if (samplesProgram == 0) {
+        drawFieldViewMesh(grid, meshProgram);
+        return;
+    }
+    drawFieldViewFromSamples(grid, samplesProgram);
+}
+
+void drawFieldViewFromSamples(const FieldGrid& grid, GLuint samplesProgram) {
+    if (samplesProgram == 0 || grid.samplesPerColumn < 2 ||
+        grid.sampleVertices.size() / 4 < 2 * grid.samplesPerColumn) {
+        return;
+    }
+    static SampledField field;
+    useFieldProgram(samplesProgram);
+    withoutDepth([&] { field.draw(grid); });
+}
+
+void drawFieldViewMesh(const FieldGrid& grid, GLuint program) {
     if (grid.samplesPerColumn < 2) {
         return;
     }
     static IndexedField field;
     useFieldProgram(program);
-    glDisable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
-    field.draw(grid);
-    glDepthMask(GL_TRUE);
-    glEnable(GL_DEPTH_TEST);
+    withoutDepth([&] { field.draw(grid); });
 }
 
 void drawFieldViewTriangles(const FieldGrid& grid, GLuint program) {

@@ -1,42 +1,12 @@
 #include "render/star_program.hpp"
 
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 
-#include "render/transforms.hpp"
-#include "render/uniforms.hpp"
+#include "render/quiet_program.hpp"
 
 namespace velmora {
-namespace {
-
-std::optional<std::string> readQuietly(const std::string& path) {
-    std::ifstream file(path);
-    if (!file) {
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-GLuint compileQuietly(GLenum kind, const std::string& source) {
-    const GLuint shader = glCreateShader(kind);
-    const char* text = source.c_str();
-    glShaderSource(shader, 1, &text, nullptr);
-    glCompileShader(shader);
-    GLint ok = GL_FALSE;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (ok != GL_TRUE) {
-        glDeleteShader(shader);
-        return 0;
-    }
-    return shader;
-}
-
-}  // namespace
 
 GLuint buildStarProgram() {
     const std::optional<std::string> vertexSource = readQuietly("shaders/vStars.vsh");
@@ -53,30 +23,7 @@ GLuint buildStarProgram() {
     }
     fragmentSource->replace(at, uniformColor.size(), "flat in vec3 color;");
 
-    const GLuint vertexShader = compileQuietly(GL_VERTEX_SHADER, *vertexSource);
-    const GLuint fragmentShader = compileQuietly(GL_FRAGMENT_SHADER, *fragmentSource);
-    GLuint program = 0;
-    if (vertexShader != 0 && fragmentShader != 0) {
-        program = glCreateProgram();
-        glAttachShader(program, vertexShader);
-        glAttachShader(program, fragmentShader);
-        glLinkProgram(program);
-        GLint ok = GL_FALSE;
-        glGetProgramiv(program, GL_LINK_STATUS, &ok);
-        glDetachShader(program, vertexShader);
-        glDetachShader(program, fragmentShader);
-        if (ok != GL_TRUE) {
-            glDeleteProgram(program);
-            program = 0;
-        }
-    }
-    glDeleteShader(vertexShader);
-    glDeleteShader(fragmentShader);
-    if (program != 0) {
-        glUseProgram(program);
-        setUniform(program, "projection", projectionMatrix);
-    }
-    return program;
+    return linkQuietly(*vertexSource, *fragmentSource);
 }
 
 }  // namespace velmora

@@ -1,4 +1,4 @@
-// The star field's instanced draw and the field view's indexed draw against the plain
+// The star field's instanced draw and the field view's indexed mesh against the plain
 // draws they replace, on the busiest shipped level: every byte of the frame the same.
 #include <gtest/gtest.h>
 
@@ -112,8 +112,8 @@ TEST_F(BusiestLevel, IndexedFieldViewWithoutTheHudDrawsTheSameFrame) {
     const Pictures before = readBoth();
 
     // Now: the scene with the indexed field view, and no HUD while the view is on.
-    s.input.showField = true;
     drawScene(programs, s.game, stars, clock);
+    drawFieldViewMesh(s.game.fieldGrid, programs.fieldViewProgram);
     expectSameBytes(before, readBoth());
 
     // Without the field view the HUD must show, or the comparison above proves nothing.
