@@ -17,8 +17,10 @@
 #include "app/hud.hpp"
 #include "bench_window.hpp"
 #include "levels/level_reader.hpp"
+#include "render/body_drawing.hpp"
 #include "render/field_view.hpp"
 #include "render/gl.hpp"
+#include "render/mesh_drawing.hpp"
 #include "render/programs.hpp"
 #include "render/render_state.hpp"
 #include "render/scene.hpp"
@@ -209,6 +211,53 @@ void BM_BodiesFrame(benchmark::State& state) {
     });
 }
 
+// The busy frame's bodies part by part, each alone after a clear, at the depths and in the
+// programs the scene draws them with.
+void BM_InfluenceDiscsFrame(benchmark::State& state) {
+    partFrame(state, [](const Programs& p, BusyGame& busy) {
+        const Planet& picked = busy.level.planets[2];
+        drawCircle(picked, p.gravFieldProgram, picked.influenceRadius, -0.5f);
+        for (const PointMass& body : busy.level.pointMasses) {
+            drawCircle(body, p.gravFieldProgram, body.influenceRadius, -0.5f);
+        }
+    });
+}
+
+void BM_LitDiscsFrame(benchmark::State& state) {
+    partFrame(state, [](const Programs& p, BusyGame& busy) {
+        for (const Planet& body : busy.level.planets) {
+            useProgram(p.lightingProgram, body.color);
+            drawCircle(body, p.lightingProgram, body.radius, 0.0f);
+        }
+        for (const Moon& body : busy.level.moons) {
+            useProgram(p.lightingProgram, body.color);
+            drawCircle(body, p.lightingProgram, body.radius, 0.0f);
+        }
+    });
+}
+
+void BM_GlowsAndMarksFrame(benchmark::State& state) {
+    partFrame(state, [](const Programs& p, BusyGame& busy) {
+        for (const BlackHole& hole : busy.level.blackHoles) {
+            useProgram(p.gradientProgram, Vec3{1.0f, 1.0f, 1.0f});
+            drawCircle(hole, p.gradientProgram, 1.2f * hole.radius, 0.4f);
+        }
+        useProgram(p.gradientProgram, Vec3{255.0f, 255.0f, 0.0f});
+        drawCircle(busy.game.centerOfMass, p.gradientProgram, 10.0f, 0.7f);
+        for (const Planet& body : busy.level.planets) {
+            useProgram(p.atmosphereProgram, Vec3{0.0f, 0.0f, 1.0f});
+            drawCircle(body, p.atmosphereProgram,
+                       1.1f * body.radius * static_cast<float>(body.mark) / 100.0f, 0.5f);
+        }
+    });
+}
+
+void BM_PreviewFrame(benchmark::State& state) {
+    partFrame(state, [](const Programs& p, BusyGame& busy) {
+        draw(busy.game.trajectory, p.simpleProgram);
+    });
+}
+
 // Sampling the field grid alone (the core's part of the field view).
 void BM_FieldSample(benchmark::State& state) {
     BusyGame busy;
@@ -269,6 +318,26 @@ BENCHMARK(BM_HudFrame)
     ->MeasureProcessCPUTime()
     ->MinTime(1.0);
 BENCHMARK(BM_BodiesFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->MinTime(1.0);
+BENCHMARK(BM_InfluenceDiscsFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->MinTime(1.0);
+BENCHMARK(BM_LitDiscsFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->MinTime(1.0);
+BENCHMARK(BM_GlowsAndMarksFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->MinTime(1.0);
+BENCHMARK(BM_PreviewFrame)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MeasureProcessCPUTime()
