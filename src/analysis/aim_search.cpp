@@ -159,18 +159,23 @@ Shot plainShot(std::uint32_t angleTenths, std::uint32_t speedTenths, std::uint32
     return shot;
 }
 
-SearchResult solveWithin(const Level& level, const SolveOptions& options) {
+SearchResult solveWithin(const AttemptRunner& runner, const SolveOptions& options) {
     AttemptWatch watch;
     watch.stop = options.search.stop;
     const AimTrial trial = [&](std::uint32_t angleTenths,
                                std::uint32_t speedTenths) -> std::optional<std::uint32_t> {
         const AttemptResult result =
-            playAttempt(level, plainShot(angleTenths, speedTenths, options.maxTicks), watch);
+            runner.play(plainShot(angleTenths, speedTenths, options.maxTicks), watch);
         if (result.outcome != Outcome::Won)
             return std::nullopt;
         return result.ticks;
     };
     return searchAimsWithin(trial, options.search);
+}
+
+SearchResult solveWithin(const Level& level, const SolveOptions& options) {
+    const AttemptRunner runner(level);
+    return solveWithin(runner, options);
 }
 
 std::optional<Solution> solve(const Level& level, const SolveOptions& options) {

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "analysis/attempt.hpp"
+#include "analysis/attempt_runner.hpp"
 #include "analysis/stop_request.hpp"
 #include "analysis/work_progress.hpp"
 #include "world/level.hpp"
@@ -67,5 +68,7 @@ SearchResult searchAimsWithin(const AimTrial& trial, const SearchOptions& option
 std::optional<Solution> solve(const Level& level, const SolveOptions& options = {});
 // The same, ending early when options.search.stop is raised.
 SearchResult solveWithin(const Level& level, const SolveOptions& options);
+// The same on a level already made ready for many attempts (runner.level()).
+SearchResult solveWithin(const AttemptRunner& runner, const SolveOptions& options);
 
 }  // namespace velmora

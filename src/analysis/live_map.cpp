@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "analysis/aim_pool.hpp"
+#include "analysis/attempt_runner.hpp"
 
 namespace velmora {
 namespace {
@@ -194,6 +195,9 @@ void LiveMap::run() {
     constexpr std::size_t batchSize = 256;
     using Clock = std::chrono::steady_clock;
 
+    // Made here, not in the constructor: its timeline is recorded as the attempts need it,
+    // on the map's own threads.
+    const AttemptRunner runner(level);
     WinMap map;
     AttemptWatch watch;
     watch.stop = &stop;
@@ -215,9 +219,8 @@ void LiveMap::run() {
                 count,
                 [&](std::size_t i) {
                     const Aim aim = aims[begin + i];
-                    const AttemptResult result = playAttempt(
-                        level, plainShot(aim.angleTenths, aim.speedTenths, options.maxTicks),
-                        watch);
+                    const AttemptResult result = runner.play(
+                        plainShot(aim.angleTenths, aim.speedTenths, options.maxTicks), watch);
                     if (!result.stopped)
                         map.at(aim.angleTenths, aim.speedTenths) = aimCellOf(result);
                 },

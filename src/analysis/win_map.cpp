@@ -85,20 +85,25 @@ AimCell aimCellOf(const AttemptResult& result) {
 }
 
 WinMap playWinMap(const Level& level, const SolveOptions& options) {
+    const AttemptRunner runner(level);
+    return playWinMap(runner, options);
+}
+
+WinMap playWinMap(const AttemptRunner& runner, const SolveOptions& options) {
     WinMap map;
     AttemptWatch watch;
     watch.stop = options.search.stop;
-    const bool finished = playBatch(
-        aimCount,
-        [&](std::size_t i) {
-            const Aim aim = aimAt(static_cast<std::uint32_t>(i));
-            const AttemptResult result = playAttempt(
-                level, plainShot(aim.angleTenths, aim.speedTenths, options.maxTicks), watch);
-            if (result.stopped)
-                return;
-            map.at(aim.angleTenths, aim.speedTenths) = aimCellOf(result);
-        },
-        {options.search.threads, options.search.stop, options.search.work});
+    const bool finished =
+        playBatch(aimCount,
+                  [&](std::size_t i) {
+                      const Aim aim = aimAt(static_cast<std::uint32_t>(i));
+                      const AttemptResult result = runner.play(
+                          plainShot(aim.angleTenths, aim.speedTenths, options.maxTicks), watch);
+                      if (result.stopped)
+                          return;
+                      map.at(aim.angleTenths, aim.speedTenths) = aimCellOf(result);
+                  },
+                  {options.search.threads, options.search.stop, options.search.work});
     // A deadline that passes just after the last aim still leaves a complete map.
     map.complete = finished;
     for (std::uint32_t i = 0; !map.complete && i < aimCount; ++i) {

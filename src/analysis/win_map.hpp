@@ -49,6 +49,7 @@ AimCell aimCellOf(const AttemptResult& result);
 // Plays every aim without boost or boxes: first every whole degree at every speed, then
 // the tenths between, so a map stopped early is still spread over all aims.
 WinMap playWinMap(const Level& level, const SolveOptions& options);
+WinMap playWinMap(const AttemptRunner& runner, const SolveOptions& options);
 
 struct WinMapSummary {
     std::uint32_t played = 0;

@@ -14,7 +14,7 @@ namespace {
 
 // --- Scalar path: the reference every vector lane reproduces. ---
 
-Vec2 gravityAtScalar(Vec2 point, const BodyArrays& b) {
+Vec2 gravityAtScalar(Vec2 point, const BodyColumns& b) {
     Vec2 sum{0.0f, 0.0f};
     for (std::size_t i = 0; i < b.size(); ++i) {
         const Vec2 pull = pullOf(Vec2{b.x[i], b.y[i]} - point, b.mass[i]);
@@ -24,7 +24,7 @@ Vec2 gravityAtScalar(Vec2 point, const BodyArrays& b) {
     return sum;
 }
 
-std::size_t countTouchingScalar(Vec2 point, const BodyArrays& b, float contact) {
+std::size_t countTouchingScalar(Vec2 point, const BodyColumns& b, float contact) {
     std::size_t touching = 0;
     for (std::size_t i = 0; i < b.size(); ++i) {
         if (length(point - Vec2{b.x[i], b.y[i]}) - b.radius[i] <= contact) {
@@ -73,7 +73,7 @@ __attribute__((target("avx2"))) inline void pullsOfEight(__m256 ox, __m256 oy, _
     _mm256_storeu_ps(py, _mm256_mul_ps(oy, finiteK));
 }
 
-__attribute__((target("avx2"))) Vec2 gravityAtAvx2(Vec2 point, const BodyArrays& b) {
+__attribute__((target("avx2"))) Vec2 gravityAtAvx2(Vec2 point, const BodyColumns& b) {
     const __m256 px = _mm256_set1_ps(point.x);
     const __m256 py = _mm256_set1_ps(point.y);
     alignas(32) float pullX[8];
@@ -143,7 +143,7 @@ __attribute__((target("avx2"))) bool touchesAnyAvx2(Vec2 point, BodyList bodies,
     return false;
 }
 
-__attribute__((target("avx2"))) std::size_t countTouchingAvx2(Vec2 point, const BodyArrays& b,
+__attribute__((target("avx2"))) std::size_t countTouchingAvx2(Vec2 point, const BodyColumns& b,
                                                               float contact) {
     const __m256 px = _mm256_set1_ps(point.x);
     const __m256 py = _mm256_set1_ps(point.y);
@@ -234,8 +234,12 @@ Vec2 gravityAt(GravityPath path, Vec2 point, BodyList bodies) {
     return sum;
 }
 
-Vec2 gravityAt(GravityPath path, Vec2 point, const BodyArrays& bodies) {
+Vec2 gravityAt(GravityPath path, Vec2 point, const BodyColumns& bodies) {
     return useAvx2(path) ? gravityAtAvx2(point, bodies) : gravityAtScalar(point, bodies);
+}
+
+Vec2 gravityAt(GravityPath path, Vec2 point, const BodyArrays& bodies) {
+    return gravityAt(path, point, bodies.columns());
 }
 
 bool touchesAny(GravityPath path, Vec2 point, BodyList bodies, float contact) {
@@ -251,9 +255,13 @@ bool touchesAny(GravityPath path, Vec2 point, BodyList bodies, float contact) {
     return touched;
 }
 
-std::size_t countTouching(GravityPath path, Vec2 point, const BodyArrays& bodies, float contact) {
+std::size_t countTouching(GravityPath path, Vec2 point, const BodyColumns& bodies, float contact) {
     return useAvx2(path) ? countTouchingAvx2(point, bodies, contact)
                          : countTouchingScalar(point, bodies, contact);
+}
+
+std::size_t countTouching(GravityPath path, Vec2 point, const BodyArrays& bodies, float contact) {
+    return countTouching(path, point, bodies.columns(), contact);
 }
 
 void rawFieldAt(GravityPath path, std::span<const float> xs, std::span<const float> ys,

@@ -23,11 +23,13 @@ GravityPath fastestGravityPath();
 
 Vec2 gravityAt(GravityPath path, Vec2 point, BodyList bodies);
 Vec2 gravityAt(GravityPath path, Vec2 point, const BodyArrays& bodies);
+Vec2 gravityAt(GravityPath path, Vec2 point, const BodyColumns& bodies);
 
 bool touchesAny(GravityPath path, Vec2 point, BodyList bodies, float contact);
 
 // How many of the bodies the point is at most `contact` beyond the surface of.
 std::size_t countTouching(GravityPath path, Vec2 point, const BodyArrays& bodies, float contact);
+std::size_t countTouching(GravityPath path, Vec2 point, const BodyColumns& bodies, float contact);
 
 // The raw field of the field view at each point (xs[n], ys[n]): the pulls of the bodies
 // summed in list order, or inside[n] = 1 when the point is within `insideDistance` of a

@@ -1,0 +1,55 @@
+// AttemptRunner: a level made ready for many attempts. Its bodies are recorded once on a
+// timeline that every attempt (on any thread) reads, and an attempt then moves only the
+// ship and its boxes, with the game's own arithmetic in the game's own order, so every
+// result is the one playAttempt gives, to the bit.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "analysis/attempt.hpp"
+#include "analysis/body_timeline.hpp"
+#include "world/level.hpp"
+
+namespace velmora {
+
+// The ship and its boxes as a tick left them, for checks that follow both ways of playing
+// an attempt tick by tick.
+struct FlightSample {
+    std::uint32_t frame = 0;
+    Vec2 shipPosition{0.0f, 0.0f};
+    Vec2 shipVelocity{0.0f, 0.0f};
+    std::vector<Vec2> boxPositions;
+    std::vector<Vec2> boxVelocities;
+};
+
+class AttemptRunner {
+  public:
+    // The level must be playable and registered; the runner keeps its own copy.
+    explicit AttemptRunner(const Level& level, std::size_t timelineBytes = defaultTimelineBytes);
+    AttemptRunner(const AttemptRunner&) = delete;
+    AttemptRunner& operator=(const AttemptRunner&) = delete;
+
+    // playAttempt(level, shot, watch), from many threads at once. A shot longer than the
+    // timeline holds, or a watch that looks at every tick, is played the plain way.
+    AttemptResult play(const Shot& shot, const AttemptWatch& watch = {}) const;
+
+    // The same on the timeline whatever the shot's length allows, with the flight after
+    // every tick in samples, and without ending early an attempt whose end is already
+    // certain. shot.maxTicks must not exceed timeline().tickLimit().
+    AttemptResult playSampled(const Shot& shot, std::vector<FlightSample>& samples) const;
+
+    const Level& level() const { return source; }
+    const BodyTimeline& timeline() const { return bodies; }
+
+  private:
+    template <bool Sampled>
+    AttemptResult fly(const Shot& shot, const StopRequest* stop,
+                      std::vector<FlightSample>* samples) const;
+
+    Level source;
+    BodyTimeline bodies;
+};
+
+}  // namespace velmora

@@ -1,0 +1,31 @@
+// FlightEndWatch: proves, for a ship off screen, that it stays off screen and touches no
+// body until its signal is lost, so an attempt can end then without playing the ticks.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "analysis/body_timeline.hpp"
+#include "rules/game_session.hpp"
+#include "world/level.hpp"
+
+namespace velmora {
+
+class FlightEndWatch {
+  public:
+    FlightEndWatch(const Level& level, const BodyTimeline& bodies);
+
+    // For a ship off screen since session.offScreenSinceTick, as tick `tick` left it: the
+    // tick in which its signal will be lost, when nothing can stop that any more (no box
+    // flying, no boost or box to come: the caller's part). Empty when that cannot be shown,
+    // also whenever the timeline cannot hold the ticks to that one.
+    std::optional<std::uint64_t> signalLostTick(const GameSession& session, std::uint64_t tick,
+                                                Vec2 position, Vec2 velocity) const;
+
+  private:
+    const BodyTimeline& bodies;
+    // G times the sum of the bodies' masses, as an upper bound.
+    double pullSum = 0.0;
+};
+
+}  // namespace velmora
