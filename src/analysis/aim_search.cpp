@@ -1,6 +1,7 @@
 #include "analysis/aim_search.hpp"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "analysis/aim_pool.hpp"
@@ -50,7 +51,8 @@ std::uint32_t wrapped(std::int64_t angle) {
 
 class Search {
   public:
-    Search(const AimTrial& trial, const SearchOptions& options) : trial(trial), options(options) {}
+    Search(const AimGroupTrial& trial, const SearchOptions& options)
+        : trial(trial), options(options) {}
 
     // Plays every aim of every speed whose angle is a multiple of step. False when stopped.
     bool grid(std::uint32_t step) {
@@ -132,19 +134,35 @@ class Search {
 
     std::uint32_t ticksAt(Aim aim) const { return static_cast<std::uint32_t>(table.at(aim)); }
 
-    // Plays the batch over the worker threads; each aim's cell is written by one thread only.
+    // Plays the batch over the worker threads, a few neighbouring aims at a time; each
+    // aim's cell is written by one thread only.
     bool play(const std::vector<Aim>& batch) {
-        return playBatch(
-            batch.size(),
-            [&](std::size_t i) {
-                const Aim aim = batch[i];
-                const auto ticks = trial(aim.angle, lowestSpeedTenths + aim.speedIndex);
-                table.at(aim) = ticks ? static_cast<std::int32_t>(*ticks) : AimTable::noWin;
-            },
-            {options.threads, options.stop, options.work});
+        if (options.work != nullptr)
+            options.work->plan(batch.size());
+        const std::size_t groups = (batch.size() + aimGroupSize - 1) / aimGroupSize;
+        return playBatch(groups,
+                         [&](std::size_t g) {
+                             const std::size_t first = g * aimGroupSize;
+                             const std::size_t n = std::min(aimGroupSize, batch.size() - first);
+                             std::array<PlainAim, aimGroupSize> aims;
+                             std::array<std::optional<std::uint32_t>, aimGroupSize> ticks;
+                             for (std::size_t i = 0; i < n; ++i) {
+                                 const Aim aim = batch[first + i];
+                                 aims[i] = {aim.angle, lowestSpeedTenths + aim.speedIndex};
+                             }
+                             trial(std::span(aims).first(n), std::span(ticks).first(n));
+                             for (std::size_t i = 0; i < n; ++i) {
+                                 table.at(batch[first + i]) =
+                                     ticks[i] ? static_cast<std::int32_t>(*ticks[i])
+                                              : AimTable::noWin;
+                             }
+                             if (options.work != nullptr)
+                                 options.work->done(n);
+                         },
+                         {options.threads, options.stop, nullptr});
     }
 
-    const AimTrial& trial;
+    const AimGroupTrial& trial;
     SearchOptions options;
     AimTable table;
 };
@@ -160,17 +178,21 @@ Shot plainShot(std::uint32_t angleTenths, std::uint32_t speedTenths, std::uint32
 }
 
 SearchResult solveWithin(const AttemptRunner& runner, const SolveOptions& options) {
-    AttemptWatch watch;
-    watch.stop = options.search.stop;
-    const AimTrial trial = [&](std::uint32_t angleTenths,
-                               std::uint32_t speedTenths) -> std::optional<std::uint32_t> {
-        const AttemptResult result =
-            runner.play(plainShot(angleTenths, speedTenths, options.maxTicks), watch);
-        if (result.outcome != Outcome::Won)
-            return std::nullopt;
-        return result.ticks;
+    const AimGroupTrial trial = [&](std::span<const PlainAim> aims,
+                                    std::span<std::optional<std::uint32_t>> ticks) {
+        std::array<AttemptResult, aimGroupSize> results;
+        for (std::size_t first = 0; first < aims.size(); first += aimGroupSize) {
+            const std::size_t n = std::min(aimGroupSize, aims.size() - first);
+            runner.playPlain(aims.subspan(first, n), options.maxTicks, options.search.stop,
+                             std::span(results).first(n));
+            for (std::size_t i = 0; i < n; ++i) {
+                const AttemptResult& result = results[i];
+                ticks[first + i] =
+                    result.outcome == Outcome::Won ? std::optional(result.ticks) : std::nullopt;
+            }
+        }
     };
-    return searchAimsWithin(trial, options.search);
+    return searchAimGroupsWithin(trial, options.search);
 }
 
 SearchResult solveWithin(const Level& level, const SolveOptions& options) {
@@ -183,6 +205,15 @@ std::optional<Solution> solve(const Level& level, const SolveOptions& options) {
 }
 
 SearchResult searchAimsWithin(const AimTrial& trial, const SearchOptions& options) {
+    const AimGroupTrial group = [&trial](std::span<const PlainAim> aims,
+                                         std::span<std::optional<std::uint32_t>> ticks) {
+        for (std::size_t i = 0; i < aims.size(); ++i)
+            ticks[i] = trial(aims[i].angleTenths, aims[i].speedTenths);
+    };
+    return searchAimGroupsWithin(group, options);
+}
+
+SearchResult searchAimGroupsWithin(const AimGroupTrial& trial, const SearchOptions& options) {
     Search search(trial, options);
     if (!search.grid(coarseStep) || !search.expandRuns())
         return {search.widest(), true};

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 
 #include "analysis/attempt.hpp"
 #include "analysis/attempt_runner.hpp"
@@ -56,11 +57,19 @@ Shot plainShot(std::uint32_t angleTenths, std::uint32_t speedTenths, std::uint32
 using AimTrial = std::function<std::optional<std::uint32_t>(std::uint32_t angleTenths,
                                                             std::uint32_t speedTenths)>;
 
+// Plays a few neighbouring aims at once: ticks[i] is the ticks of a win of aims[i], or
+// nothing. Called from several threads at once, never twice for the same aim.
+using AimGroupTrial = std::function<void(std::span<const PlainAim> aims,
+                                         std::span<std::optional<std::uint32_t>> ticks)>;
+// How many aims a group trial is handed at most.
+inline constexpr std::size_t aimGroupSize = 8;
+
 // The widest run of winning angles at one speed over every aim the trial can be asked
 // about, found without asking about every aim when the runs are wide.
 std::optional<Solution> searchAims(const AimTrial& trial, unsigned threads = 0);
 // The same, ending early when options.stop is raised.
 SearchResult searchAimsWithin(const AimTrial& trial, const SearchOptions& options);
+SearchResult searchAimGroupsWithin(const AimGroupTrial& trial, const SearchOptions& options);
 
 // Among the winning launches without boost or boxes, the middle of the widest run of
 // winning angles at one speed; ties go to the lower speed, then the lower angle. The level

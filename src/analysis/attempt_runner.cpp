@@ -4,7 +4,8 @@
 #include <array>
 #include <cmath>
 
-#include "analysis/flight_end.hpp"
+#include "analysis/aim_lanes.hpp"
+#include "analysis/aim_search.hpp"
 #include "rules/aim_grid.hpp"
 #include "rules/game.hpp"
 #include "world/box.hpp"
@@ -111,8 +112,35 @@ std::uint32_t nextFireAfter(const Shot& shot, std::uint64_t frame) {
 
 }  // namespace
 
+std::optional<BodyRef> touchedBodyAt(const Level& level, const BodyColumns& bodies, Vec2 position) {
+    for (std::size_t i = 0; i < bodies.count; ++i) {
+        const Vec2 body{bodies.x[i], bodies.y[i]};
+        if (length(position - body) - bodies.radius[i] <= shipContactDistance)
+            return RegistryLayout(level).bodyAt(i);
+    }
+    return std::nullopt;
+}
+
 AttemptRunner::AttemptRunner(const Level& level, std::size_t timelineBytes)
-    : source(level.clone()), bodies(level, timelineBytes) {}
+    : source(level.clone()), bodies(level, timelineBytes), endWatch(source, bodies) {}
+
+void AttemptRunner::playPlain(std::span<const PlainAim> aims, std::uint32_t maxTicks,
+                              const StopRequest* stop, std::span<AttemptResult> results) const {
+    const std::uint32_t lastFrame = std::min(maxTicks, maxTickLimit);
+    std::size_t done = 0;
+    if (avx2Supported() && lastFrame <= bodies.tickLimit()) {
+        for (; done + 1 < aims.size(); done += aimLanes) {
+            const std::size_t n = std::min<std::size_t>(aimLanes, aims.size() - done);
+            playPlainLanes(*this, aims.subspan(done, n), lastFrame, stop, results.subspan(done, n));
+        }
+    }
+    AttemptWatch watch;
+    watch.stop = stop;
+    for (; done < aims.size(); ++done) {
+        results[done] =
+            play(plainShot(aims[done].angleTenths, aims[done].speedTenths, maxTicks), watch);
+    }
+}
 
 AttemptResult AttemptRunner::play(const Shot& shot, const AttemptWatch& watch) const {
     const std::uint32_t lastFrame = std::min(shot.maxTicks, maxTickLimit);
@@ -154,7 +182,6 @@ AttemptResult AttemptRunner::fly(const Shot& shot, const StopRequest* stop,
     // The heading is read only by the boost: it is worked out in the tick before it.
     const std::uint64_t headingFrame = shot.boostFrame > 1 ? shot.boostFrame - 1 : 0;
     std::uint32_t recorded = bodies.recordedTicks();
-    FlightEndWatch endWatch(source, bodies);
 
     const auto ended = [&](std::uint64_t frame, BodyColumns now) {
         AttemptResult result;
@@ -162,15 +189,8 @@ AttemptResult AttemptRunner::fly(const Shot& shot, const StopRequest* stop,
             session.won ? Outcome::Won : (session.signalLost ? Outcome::SignalLost : Outcome::Lost);
         result.ticks = static_cast<std::uint32_t>(frame);
         result.score = score;
-        if (result.outcome == Outcome::Lost) {
-            for (std::size_t i = 0; i < now.count; ++i) {
-                const Vec2 body{now.x[i], now.y[i]};
-                if (length(position - body) - now.radius[i] <= shipContactDistance) {
-                    result.hit = layout.bodyAt(i);
-                    break;
-                }
-            }
-        }
+        if (result.outcome == Outcome::Lost)
+            result.hit = touchedBodyAt(source, now, position);
         return result;
     };
 

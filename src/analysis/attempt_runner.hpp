@@ -6,13 +6,22 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "analysis/attempt.hpp"
 #include "analysis/body_timeline.hpp"
+#include "analysis/flight_end.hpp"
 #include "world/level.hpp"
 
 namespace velmora {
+
+// An aim of a plain shot: no boost, no boxes.
+struct PlainAim {
+    std::uint32_t angleTenths = 0;
+    std::uint32_t speedTenths = 0;
+};
 
 // The ship and its boxes as a tick left them, for checks that follow both ways of playing
 // an attempt tick by tick.
@@ -23,6 +32,10 @@ struct FlightSample {
     std::vector<Vec2> boxPositions;
     std::vector<Vec2> boxVelocities;
 };
+
+// The body a ship at position touches among the bodies as they are (the level's registry,
+// laid out in columns): the first in registry order, as a lost attempt reports it.
+std::optional<BodyRef> touchedBodyAt(const Level& level, const BodyColumns& bodies, Vec2 position);
 
 class AttemptRunner {
   public:
@@ -35,6 +48,12 @@ class AttemptRunner {
     // timeline holds, or a watch that looks at every tick, is played the plain way.
     AttemptResult play(const Shot& shot, const AttemptWatch& watch = {}) const;
 
+    // play(plainShot(aim, maxTicks), {.stop = stop}) for each of the aims, into results (as
+    // many as aims). Neighbouring aims are played side by side in the lanes of the CPU's
+    // vector registers where it has AVX2, each lane doing the one-aim arithmetic in its order.
+    void playPlain(std::span<const PlainAim> aims, std::uint32_t maxTicks, const StopRequest* stop,
+                   std::span<AttemptResult> results) const;
+
     // The same on the timeline whatever the shot's length allows, with the flight after
     // every tick in samples, and without ending early an attempt whose end is already
     // certain. shot.maxTicks must not exceed timeline().tickLimit().
@@ -42,6 +61,7 @@ class AttemptRunner {
 
     const Level& level() const { return source; }
     const BodyTimeline& timeline() const { return bodies; }
+    const FlightEndWatch& flightEnd() const { return endWatch; }
 
   private:
     template <bool Sampled>
@@ -50,6 +70,7 @@ class AttemptRunner {
 
     Level source;
     BodyTimeline bodies;
+    FlightEndWatch endWatch;
 };
 
 }  // namespace velmora

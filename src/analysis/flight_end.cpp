@@ -13,9 +13,9 @@ namespace {
 // much as a tick.
 constexpr std::uint64_t tryInterval = 8;
 
-// The ship's signal is lost in the first tick whose off-screen time reaches the limit, by
-// the session's own arithmetic.
-std::uint64_t lostTick(const GameSession& session, std::uint64_t after) {
+}  // namespace
+
+std::uint64_t signalLostTickAfter(const GameSession& session, std::uint64_t after) {
     GameSession probe = session;
     const auto lost = [&](std::uint64_t tick) {
         probe.flightTicks = tick;
@@ -27,8 +27,6 @@ std::uint64_t lostTick(const GameSession& session, std::uint64_t after) {
     while (tick - 1 > after && lost(tick - 1)) --tick;
     return tick;
 }
-
-}  // namespace
 
 FlightEndWatch::FlightEndWatch(const Level& level, const BodyTimeline& bodies) : bodies(bodies) {
     for (const PointMass* body : level.registry)
@@ -42,7 +40,7 @@ std::optional<std::uint64_t> FlightEndWatch::signalLostTick(const GameSession& s
                                                             Vec2 velocity) const {
     if (tick % tryInterval != 0)
         return std::nullopt;
-    const std::uint64_t lost = lostTick(session, tick);
+    const std::uint64_t lost = signalLostTickAfter(session, tick);
     if (lost > bodies.tickLimit())
         return std::nullopt;
     const double n = static_cast<double>(lost - tick);

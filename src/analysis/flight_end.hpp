@@ -11,6 +11,10 @@
 
 namespace velmora {
 
+// The tick after `after` in which a ship off screen since session.offScreenSinceTick loses
+// its signal if it stays off screen, by the session's own arithmetic.
+std::uint64_t signalLostTickAfter(const GameSession& session, std::uint64_t after);
+
 class FlightEndWatch {
   public:
     FlightEndWatch(const Level& level, const BodyTimeline& bodies);

@@ -4,6 +4,7 @@
 
 #include "analysis/aim_pool.hpp"
 #include "analysis/attempt_runner.hpp"
+#include "analysis/plain_batch.hpp"
 
 namespace velmora {
 namespace {
@@ -199,8 +200,6 @@ void LiveMap::run() {
     // on the map's own threads.
     const AttemptRunner runner(level);
     WinMap map;
-    AttemptWatch watch;
-    watch.stop = &stop;
     LiveMapSnapshot next;
     const auto statesNow = [&map] {
         auto states = std::make_shared<std::vector<AimState>>(aimCount, AimState::NotPlayed);
@@ -215,14 +214,16 @@ void LiveMap::run() {
         const std::vector<Aim> aims = aimsOfPass(pass);
         for (std::size_t begin = 0; begin < aims.size(); begin += batchSize) {
             const std::size_t count = std::min(batchSize, aims.size() - begin);
-            const bool played = playBatch(
-                count,
+            const bool played = playPlainBatch(
+                runner, count,
                 [&](std::size_t i) {
                     const Aim aim = aims[begin + i];
-                    const AttemptResult result = runner.play(
-                        plainShot(aim.angleTenths, aim.speedTenths, options.maxTicks), watch);
-                    if (!result.stopped)
-                        map.at(aim.angleTenths, aim.speedTenths) = aimCellOf(result);
+                    return PlainAim{aim.angleTenths, aim.speedTenths};
+                },
+                options.maxTicks,
+                [&](std::size_t i, const AttemptResult& result) {
+                    const Aim aim = aims[begin + i];
+                    map.at(aim.angleTenths, aim.speedTenths) = aimCellOf(result);
                 },
                 {options.threads, &stop, nullptr});
             if (!played) {

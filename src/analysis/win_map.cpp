@@ -1,6 +1,7 @@
 #include "analysis/win_map.hpp"
 
 #include "analysis/aim_pool.hpp"
+#include "analysis/plain_batch.hpp"
 
 namespace velmora {
 namespace {
@@ -91,19 +92,18 @@ WinMap playWinMap(const Level& level, const SolveOptions& options) {
 
 WinMap playWinMap(const AttemptRunner& runner, const SolveOptions& options) {
     WinMap map;
-    AttemptWatch watch;
-    watch.stop = options.search.stop;
-    const bool finished =
-        playBatch(aimCount,
-                  [&](std::size_t i) {
-                      const Aim aim = aimAt(static_cast<std::uint32_t>(i));
-                      const AttemptResult result = runner.play(
-                          plainShot(aim.angleTenths, aim.speedTenths, options.maxTicks), watch);
-                      if (result.stopped)
-                          return;
-                      map.at(aim.angleTenths, aim.speedTenths) = aimCellOf(result);
-                  },
-                  {options.search.threads, options.search.stop, options.search.work});
+    const bool finished = playPlainBatch(
+        runner, aimCount,
+        [](std::size_t i) {
+            const Aim aim = aimAt(static_cast<std::uint32_t>(i));
+            return PlainAim{aim.angleTenths, aim.speedTenths};
+        },
+        options.maxTicks,
+        [&map](std::size_t i, const AttemptResult& result) {
+            const Aim aim = aimAt(static_cast<std::uint32_t>(i));
+            map.at(aim.angleTenths, aim.speedTenths) = aimCellOf(result);
+        },
+        {options.search.threads, options.search.stop, options.search.work});
     // A deadline that passes just after the last aim still leaves a complete map.
     map.complete = finished;
     for (std::uint32_t i = 0; !map.complete && i < aimCount; ++i) {

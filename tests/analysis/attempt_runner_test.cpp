@@ -10,6 +10,7 @@
 #include <sstream>
 #include <thread>
 
+#include "analysis/aim_search.hpp"
 #include "analysis/attempt_runner.hpp"
 #include "levels/level_reader.hpp"
 #include "rules/game.hpp"
@@ -160,8 +161,7 @@ Level randomLevel(std::mt19937& random, int number) {
     for (int i = 0; i < blackHoles; ++i) {
         const bool drifts = count(0, 2) == 0;
         text << real(20, 80) << ' ' << real(100, 1180) << ' ' << real(80, 640) << ' '
-             << (drifts ? real(-0.3, 0.3) : 0.0) << ' ' << (drifts ? real(-0.3, 0.3) : 0.0)
-             << '\n';
+             << (drifts ? real(-0.3, 0.3) : 0.0) << ' ' << (drifts ? real(-0.3, 0.3) : 0.0) << '\n';
     }
     return readable(text.str(), "random-" + std::to_string(number) + ".lvl");
 }
@@ -207,11 +207,60 @@ TEST(AttemptRunner, AgreesWithTheGameOnRandomLevels) {
         if (HasFatalFailure())
             return;
     }
-    for (const char* reached : {"won", "lost", "signal lost", "flying", "lost on planet",
-                                "lost on moon", "lost on black hole", "box scored on a planet",
-                                "won with the boost"}) {
+    for (const char* reached :
+         {"won", "lost", "signal lost", "flying", "lost on planet", "lost on moon",
+          "lost on black hole", "box scored on a planet", "won with the boost"}) {
         EXPECT_GT(coverage.seen[reached], 0) << reached;
     }
+}
+
+// Plain shots played side by side (neighbouring aims and scattered ones, groups of every
+// size, short tick limits) give each aim's own result.
+void comparePlainGroups(const AttemptRunner& runner, std::mt19937& random, Coverage& coverage) {
+    for (int group = 0; group < 4; ++group) {
+        const std::size_t size =
+            group == 0 ? 8 : std::uniform_int_distribution<std::size_t>(2, 8)(random);
+        const std::uint32_t maxTicks =
+            group == 3 ? std::uniform_int_distribution<std::uint32_t>(1, 900)(random)
+                       : defaultMaxTicks;
+        std::vector<PlainAim> aims;
+        const std::uint32_t angle = std::uniform_int_distribution<std::uint32_t>(0, 3599)(random);
+        const std::uint32_t speed = std::uniform_int_distribution<std::uint32_t>(10, 70)(random);
+        for (std::size_t i = 0; i < size; ++i) {
+            if (group % 2 == 0) {
+                aims.push_back({(angle + static_cast<std::uint32_t>(i)) % 3600, speed});
+            } else {
+                aims.push_back({std::uniform_int_distribution<std::uint32_t>(0, 3599)(random),
+                                std::uniform_int_distribution<std::uint32_t>(10, 70)(random)});
+            }
+        }
+        std::vector<AttemptResult> results(size);
+        runner.playPlain(aims, maxTicks, nullptr, results);
+        for (std::size_t i = 0; i < size; ++i) {
+            const Shot shot = plainShot(aims[i].angleTenths, aims[i].speedTenths, maxTicks);
+            SCOPED_TRACE(runner.level().name + ": " + describe(shot));
+            const AttemptResult direct = playAttempt(runner.level(), shot);
+            expectSameResult(direct, results[i]);
+            coverage.count(direct, shot);
+        }
+    }
+}
+
+TEST(AttemptRunner, SideBySidePlainShotsAgreeWithTheGame) {
+    std::mt19937 random(8);
+    Coverage coverage;
+    for (const auto& file : shippedLevels()) {
+        std::ostringstream messages;
+        Level level = readLevelFile(file.string(), messages);
+        if (!level.playable())
+            continue;
+        level.registerBodies();
+        comparePlainGroups(AttemptRunner(level), random, coverage);
+    }
+    for (int n = 0; n < 64; ++n)
+        comparePlainGroups(AttemptRunner(randomLevel(random, n)), random, coverage);
+    for (const char* reached : {"won", "lost", "signal lost", "flying", "lost on planet"})
+        EXPECT_GT(coverage.seen[reached], 0) << reached;
 }
 
 // A point mass pulls nothing with mass 0, so placed where the ship passes it is touched
@@ -262,7 +311,8 @@ TEST(AttemptRunner, ThreadsShareOneTimeline) {
         std::vector<std::jthread> threads;
         for (std::size_t t = 0; t < 4; ++t) {
             threads.emplace_back([&, t] {
-                for (std::size_t i = t; i < shots.size(); i += 4) results[i] = runner.play(shots[i]);
+                for (std::size_t i = t; i < shots.size(); i += 4)
+                    results[i] = runner.play(shots[i]);
             });
         }
     }
