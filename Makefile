@@ -7,10 +7,14 @@ JOBS ?= $(shell nproc)
 BUILD_TYPE ?= RelWithDebInfo
 
 BUILD := build
-ASAN_BUILD := build-asan
-FUZZ_BUILD := build-fuzz
+SAN_BUILD := build-san
 
-.PHONY: all setup setup-game build build-game build-asan build-fuzz test play bench fuzz format clean
+# A build folder made here uses Ninja; one made before keeps its generator and settings,
+# and only the options a command needs are set again.
+fresh = $(if $(wildcard $(1)/CMakeCache.txt),,-G Ninja $(2))
+
+.PHONY: all setup setup-game build build-tests build-game build-san test play \
+	bench fuzz format clean
 
 all: build
 
@@ -22,45 +26,53 @@ setup-game:
 
 # Everything: the game, the level tool, every test and benchmark.
 build: setup
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DVELMORA_TESTS=ON -DVELMORA_BENCH=ON
+	cmake -S . -B $(BUILD) $(call fresh,$(BUILD),-DCMAKE_BUILD_TYPE=$(BUILD_TYPE)) \
+		-DVELMORA_TESTS=ON -DVELMORA_BENCH=ON
+	cmake --build $(BUILD) -j$(JOBS)
+
+# The game, the level tool and every test; the benchmarks only if `make build` or
+# `make bench` asked for them before (no test runs them).
+build-tests: setup
+	cmake -S . -B $(BUILD) $(call fresh,$(BUILD),-DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DVELMORA_BENCH=OFF) \
+		-DVELMORA_TESTS=ON
 	cmake --build $(BUILD) -j$(JOBS)
 
 # Only the game and the level tool. A build folder made here is configured without tests
-# and benchmarks; one that `make build` configured is used as it is, never switched back,
-# so neither command makes the other rebuild.
+# and benchmarks; one that another command configured is used as it is, so neither
+# command makes the other rebuild.
 build-game: setup-game
-	cmake -S . -B $(BUILD) $(if $(wildcard $(BUILD)/CMakeCache.txt),,-DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DVELMORA_TESTS=OFF -DVELMORA_BENCH=OFF)
+	cmake -S . -B $(BUILD) $(call fresh,$(BUILD),-DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DVELMORA_TESTS=OFF -DVELMORA_BENCH=OFF)
 	cmake --build $(BUILD) -j$(JOBS) --target velmora velmora-level
 
-# The core's unit tests again, with AddressSanitizer and UndefinedBehaviorSanitizer.
-build-asan: setup
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=ON -DVELMORA_WINDOW=OFF
-	cmake --build $(ASAN_BUILD) -j$(JOBS)
+# The core, the level tool and their tests again, with clang's AddressSanitizer and
+# UndefinedBehaviorSanitizer, and the libFuzzer targets over the same libraries.
+build-san: setup
+	CC=clang CXX=clang++ cmake -S . -B $(SAN_BUILD) \
+		$(call fresh,$(SAN_BUILD),-DCMAKE_BUILD_TYPE=Debug -DVELMORA_WINDOW=OFF) \
+		-DVELMORA_SANITIZE=ON -DVELMORA_FUZZ=ON
+	cmake --build $(SAN_BUILD) -j$(JOBS)
 
-# The level-reader fuzzer, built with clang's libFuzzer.
-build-fuzz: setup
-	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_FUZZ=ON -DVELMORA_WINDOW=OFF
-	cmake --build $(FUZZ_BUILD) -j$(JOBS)
-
-test: build build-asan build-fuzz
+test: build-tests build-san
 	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
-	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j$(JOBS)
-	ctest --test-dir $(FUZZ_BUILD) --output-on-failure -j$(JOBS)
+	ctest --test-dir $(SAN_BUILD) --output-on-failure -j$(JOBS)
 
 play: build-game
 	./$(BUILD)/velmora $(LEVEL)
 
-bench: build
+bench: setup
+	cmake -S . -B $(BUILD) $(call fresh,$(BUILD),-DCMAKE_BUILD_TYPE=$(BUILD_TYPE)) -DVELMORA_BENCH=ON
+	cmake --build $(BUILD) -j$(JOBS)
 	bash bench/run.sh $(BUILD)
 
-# A longer fuzzing run than the one the tests make, with inputs up to 256 KiB: levels near
-# the body limit are several kilobytes long.
-fuzz: build-fuzz
-	./$(FUZZ_BUILD)/tests/levels/level_reader_fuzzer -max_total_time=300 \
-		-max_len=262144 -len_control=0 -dict=tests/levels/level_reader.dict tests/levels/corpus
+# A longer run of every fuzzer than the tests make, with inputs up to 256 KiB (levels near
+# the body limit are several kilobytes long); new inputs go into the seed corpus.
+fuzz: build-san
+	while read -r fuzzer corpus dict; do \
+		"$$fuzzer" -max_total_time=300 -max_len=262144 -len_control=0 $$dict "$$corpus" || exit 1; \
+	done < $(SAN_BUILD)/fuzzers.txt
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.hpp')
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) build-asan build-fuzz

@@ -9,7 +9,7 @@ set -euo pipefail
 mode=${1:-all}
 
 game_packages=(
-  cmake g++ make pkg-config
+  cmake ninja-build g++ make pkg-config
   libglfw3-dev python3-glad libfreetype-dev libglm-dev libcairo2-dev libopenal-dev
   fonts-play
 )
