@@ -1,6 +1,7 @@
 # Quick start: `make play` to play, `make test` to run every test.
 # Both install what is missing first (Debian packages, through sudo when not root):
-# `make play` only what the game needs, `make test` everything.
+# `make play` only what the game needs, `make test` everything. `make deb` builds the
+# Debian package players install.
 
 LEVEL ?=
 JOBS ?= $(shell nproc)
@@ -13,8 +14,8 @@ SAN_BUILD := build-san
 # and only the options a command needs are set again.
 fresh = $(if $(wildcard $(1)/CMakeCache.txt),,-G Ninja $(2))
 
-.PHONY: all setup setup-game build build-tests build-game build-san test play \
-	bench fuzz format clean
+.PHONY: all setup setup-game setup-deb build build-tests build-game build-san test play \
+	bench fuzz deb format clean
 
 all: build
 
@@ -23,6 +24,9 @@ setup:
 
 setup-game:
 	@bash scripts/setup.sh game
+
+setup-deb:
+	@bash scripts/setup.sh deb
 
 # Everything: the game, the level tool, every test and benchmark.
 build: setup
@@ -71,8 +75,18 @@ fuzz: build-san
 		"$$fuzzer" -max_total_time=300 -max_len=262144 -len_control=0 $$dict "$$corpus" || exit 1; \
 	done < $(SAN_BUILD)/fuzzers.txt
 
+# The Debian package velmora_VERSION_ARCH.deb in this folder, made from the game's build
+# folder (the programs stripped), then checked by lintian.
+deb: setup-deb
+	cmake -S . -B $(BUILD) $(call fresh,$(BUILD),-DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DVELMORA_TESTS=OFF -DVELMORA_BENCH=OFF)
+	cmake --build $(BUILD) -j$(JOBS) --target velmora velmora-level
+	rm -rf $(BUILD)/package
+	cd $(BUILD) && cpack --config CPackConfig.cmake
+	cp $(BUILD)/package/velmora_*.deb .
+	lintian --info --no-tag-display-limit velmora_*.deb
+
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.hpp')
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) build-asan build-fuzz
+	rm -rf $(BUILD) $(SAN_BUILD)

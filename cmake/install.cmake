@@ -1,42 +1,66 @@
 # `cmake --install` lays the game out as a desktop program: the executable in libexec,
 # its data folder in share, and a launcher in bin that starts it there.
+#
+# The Debian package (cmake/package.cmake) lays the same files out as Debian keeps games:
+# the commands in /usr/games and the data in /usr/share/games. It is a second set of rules
+# in the component `debian`, left out of a plain `cmake --install`, so one build tree makes
+# both.
 
-set(VELMORA_DATA_DIR ${CMAKE_INSTALL_DATADIR}/velmora)
 set(VELMORA_LIBEXEC_DIR ${CMAKE_INSTALL_LIBEXECDIR}/velmora)
-
-if(TARGET velmora)
-  install(TARGETS velmora RUNTIME DESTINATION ${VELMORA_LIBEXEC_DIR})
-endif()
-if(TARGET velmora-level)
-  install(TARGETS velmora-level RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-endif()
-
-file(RELATIVE_PATH VELMORA_BIN_TO_PREFIX "/prefix/${CMAKE_INSTALL_BINDIR}" "/prefix")
-configure_file(${PROJECT_SOURCE_DIR}/data/velmora.in ${PROJECT_BINARY_DIR}/launcher/velmora @ONLY)
-install(PROGRAMS ${PROJECT_BINARY_DIR}/launcher/velmora DESTINATION ${CMAKE_INSTALL_BINDIR})
-
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/levels/ DESTINATION ${VELMORA_DATA_DIR}/levels
-        FILES_MATCHING PATTERN "*.lvl")
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/shaders/ DESTINATION ${VELMORA_DATA_DIR}/shaders
-        FILES_MATCHING PATTERN "*.vsh" PATTERN "*.fsh")
 
 # The font is Debian's fonts-play: linked, never copied.
 set(VELMORA_FONT_FILE /usr/share/fonts/truetype/play/Play-Bold.ttf CACHE FILEPATH
     "The TrueType font the installed game links to")
-install(CODE "
-  set(gui \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${VELMORA_DATA_DIR}/gui\")
-  file(MAKE_DIRECTORY \"\${gui}\")
-  file(CREATE_LINK \"${VELMORA_FONT_FILE}\" \"\${gui}/nasaliza.ttf\" SYMBOLIC)
-  message(STATUS \"Linking: \${gui}/nasaliza.ttf -> ${VELMORA_FONT_FILE}\")
-")
 
-install(FILES ${PROJECT_SOURCE_DIR}/data/org.velmora.Velmora.desktop
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${PROJECT_SOURCE_DIR}/data/org.velmora.Velmora.metainfo.xml
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES ${PROJECT_SOURCE_DIR}/data/org.velmora.Velmora.svg
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-install(FILES ${PROJECT_SOURCE_DIR}/data/velmora.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-if(EXISTS ${PROJECT_SOURCE_DIR}/data/velmora-level.6)
-  install(FILES ${PROJECT_SOURCE_DIR}/data/velmora-level.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-endif()
+# velmora_install_layout(COMPONENT name BINDIR dir DATADIR dir [EXCLUDE_FROM_ALL])
+function(velmora_install_layout)
+  cmake_parse_arguments(layout "EXCLUDE_FROM_ALL" "COMPONENT;BINDIR;DATADIR" "" ${ARGN})
+  set(component COMPONENT ${layout_COMPONENT})
+  if(layout_EXCLUDE_FROM_ALL)
+    list(APPEND component EXCLUDE_FROM_ALL)
+  endif()
+
+  if(TARGET velmora)
+    install(TARGETS velmora RUNTIME DESTINATION ${VELMORA_LIBEXEC_DIR} ${component})
+  endif()
+  if(TARGET velmora-level)
+    install(TARGETS velmora-level RUNTIME DESTINATION ${layout_BINDIR} ${component})
+  endif()
+
+  # The launcher finds the prefix from its own place, so the installed tree can move.
+  file(RELATIVE_PATH VELMORA_BIN_TO_PREFIX "/prefix/${layout_BINDIR}" "/prefix")
+  set(VELMORA_LAUNCHER_DATA_DIR ${layout_DATADIR})
+  set(launcher ${PROJECT_BINARY_DIR}/launcher-${layout_COMPONENT}/velmora)
+  configure_file(${PROJECT_SOURCE_DIR}/data/velmora.in ${launcher} @ONLY)
+  install(PROGRAMS ${launcher} DESTINATION ${layout_BINDIR} ${component})
+
+  install(DIRECTORY ${PROJECT_SOURCE_DIR}/levels/ DESTINATION ${layout_DATADIR}/levels
+          ${component} FILES_MATCHING PATTERN "*.lvl")
+  install(DIRECTORY ${PROJECT_SOURCE_DIR}/shaders/ DESTINATION ${layout_DATADIR}/shaders
+          ${component} FILES_MATCHING PATTERN "*.vsh" PATTERN "*.fsh")
+
+  # Installed into /usr (the package) the link is relative: Debian wants links inside /usr
+  # relative. Elsewhere (/usr/local, a home folder) it names the font's full path.
+  install(CODE "
+    set(gui \"\${CMAKE_INSTALL_PREFIX}/${layout_DATADIR}/gui\")
+    set(link_target \"${VELMORA_FONT_FILE}\")
+    if(\"\${CMAKE_INSTALL_PREFIX}\" STREQUAL \"/usr\")
+      file(RELATIVE_PATH link_target \"\${gui}\" \"${VELMORA_FONT_FILE}\")
+    endif()
+    file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${gui}\")
+    file(CREATE_LINK \"\${link_target}\" \"\$ENV{DESTDIR}\${gui}/nasaliza.ttf\" SYMBOLIC)
+    message(STATUS \"Linking: \$ENV{DESTDIR}\${gui}/nasaliza.ttf -> \${link_target}\")
+  " ${component})
+
+  install(FILES ${PROJECT_SOURCE_DIR}/data/org.velmora.Velmora.desktop
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/applications ${component})
+  install(FILES ${PROJECT_SOURCE_DIR}/data/org.velmora.Velmora.metainfo.xml
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo ${component})
+  install(FILES ${PROJECT_SOURCE_DIR}/data/org.velmora.Velmora.svg
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps ${component})
+endfunction()
+
+velmora_install_layout(COMPONENT velmora BINDIR ${CMAKE_INSTALL_BINDIR}
+                       DATADIR ${CMAKE_INSTALL_DATADIR}/velmora)
+install(FILES ${PROJECT_SOURCE_DIR}/data/velmora.6 ${PROJECT_SOURCE_DIR}/data/velmora-level.6
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man6 COMPONENT velmora)

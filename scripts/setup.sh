@@ -3,7 +3,8 @@
 # Safe to run again: it only acts on what is missing.
 #
 #   setup.sh game   the game and the level tool (what `make play` needs)
-#   setup.sh [all]  that, and the tests, benchmarks, sanitizer and fuzzing builds
+#   setup.sh deb    that, and what `make deb` needs to make and check the Debian package
+#   setup.sh [all]  all of that, and the tests, benchmarks, sanitizer and fuzzing builds
 set -euo pipefail
 
 mode=${1:-all}
@@ -12,6 +13,9 @@ game_packages=(
   cmake ninja-build g++ make pkg-config
   libglfw3-dev python3-glad libfreetype-dev libglm-dev libcairo2-dev libopenal-dev
   fonts-play
+)
+deb_packages=(
+  dpkg-dev file lintian
 )
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
@@ -22,9 +26,10 @@ test_packages=(
 
 case "$mode" in
   game) packages=("${game_packages[@]}") ;;
-  all) packages=("${game_packages[@]}" "${test_packages[@]}") ;;
+  deb) packages=("${game_packages[@]}" "${deb_packages[@]}") ;;
+  all) packages=("${game_packages[@]}" "${deb_packages[@]}" "${test_packages[@]}") ;;
   *)
-    echo "usage: $0 [game|all]" >&2
+    echo "usage: $0 [game|deb|all]" >&2
     exit 2
     ;;
 esac

@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a build folder and checks it as a player's machine would
+# see it: the file name, every file in its place, Depends naming the package of every
+# library the programs load, lintian without errors, and the game started through the
+# packaged launcher from an unpacked copy, from an unrelated folder, under its own X
+# server. Nothing is installed on this machine.
+#   package_test.sh BUILD_DIR SOURCE_DIR
+set -euo pipefail
+build=$(realpath "$1")
+source_dir=$(realpath "$2")
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/velmora-package.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+cpack --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
+    { cat "$work/cpack.log" >&2; echo "FAIL: cpack" >&2; exit 1; }
+version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
+deb="$work/out/velmora_${version}_$(dpkg --print-architecture).deb"
+[[ -f "$deb" ]] || { ls "$work/out" >&2; echo "FAIL: no $(basename "$deb")" >&2; exit 1; }
+echo "built $(basename "$deb")"
+
+field() { dpkg-deb --field "$deb" "$1"; }
+[[ "$(field Package)" == velmora ]] || fail "Package: $(field Package)"
+[[ "$(field Section)" == games ]] || fail "Section: $(field Section)"
+echo "Depends: $(field Depends)"
+
+# Every file in its place, as its kind: f a file, x an executable, l a link.
+root="$work/root"
+dpkg-deb --extract "$deb" "$root"
+expect() {
+    local kind=$1 path=$2
+    case $kind in
+        f) [[ -f "$root$path" && ! -L "$root$path" ]] ;;
+        x) [[ -f "$root$path" && -x "$root$path" ]] ;;
+        l) [[ -L "$root$path" ]] ;;
+    esac || fail "missing ($kind) $path"
+}
+expect x /usr/games/velmora
+expect x /usr/games/velmora-level
+expect x /usr/libexec/velmora/velmora
+expect f /usr/share/applications/org.velmora.Velmora.desktop
+expect f /usr/share/metainfo/org.velmora.Velmora.metainfo.xml
+expect f /usr/share/icons/hicolor/scalable/apps/org.velmora.Velmora.svg
+expect f /usr/share/man/man6/velmora.6.gz
+expect f /usr/share/man/man6/velmora-level.6.gz
+expect f /usr/share/doc/velmora/copyright
+expect f /usr/share/doc/velmora/changelog.gz
+expect l /usr/share/games/velmora/gui/nasaliza.ttf
+data=/usr/share/games/velmora
+for file in "$source_dir"/levels/*.lvl "$source_dir"/shaders/*.[vf]sh; do
+    relative=${file#"$source_dir"/}
+    cmp -s "$file" "$root$data/$relative" || fail "$data/$relative differs from the source"
+done
+# Nothing outside the places Debian keeps a game in; owned by root.
+outside=$(dpkg-deb --contents "$deb" |
+    awk '{ print $6 }' | grep -Ev '^\./(usr/?|usr/(games|libexec|share)(/.*)?)$' || true)
+[[ -z "$outside" ]] || fail "files outside /usr/games, /usr/libexec and /usr/share: $outside"
+owners=$(dpkg-deb --contents "$deb" | awk '$2 != "root/root"' || true)
+[[ -z "$owners" ]] || fail "not owned by root: $owners"
+zcat "$root/usr/share/doc/velmora/changelog.gz" | head -n 1 | grep -q "^velmora ($version) " ||
+    fail "the changelog's newest entry is not $version"
+desktop-file-validate "$root/usr/share/applications/org.velmora.Velmora.desktop" ||
+    fail "desktop entry"
+
+# Depends: the font, and for each library a program loads, the package that holds it.
+depends=$(field Depends)
+grep -Eq '(^|, )fonts-play($|[ ,])' <<<"$depends" || fail "Depends lacks fonts-play"
+for program in /usr/games/velmora-level /usr/libexec/velmora/velmora; do
+    file -b "$root$program" | grep -q ', stripped' || fail "$program is not stripped"
+    for soname in $(objdump -p "$root$program" | awk '$1 == "NEEDED" { print $2 }'); do
+        library=$(ldconfig -p | awk -v n="$soname" '$1 == n { print $NF; exit }')
+        [[ -n "$library" ]] || { fail "$soname of $program not found on this machine"; continue; }
+        owner=$(dpkg-query --search "$(realpath "$library")" 2>/dev/null | head -n 1 | cut -d: -f1) ||
+            true
+        [[ -n "$owner" ]] || owner=$(dpkg-query --search "$library" | head -n 1 | cut -d: -f1)
+        grep -Eq "(^|, )$owner( |,|$)" <<<"$depends" ||
+            fail "Depends lacks $owner (for $soname of $program)"
+    done
+done
+
+# lintian: no errors. Warnings and notes are printed for the reader.
+lintian --info --fail-on error "$deb" || fail "lintian reports errors"
+
+# The packaged launcher from an unrelated folder finds the game and its data. The font
+# comes from fonts-play, a dependency: the unpacked tree gets this machine's copy of it.
+font_link=$(readlink "$root$data/gui/nasaliza.ttf")
+[[ "$font_link" != /* ]] || fail "the font link is absolute: $font_link"
+font=$(realpath -m "$root$data/gui/$font_link")
+mkdir -p "$(dirname "$font")"
+ln -s "${font#"$root"}" "$font"
+tree_before=$(cd "$root" && find . | LC_ALL=C sort)
+mkdir "$work/elsewhere"
+cd "$work/elsewhere"
+version_line=$("$root/usr/games/velmora" --version)
+[[ "$version_line" == *"$version"* ]] || fail "velmora --version: $version_line"
+
+levels=$(cd "$source_dir/levels" && ls *.lvl | LC_ALL=C sort | sed 's/\.lvl$//')
+expected="Loaded levels: $(wc -l <<<"$levels")"$'\n'"$levels"$'\n'"Loading level: $(head -n 1 <<<"$levels")"
+
+export GAME="$root/usr/games/velmora" XDG_DATA_HOME="$work/data" ALSOFT_DRIVERS=null
+export LP_NUM_THREADS=1
+xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" bash -c '
+  set -u
+  "$GAME" >game.out 2>game.err </dev/null &
+  pid=$!
+  window=$(timeout 30 xdotool search --sync --onlyvisible --name "^Velmora$" | head -n 1)
+  if [ -z "$window" ]; then echo "no Velmora window appeared" >&2; kill "$pid"; exit 1; fi
+  xdotool key --window "$window" Escape
+  timeout 20 tail --pid="$pid" -f /dev/null || { echo "no exit after Escape" >&2; kill "$pid"; exit 1; }
+  wait "$pid"
+' || fail "the packaged game did not start and quit cleanly"
+[[ "$(cat game.out)" == "$expected" ]] ||
+    fail "game output:"$'\n'"$(cat game.out)"$'\n'"expected:"$'\n'"$expected"
+[[ ! -s game.err ]] || fail "game errors: $(cat game.err)"
+[[ "$(cd "$root" && find . | LC_ALL=C sort)" == "$tree_before" ]] ||
+    fail "the game changed its installed files"
+
+if ((failures)); then
+    echo "$failures failures" >&2
+    exit 1
+fi
+echo "package $(basename "$deb") checked"
