@@ -68,8 +68,9 @@ desktop-file-validate "$root/usr/share/applications/org.velmora.Velmora.desktop"
     fail "desktop entry"
 
 # Depends: the font, and for each library a program loads, the package that holds it.
-depends=$(field Depends)
-grep -Eq '(^|, )fonts-play($|[ ,])' <<<"$depends" || fail "Depends lacks fonts-play"
+# The names alone, one a line: "libc6 (>= 2.35), fonts-play" gives libc6 and fonts-play.
+depends=$(field Depends | tr ',|' '\n\n' | awk 'NF { print $1 }')
+grep -Fxq fonts-play <<<"$depends" || fail "Depends lacks fonts-play"
 for program in /usr/games/velmora-level /usr/libexec/velmora/velmora; do
     file -b "$root$program" | grep -q ', stripped' || fail "$program is not stripped"
     for soname in $(objdump -p "$root$program" | awk '$1 == "NEEDED" { print $2 }'); do
@@ -78,7 +79,7 @@ for program in /usr/games/velmora-level /usr/libexec/velmora/velmora; do
         owner=$(dpkg-query --search "$(realpath "$library")" 2>/dev/null | head -n 1 | cut -d: -f1) ||
             true
         [[ -n "$owner" ]] || owner=$(dpkg-query --search "$library" | head -n 1 | cut -d: -f1)
-        grep -Eq "(^|, )$owner( |,|$)" <<<"$depends" ||
+        grep -Fxq "$owner" <<<"$depends" ||
             fail "Depends lacks $owner (for $soname of $program)"
     done
 done
