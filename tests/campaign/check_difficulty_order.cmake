@@ -1,8 +1,9 @@
-# Solves every level of the campaign in play order and fails when there are fewer than
-# 15 levels, when, from the third level on, a level's winning window is wider than
-# the window of the level before it, or when the guide's campaign table does not show
-# the solver's shot and window for a level.
-#   -DTOOL=<velmora-level> -DLEVELS=<levels/a.lvl;levels/b.lvl;...> in play order
+# Reads the solver's answer for every level of the campaign in play order and fails when
+# there are fewer than 15 levels, when, from the third level on, a level's winning window
+# is wider than the window of the level before it, or when the guide's campaign table does
+# not show the solver's shot and window for a level.
+#   -DLEVELS=<levels/a.lvl;levels/b.lvl;...> in play order
+#   -DSOLVED=<folder> holding NAME.txt, what `velmora-level solve levels/NAME.lvl` printed
 #   -DGUIDE=<docs/levels.md>
 file(READ "${GUIDE}" guide)
 
@@ -15,15 +16,17 @@ set(index 0)
 set(previous "")
 foreach(level IN LISTS LEVELS)
   math(EXPR index "${index} + 1")
-  execute_process(COMMAND "${TOOL}" solve "${level}"
-                  OUTPUT_VARIABLE output RESULT_VARIABLE status)
-  if(NOT status EQUAL 0 OR NOT output MATCHES "window: ([0-9]+\\.[0-9]+)")
-    message(FATAL_ERROR "${level}: no winning shot (status ${status}): ${output}")
+  get_filename_component(name "${level}" NAME_WE)
+  if(NOT EXISTS "${SOLVED}/${name}.txt")
+    message(FATAL_ERROR "${level}: not solved (no ${SOLVED}/${name}.txt)")
+  endif()
+  file(READ "${SOLVED}/${name}.txt" output)
+  if(NOT output MATCHES "window: ([0-9]+\\.[0-9]+)")
+    message(FATAL_ERROR "${level}: no winning shot: ${output}")
   endif()
   set(window "${CMAKE_MATCH_1}")
   string(REGEX MATCH "angle: ([0-9.]+) speed: ([0-9.]+) ticks: ([0-9]+)" shot "${output}")
   set(row "${CMAKE_MATCH_1}, ${CMAKE_MATCH_2}, ${CMAKE_MATCH_3} | ${window} |")
-  get_filename_component(name "${level}" NAME_WE)
   string(REGEX MATCH "\\| `${name}` \\|[^\n]*" guide_row "${guide}")
   string(FIND "${guide_row}" "| ${row}" at)
   if(at EQUAL -1)
