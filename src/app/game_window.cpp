@@ -13,7 +13,8 @@ GLFWwindow* openGameWindow(InputState& input) {
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
     glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
-    glfwWindowHint(GLFW_RESIZABLE, GLFW_FALSE);
+    // Any shape will do: the playfield keeps its proportions inside it.
+    glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
     glfwWindowHint(GLFW_SAMPLES, 4);
     GLFWwindow* const window =
         glfwCreateWindow(gameWindowWidth, gameWindowHeight, "Velmora", nullptr, nullptr);

@@ -37,6 +37,20 @@ const std::vector<KeyRow>& keyRows() {
     return rows;
 }
 
+std::string saveNoteText(const std::string& folder, float maxWidth,
+                         const std::function<float(std::string_view)>& width) {
+    const std::string lead = "Progress cannot be saved";
+    if (folder.empty()) {
+        return lead;
+    }
+    std::string note = lead + " in " + folder;
+    // The end of a path says most about it: the folder is cut from its start.
+    for (std::size_t cut = 1; width(note) > maxWidth && cut < folder.size(); ++cut) {
+        note = lead + " in ..." + folder.substr(cut);
+    }
+    return note;
+}
+
 std::string attemptText(std::uint32_t attempt) {
     return "Attempt " + std::to_string(attempt);
 }

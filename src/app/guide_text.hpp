@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,14 @@ namespace velmora {
 inline constexpr std::string_view firstAimHint =
     "Space: launch   arrows: aim   Up/Down: speed   T: preview   O: field   H or F1: all keys";
 inline constexpr std::string_view bannerHint = "R: try again   N: next level";
+// Under the first-aim hint while the world has not been started yet.
+inline constexpr std::string_view pausedHint = "The world is paused: P starts it, Space launches";
+inline constexpr std::string_view soundOffMark = "Sound off";
+
+// "Progress cannot be saved in FOLDER", the folder cut from the left (after "...") so the
+// whole note takes at most `maxWidth` as measured by `width`.
+std::string saveNoteText(const std::string& folder, float maxWidth,
+                         const std::function<float(std::string_view)>& width);
 
 // One row of the keys overlay: the key and what it does.
 struct KeyRow {

@@ -1,10 +1,12 @@
 #include "app/input_callbacks.hpp"
 
 #include "app/glfw_window_actions.hpp"
+#include "app/key_routing.hpp"
 #include "app/key_table.hpp"
 #include "app/overlay_keys.hpp"
 #include "levels/level_catalog.hpp"
 #include "render/gl.hpp"
+#include "render/letterbox.hpp"
 
 #include <GLFW/glfw3.h>
 
@@ -15,8 +17,9 @@ InputState inputState;
 namespace {
 
 void onFramebufferSize(GLFWwindow* /*window*/, int width, int height) {
-    // The virtual screen is stretched over whatever the framebuffer has become.
-    glViewport(0, 0, width, height);
+    // The playfield keeps its proportions, centred; the frame's clear darkens the rest.
+    const Playfield field = fitPlayfield(width, height);
+    glViewport(field.x, field.y, field.width, field.height);
 }
 
 void onWindowPos(GLFWwindow* /*window*/, int x, int y) {
@@ -26,12 +29,12 @@ void onWindowPos(GLFWwindow* /*window*/, int x, int y) {
 void onKey(GLFWwindow* window, int key, int /*scancode*/, int action, int /*mods*/) {
     // The added keys and overlays come first; every other key goes to the key table.
     auto* const overlays = static_cast<Overlays*>(glfwGetWindowUserPointer(window));
-    if (overlays != nullptr &&
-        handleOverlayKey(*overlays, key, action, levelIndex, levelCatalog.size())) {
-        return;
-    }
     GlfwWindowActions actions(window);
-    handleKey(inputState, actions, key, action);
+    if (overlays != nullptr) {
+        routeKey(*overlays, inputState, actions, key, action, levelIndex, levelCatalog.size());
+    } else {
+        handleKey(inputState, actions, key, action);
+    }
 }
 
 void onMouseButton(GLFWwindow* window, int button, int action, int /*mods*/) {

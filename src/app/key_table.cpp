@@ -2,7 +2,7 @@
 
 #include <GLFW/glfw3.h>
 
-#include "world/constants.hpp"
+#include "render/letterbox.hpp"
 
 namespace velmora {
 namespace {
@@ -62,11 +62,10 @@ void handlePress(InputState& input, WindowActions& window, int key) {
             input.showField = !input.showField;
             break;
         case GLFW_KEY_N:
-            input.levelChangeRequested = true;
+            input.press(Request::NextLevel);
             break;
         case GLFW_KEY_R:
-            input.levelChangeRequested = true;
-            input.restartRequested = true;
+            input.press(Request::Restart);
             break;
         case GLFW_KEY_D:
             input.showFps = !input.showFps;
@@ -100,13 +99,13 @@ void handlePress(InputState& input, WindowActions& window, int key) {
             ++input.fineAdjust;
             break;
         case GLFW_KEY_UP:
-            input.upPressed = true;
+            input.press(Request::SpeedUp);
             break;
         case GLFW_KEY_DOWN:
-            input.downPressed = true;
+            input.press(Request::SpeedDown);
             break;
         case GLFW_KEY_SPACE:
-            input.spacePressed = true;
+            input.press(Request::LaunchOrFire);
             break;
         default:
             break;
@@ -151,12 +150,11 @@ void handleWindowPos(InputState& input, std::int32_t x, std::int32_t y) {
 }
 
 void recordClick(InputState& input, double cursorX, double cursorY, int width, int height) {
-    // The factors in single precision, the products in double, as the pick expects them.
-    const float scaleX = screenWidth / static_cast<float>(width);
-    const float scaleY = screenHeight / static_cast<float>(height);
+    // Through the same fit as the picture: a click lands on what is drawn under it.
+    const ScreenPoint point = playfieldPoint(cursorX, cursorY, width, height);
     input.clickPending = true;
-    input.clickX = cursorX * static_cast<double>(scaleX);
-    input.clickY = cursorY * static_cast<double>(scaleY);
+    input.clickX = point.x;
+    input.clickY = point.y;
 }
 
 }  // namespace velmora

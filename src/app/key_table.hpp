@@ -21,7 +21,8 @@ void handleKey(InputState& input, WindowActions& window, int key, int action);
 void handleWindowPos(InputState& input, std::int32_t x, std::int32_t y);
 
 // A left click at a cursor position in window coordinates, in a window of width x height
-// screen coordinates: stored in virtual-screen units (y still from the top edge).
+// screen coordinates: stored in virtual-screen units (y still from the top edge), through
+// the playfield's fit to the window; a click on a dark band lies outside the screen.
 void recordClick(InputState& input, double cursorX, double cursorY, int width, int height);
 
 }  // namespace velmora

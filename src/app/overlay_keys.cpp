@@ -24,6 +24,22 @@ bool handleLevelSelectKey(Overlays& overlays, int key, std::size_t levelCount) {
     }
 }
 
+// Keys that act on the window or the sound rather than on the game, and Shift, which only
+// says how later presses count: an open overlay lets them through. Every release passes
+// too, so nothing stays held that was let go behind an overlay.
+bool passesOverlay(int key) {
+    switch (key) {
+        case GLFW_KEY_ESCAPE:
+        case GLFW_KEY_F:
+        case GLFW_KEY_M:
+        case GLFW_KEY_LEFT_SHIFT:
+        case GLFW_KEY_RIGHT_SHIFT:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 bool handleOverlayKey(Overlays& overlays, int key, int action, std::uint32_t current,
@@ -35,7 +51,7 @@ bool handleOverlayKey(Overlays& overlays, int key, int action, std::uint32_t cur
         return true;
     }
     if (!press) {
-        return false;
+        return overlays.open() && action == GLFW_REPEAT && !passesOverlay(key);
     }
     switch (key) {
         case GLFW_KEY_H:
@@ -52,7 +68,8 @@ bool handleOverlayKey(Overlays& overlays, int key, int action, std::uint32_t cur
             overlays.trailShown = !overlays.trailShown;
             return true;
         default:
-            return false;
+            // Nothing reaches the game under an open overlay.
+            return overlays.open() && !passesOverlay(key);
     }
 }
 

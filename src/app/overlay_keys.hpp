@@ -16,12 +16,16 @@ struct Overlays {
     std::uint32_t cursor = 0;
     // A level chosen in the level select, for the loop to load.
     std::optional<std::uint32_t> chosenLevel;
+
+    // The keys list or the level select covers the game.
+    bool open() const { return keysShown || levelSelectShown; }
 };
 
 // One key event with the window system's key code and action. Returns true when the
-// event was taken here and the game's key table must not see it: only the added keys,
-// and while the level select is open, Up, Down and Enter, which move through it and
-// choose instead of changing the launch speed. `current` is the level being played,
+// event was taken here and the game's key table must not see it: the added keys, and
+// while an overlay is open every press but Escape, F, M and Shift (the level select's
+// Up, Down and Enter move through it and choose). Releases always pass, so a key let go
+// behind an overlay is not left held. `current` is the level being played,
 // where the select opens; `levelCount` the catalogue's size.
 bool handleOverlayKey(Overlays& overlays, int key, int action, std::uint32_t current,
                       std::size_t levelCount);

@@ -18,7 +18,8 @@ constexpr Vec3 highlightColor{1.0f, 1.0f, 0.85f};
 constexpr Vec3 dimColor{0.35f, 0.55f, 0.2f};
 // Darker than the HUD's panels: the counters sit where the stars are densest on some levels.
 constexpr Vec4 panelColor{0.0f, 0.0f, 0.0f, 0.55f};
-constexpr Vec4 overlayColor{0.0f, 0.02f, 0.06f, 0.88f};
+// Opaque: nothing of the game beneath competes with the rows.
+constexpr Vec4 overlayColor{0.0f, 0.02f, 0.06f, 1.0f};
 constexpr float lineScale = 0.5f;
 constexpr float smallScale = 0.4f;
 constexpr float screenRight = 1280.0f;
@@ -128,11 +129,10 @@ void PlayerGuide::beforeRequests(Game& game) {
         game.input.restartRequested = false;
     }
     overlays.chosenLevel.reset();
-    watcher.beforeRequests(game.input);
 }
 
-void PlayerGuide::afterRequests(const Game& game, FrameEvent event) {
-    watcher.afterRequests(game, event);
+void PlayerGuide::afterRequest(const Game& game, const RequestOutcome& outcome) {
+    watcher.afterRequest(game, outcome);
     keepNews();
 }
 
@@ -162,11 +162,21 @@ void PlayerGuide::draw(const Programs& programs, const Game& game) const {
                               !game.session.gameOver;
         if (firstAim) {
             drawText(text, firstAimHint, 285.0f, 14.0f, smallScale, textColor);
+            if (game.input.paused) {
+                drawText(text, pausedHint, 285.0f, 40.0f, smallScale, textColor);
+            }
         }
         if (keeper.saveProblem()) {
-            const std::string_view note = "Progress cannot be saved";
-            drawText(text, note, screenRight - margin - 5.0f - textWidth(note, smallScale), 40.0f,
-                     smallScale, dimColor);
+            const auto width = [](std::string_view line) { return textWidth(line, smallScale); };
+            const std::string note =
+                saveNoteText(keeper.saveFailure()->place.string(), 690.0f, width);
+            drawText(text, note, screenRight - margin - 5.0f - width(note), 66.0f, smallScale,
+                     dimColor);
+        }
+        if (game.input.muted) {
+            drawText(text, soundOffMark,
+                     screenRight - margin - 5.0f - textWidth(soundOffMark, smallScale), 630.0f,
+                     smallScale, textColor);
         }
         if (game.session.gameOver) {
             drawCentred(text, bannerHint, 300.0f, lineScale, textColor);

@@ -23,7 +23,8 @@ class PlayerGuide {
     // Before the frame's requests: a level chosen in the level select becomes a request
     // to load it the way the next-level key does.
     void beforeRequests(Game& game);
-    void afterRequests(const Game& game, FrameEvent event);
+    // After each request the game handled.
+    void afterRequest(const Game& game, const RequestOutcome& outcome);
     void afterTick(const Game& game);
 
     // The path to draw under the trajectory preview; empty while the trail is off.

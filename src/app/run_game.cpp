@@ -8,6 +8,7 @@
 #include "app/input_callbacks.hpp"
 #include "app/messages.hpp"
 #include "app/player_guide.hpp"
+#include "app/world_frame.hpp"
 #include "render/gl.hpp"
 #include "render/programs.hpp"
 #include "render/render_state.hpp"
@@ -29,8 +30,11 @@ void runFrames(GLFWwindow* window, Game& game, const Programs& programs, StarFie
     while (!glfwWindowShouldClose(window)) {
         game.beginFrame(clock());
         guide.beforeRequests(game);
-        const FrameEvent event = game.handleRequests();
-        guide.afterRequests(game, event);
+        const FrameEvent event =
+            game.handleRequests([&guide, &sound](const Game& handled, const RequestOutcome& done) {
+                guide.afterRequest(handled, done);
+                sound.observe(handled);
+            });
         switch (event) {
             case FrameEvent::NextLevelLoaded:
                 stars = generateStars(starDensity, clock());
@@ -42,14 +46,15 @@ void runFrames(GLFWwindow* window, Game& game, const Programs& programs, StarFie
                 break;
         }
         sound.observe(game);
-        game.runDueTicks([&guide, &sound](const Game& ticked) {
+        advanceWorld(game, guide.overlays, [&guide, &sound](const Game& ticked) {
             guide.afterTick(ticked);
             sound.observe(ticked);
         });
         drawScene(programs, game, stars, clock, guide.shownTrail());
-        // The field view covers the HUD, and it is drawn without writing depth: a HUD
-        // drawn after it would show through, so it is left out while the view is on.
-        if (game.input.hudVisible && !game.input.showField) {
+        // The text is what tells the player how the attempt went: it stands over every
+        // body and over the field view.
+        beginTextLayer();
+        if (game.input.hudVisible) {
             hud.draw(programs, game);
         }
         guide.draw(programs, game);

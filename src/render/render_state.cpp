@@ -13,4 +13,8 @@ void setRenderState() {
     glEnable(GL_MULTISAMPLE);
 }
 
+void beginTextLayer() {
+    glClear(GL_DEPTH_BUFFER_BIT);
+}
+
 }  // namespace velmora

@@ -7,4 +7,8 @@ namespace velmora {
 // 2-pixel lines and multisampling.
 void setRenderState();
 
+// After the scene: whatever is drawn next (the text and its panels) covers every body and
+// the field view, while keeping its own layering.
+void beginTextLayer();
+
 }  // namespace velmora

@@ -11,8 +11,12 @@ void AttemptWatcher::beforeRequests(const InputState& input) {
 }
 
 void AttemptWatcher::afterRequests(const Game& game, FrameEvent event) {
-    if (reloadComing) {
-        reloadComing = false;
+    afterRequest(game, {std::exchange(reloadComing, false), event});
+}
+
+void AttemptWatcher::afterRequest(const Game& game, const RequestOutcome& outcome) {
+    if (outcome.reloaded) {
+        const FrameEvent event = outcome.event;
         // A restart keeps the level's count and the last path, also of a flight cut short
         // by it; any other level starts both afresh.
         flightTrail.finishFlight();

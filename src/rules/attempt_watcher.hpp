@@ -33,6 +33,9 @@ class AttemptWatcher {
     void beforeRequests(const InputState& input);
     // After the requests (a reload, a launch), with what they did.
     void afterRequests(const Game& game, FrameEvent event);
+    // After each request of a frame that may carry several: what that one did. Needs no
+    // beforeRequests.
+    void afterRequest(const Game& game, const RequestOutcome& outcome);
     // After every tick.
     void afterTick(const Game& game);
 

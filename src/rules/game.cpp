@@ -1,6 +1,7 @@
 #include "rules/game.hpp"
 
 #include <utility>
+#include <vector>
 
 #include "levels/level_catalog.hpp"
 #include "rules/aim_grid.hpp"
@@ -53,38 +54,83 @@ void Game::beginFrame(double frameTime) {
     }
 }
 
-FrameEvent Game::handleRequests() {
+FrameEvent Game::handleRequests(const RequestObserver& afterEach) {
     if (input.clickPending) {
         pickBody(level, input.clickX, input.clickY, session.selection);
         input.clickPending = false;
     }
-    FrameEvent event = FrameEvent::None;
-    if (input.levelChangeRequested) {
-        event = reload();
-        if (event == FrameEvent::NoPlayableLevel) {
-            return event;
+    FrameEvent frameEvent = FrameEvent::None;
+    const bool flagged =
+        input.levelChangeRequested || input.spacePressed || input.upPressed || input.downPressed;
+    if (flagged) {
+        RequestOutcome outcome;
+        if (input.levelChangeRequested) {
+            outcome.reloaded = true;
+            outcome.event = reload(input.restartRequested);
+            if (outcome.event == FrameEvent::NoPlayableLevel) {
+                return outcome.event;
+            }
+        }
+        if (input.spacePressed) {
+            launchOrFire();
+            input.spacePressed = false;
+        }
+        if (input.upPressed) {
+            stepSpeed(true, input.fine());
+            input.upPressed = false;
+        }
+        if (input.downPressed) {
+            stepSpeed(false, input.fine());
+            input.downPressed = false;
+        }
+        frameEvent = outcome.event;
+        if (afterEach) {
+            afterEach(*this, outcome);
         }
     }
-    if (input.spacePressed) {
-        launchOrFire();
-        input.spacePressed = false;
-    }
-    const std::int32_t step = input.fine() ? fineSpeedStepTenths : speedStepTenths;
-    if (input.upPressed) {
-        if (ship.launchState == LaunchState::Resting) {
-            ship.launchSpeed = steppedLaunchSpeed(ship.launchSpeed, step);
-        } else if (ship.launchState == LaunchState::Flying) {
-            ship.launchProgress();
+    // Taken as a whole first: an observer may not see a press twice.
+    const std::vector<RequestPress> presses = std::exchange(input.presses, {});
+    for (const RequestPress& press : presses) {
+        const RequestOutcome outcome = handlePress(press);
+        if (outcome.event == FrameEvent::NoPlayableLevel) {
+            return outcome.event;
         }
-        input.upPressed = false;
-    }
-    if (input.downPressed) {
-        if (ship.launchState == LaunchState::Resting) {
-            ship.launchSpeed = steppedLaunchSpeed(ship.launchSpeed, -step);
+        if (outcome.event == FrameEvent::NextLevelLoaded) {
+            frameEvent = outcome.event;
         }
-        input.downPressed = false;
+        if (afterEach) {
+            afterEach(*this, outcome);
+        }
     }
-    return event;
+    return frameEvent;
+}
+
+RequestOutcome Game::handlePress(const RequestPress& press) {
+    switch (press.request) {
+        case Request::LaunchOrFire:
+            launchOrFire();
+            return {};
+        case Request::SpeedUp:
+            stepSpeed(true, press.fine);
+            return {};
+        case Request::SpeedDown:
+            stepSpeed(false, press.fine);
+            return {};
+        case Request::NextLevel:
+            return {true, reload(false)};
+        case Request::Restart:
+            return {true, reload(true)};
+    }
+    return {};
+}
+
+void Game::stepSpeed(bool up, bool fine) {
+    const std::int32_t step = fine ? fineSpeedStepTenths : speedStepTenths;
+    if (ship.launchState == LaunchState::Resting) {
+        ship.launchSpeed = steppedLaunchSpeed(ship.launchSpeed, up ? step : -step);
+    } else if (up && ship.launchState == LaunchState::Flying) {
+        ship.launchProgress();
+    }
 }
 
 bool Game::tickDue() const {
@@ -115,8 +161,33 @@ void Game::tick() {
     updatePreview();
 }
 
+void Game::standStill() {
+    session.lastTickTime = session.frameTime;
+    waitForArrowPresses(false);
+}
+
+void Game::waitForArrowPresses(bool keepTaps) {
+    const auto wait = [keepTaps](bool held, PendingTurns& turns, ArrowHold& hold) {
+        // A press owed by a key still down is part of the hold; taps of a flight were
+        // for its heading, not for the aim the reload restores.
+        if (held || !keepTaps) {
+            turns.presses = 0;
+        }
+        hold.waitForPress = held;
+        hold.since = -1.0;
+    };
+    wait(input.rotateLeftHeld, input.leftTurns, leftHold);
+    wait(input.rotateRightHeld, input.rightTurns, rightHold);
+}
+
 void Game::steer(bool held, PendingTurns& turns, ArrowHold& hold, bool clockwise) {
     const bool owed = turns.presses > 0;
+    if (hold.waitForPress) {
+        if (held && !owed) {
+            return;
+        }
+        hold.waitForPress = false;
+    }
     // A hold is timed from the last press seen: taps quicker than the frames are never
     // taken for one long hold.
     if (!held) {
@@ -175,8 +246,8 @@ void Game::simulateTick() {
     scoreBoxes();
 }
 
-FrameEvent Game::reload() {
-    const bool restart = input.restartRequested;
+FrameEvent Game::reload(bool restart) {
+    const bool wasAiming = ship.launchState == LaunchState::Resting;
     bool loaded = level.loadFromCatalog(restart ? levelIndex : nextLevel);
     bool movedOn = !restart;
     // A level whose file broke since start-up is never played: move on to the next one
@@ -195,6 +266,8 @@ FrameEvent Game::reload() {
     }
 
     level.registerBodies();
+    // An arrow held through the reload would spin the restored aim.
+    waitForArrowPresses(wasAiming);
     // Back on the aim, whatever way the last flight was heading.
     ship.heading = ship.launchAngle;
     ship.restOn(level.planets[0]);

@@ -58,6 +58,14 @@ enum class FrameEvent {
     NoPlayableLevel,
 };
 
+// What one handled request did, for whoever watches the game press by press.
+struct RequestOutcome {
+    // A level was loaded, the same one again or another.
+    bool reloaded = false;
+    FrameEvent event = FrameEvent::None;
+};
+using RequestObserver = std::function<void(const class Game&, const RequestOutcome&)>;
+
 struct GameOptions {
     // The field grid and the preview only serve the picture; a search that plays many
     // attempts can do without them. The rules and the results are the same.
@@ -74,8 +82,12 @@ class Game {
 
     // Frame steps 1 and 2: the frame's time and the frames-per-second count.
     void beginFrame(double frameTime);
-    // Frame steps 3 to 7: the pick, the reload, Space, Up and Down.
-    FrameEvent handleRequests();
+    // Frame steps 3 to 7: the pick, then the requests: first the one-shot flags (the
+    // reload, Space, Up, Down), then every key press since the last frame in the order
+    // pressed. The observer sees the game after the flags and after each press. Returns
+    // NextLevelLoaded when any of them moved on to another level; NoPlayableLevel ends
+    // the frame's requests at once.
+    FrameEvent handleRequests(const RequestObserver& afterEach = {});
     // More than a tick interval since the last tick.
     bool tickDue() const;
     // Every tick due at the current tick rate, at most maxTicksPerFrame; the preview is
@@ -84,6 +96,11 @@ class Game {
     unsigned runDueTicks(const std::function<void(const Game&)>& afterEachTick = {});
     // One simulation tick with the rules of the attempt, and the preview.
     void tick();
+    // A frame in which the world stands still whatever `paused` says, while the player
+    // looks at something else: no tick runs and none is owed afterwards, so the attempt's
+    // own clock and with it the off-screen count stop too. An arrow held meanwhile turns
+    // the aim only once it is pressed again.
+    void standStill();
 
     Level& level;
     InputState& input;
@@ -100,10 +117,16 @@ class Game {
     // is up.
     struct ArrowHold {
         double since = -1.0;
+        // Held from before a reload or a pause of the overlays: it turns nothing until it
+        // is let go or pressed again.
+        bool waitForPress = false;
     };
+    void waitForArrowPresses(bool keepTaps);
     void steer(bool held, PendingTurns& turns, ArrowHold& hold, bool clockwise);
     void updatePreview();
-    FrameEvent reload();
+    FrameEvent reload(bool restart);
+    RequestOutcome handlePress(const RequestPress& press);
+    void stepSpeed(bool up, bool fine);
     void launchOrFire();
     void endOfGameTests();
     void scoreBoxes();

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
+
+#include "rules/request_press.hpp"
 
 namespace velmora {
 
@@ -37,7 +40,12 @@ struct InputState {
     PendingTurns rightTurns;
     // Number of Shift keys held; fine steps while it is not 0.
     std::int32_t fineAdjust = 0;
-    // One-shot requests, cleared by the game once acted on.
+    // Every press of a request key since the game last looked, oldest first. A slow
+    // frame carries many ticks and may fall between several presses: each one counts.
+    std::vector<RequestPress> presses;
+    // One-shot requests, cleared by the game once acted on: one press each, with the
+    // Shift state of the frame, acted on before the frame's `presses`. For whatever drives
+    // the game without a keyboard (the level tool, tests, the level select).
     bool spacePressed = false;
     bool upPressed = false;
     bool downPressed = false;
@@ -49,6 +57,8 @@ struct InputState {
     double clickY = 0.0;
 
     bool fine() const { return fineAdjust != 0; }
+    // A request key went down: counted with the Shift state of this moment.
+    void press(Request request) { presses.push_back({request, fine()}); }
 };
 
 }  // namespace velmora

@@ -82,19 +82,22 @@ TEST_F(KeyTable, TogglesFlipOnEachPress) {
 }
 
 TEST_F(KeyTable, RequestsAndHeldKeys) {
+    // Each press is kept, in order, with Shift as it was when the key went down.
     press(GLFW_KEY_SPACE);
     press(GLFW_KEY_UP);
+    press(GLFW_KEY_RIGHT_SHIFT);
+    press(GLFW_KEY_UP);
+    release(GLFW_KEY_RIGHT_SHIFT);
     press(GLFW_KEY_DOWN);
-    EXPECT_TRUE(input.spacePressed);
-    EXPECT_TRUE(input.upPressed);
-    EXPECT_TRUE(input.downPressed);
-
     press(GLFW_KEY_N);
-    EXPECT_TRUE(input.levelChangeRequested);
-    EXPECT_FALSE(input.restartRequested);
     press(GLFW_KEY_R);
-    EXPECT_TRUE(input.levelChangeRequested);
-    EXPECT_TRUE(input.restartRequested);
+    const std::vector<RequestPress> expected{
+        {Request::LaunchOrFire, false}, {Request::SpeedUp, false},   {Request::SpeedUp, true},
+        {Request::SpeedDown, false},    {Request::NextLevel, false}, {Request::Restart, false}};
+    EXPECT_EQ(input.presses, expected);
+    EXPECT_FALSE(input.spacePressed || input.upPressed || input.downPressed ||
+                 input.levelChangeRequested || input.restartRequested)
+        << "the flags are left to whatever drives the game without keys";
 
     press(GLFW_KEY_LEFT);
     press(GLFW_KEY_RIGHT);
@@ -132,8 +135,7 @@ TEST_F(KeyTable, RepeatsAndUnknownKeysChangeNothing) {
     press(GLFW_KEY_Q);
     press(GLFW_KEY_ENTER);
     release(GLFW_KEY_SPACE);
-    EXPECT_FALSE(input.spacePressed);
-    EXPECT_FALSE(input.upPressed);
+    EXPECT_TRUE(input.presses.empty());
     EXPECT_EQ(input.hudVisible, before.hudVisible);
     EXPECT_EQ(input.timeScale, before.timeScale);
     EXPECT_EQ(input.fineAdjust, 0);
@@ -263,7 +265,33 @@ TEST(MouseClick, ScalesWindowCoordinatesToTheVirtualScreen) {
 
 TEST(MouseClick, FactorsAreSinglePrecision) {
     InputState input;
+    // 1366 x 768 is a shade wider than the playfield, which covers 1365 x 768 of it.
     recordClick(input, 1000.0, 1000.0, 1366, 768);
-    EXPECT_EQ(input.clickX, 1000.0 * static_cast<double>(1280.0f / 1366.0f));
+    EXPECT_EQ(input.clickX, 1000.0 * static_cast<double>(1280.0f / 1365.0f));
     EXPECT_EQ(input.clickY, 1000.0 * static_cast<double>(720.0f / 768.0f));
+}
+
+TEST(MouseClick, FollowsThePlayfieldInAWindowOfAnotherShape) {
+    struct Case {
+        double cursorX, cursorY;
+        int width, height;
+        double clickX, clickY;
+    };
+    // 900 x 700: the playfield is 900 x 506, 97 pixels below the top edge; 2000 x 720:
+    // 1280 x 720, 360 pixels right of the left edge.
+    const Case cases[] = {
+        {450.0, 350.0, 900, 700, 640.0, 360.0},
+        {0.0, 97.0, 900, 700, 0.0, 0.0},
+        {900.0, 603.0, 900, 700, 1280.0, 720.0},
+        {360.0, 0.0, 2000, 720, 0.0, 0.0},
+        {1000.0, 360.0, 2000, 720, 640.0, 360.0},
+        {100.0, 50.0, 2000, 720, -260.0, 50.0},  // in the dark band: outside the screen
+    };
+    for (const Case& c : cases) {
+        InputState input;
+        recordClick(input, c.cursorX, c.cursorY, c.width, c.height);
+        EXPECT_TRUE(input.clickPending);
+        EXPECT_NEAR(input.clickX, c.clickX, 1e-3) << c.width << "x" << c.height;
+        EXPECT_NEAR(input.clickY, c.clickY, 1e-3) << c.width << "x" << c.height;
+    }
 }

@@ -42,7 +42,8 @@ TEST(OverlayKeys, TheLevelSelectTakesUpDownAndEnterWhileOpen) {
     EXPECT_EQ(overlays.cursor, 0u) << "wraps past the last level";
     EXPECT_TRUE(press(overlays, GLFW_KEY_UP));
     EXPECT_EQ(overlays.cursor, 2u) << "and back past the first";
-    EXPECT_FALSE(press(overlays, GLFW_KEY_SPACE)) << "other keys still play";
+    EXPECT_TRUE(press(overlays, GLFW_KEY_SPACE)) << "nothing reaches the game beneath";
+    EXPECT_FALSE(press(overlays, GLFW_KEY_ESCAPE)) << "the window's own keys pass";
     EXPECT_TRUE(press(overlays, GLFW_KEY_KP_ENTER));
     EXPECT_EQ(overlays.chosenLevel, 2u);
     EXPECT_FALSE(overlays.levelSelectShown);

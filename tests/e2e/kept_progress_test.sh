@@ -5,7 +5,7 @@
 source "$(dirname "$0")/lib.sh"
 setup_workdir
 write_level alpha "$WINNING_LEVEL"
-readonly REGION_SAVE_NOTE='400x40+880+655'
+readonly REGION_SAVE_NOTE='720x40+560+629'
 progress="$XDG_DATA_HOME/velmora/progress.txt"
 
 mkdir -p "$(dirname "$progress")"

@@ -617,7 +617,7 @@ TEST_F(Aiming, ATapTurnsByExactlyOneStep) {
     EXPECT_EQ(input.leftTurns.presses, 0);
 }
 
-TEST_F(Aiming, AReloadWithAnArrowHeldTurnsFromTheAim) {
+TEST_F(Aiming, AReloadWithAnArrowHeldRestoresTheAimAndWaitsForANewPress) {
     start({{"a", blocked}});
     game->ship.launchAngle = game->ship.heading = launchAngleFor(45.0);
     launch();
@@ -630,6 +630,16 @@ TEST_F(Aiming, AReloadWithAnArrowHeldTurnsFromTheAim) {
     EXPECT_EQ(game->ship.heading, launchAngleFor(45.0));
     EXPECT_EQ(game->ship.position,
               level.planets[0].position + 50.0f * direction(launchAngleFor(45.0)));
+    // Still held from the flight: the restored aim stays put.
+    for (int i = 0; i < 60; ++i) {
+        frame();
+    }
+    EXPECT_EQ(game->ship.launchAngle, launchAngleFor(45.0));
+    // Let go and pressed again, it turns the aim from there.
+    input.rotateLeftHeld = false;
+    frame();
+    input.rotateLeftHeld = true;
+    input.leftTurns.presses = 1;
     frame();
     EXPECT_EQ(game->ship.launchAngle, launchAngleFor(46.0));
     EXPECT_EQ(game->ship.heading, game->ship.launchAngle);

@@ -1,0 +1,18 @@
+// Where a key event goes: the overlays and the added keys first, then the game's key table.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "app/overlay_keys.hpp"
+#include "app/window_actions.hpp"
+#include "rules/input_state.hpp"
+
+namespace velmora {
+
+// One key event with the window system's key code and action. `current` is the level
+// being played and `levelCount` the catalogue's size, for the level select.
+void routeKey(Overlays& overlays, InputState& input, WindowActions& window, int key, int action,
+              std::uint32_t current, std::size_t levelCount);
+
+}  // namespace velmora

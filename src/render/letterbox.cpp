@@ -1,0 +1,51 @@
+#include "render/letterbox.hpp"
+
+#include <cmath>
+#include <cstdint>
+
+namespace velmora {
+namespace {
+
+constexpr std::int64_t fieldWidth = 1280;
+constexpr std::int64_t fieldHeight = 720;
+
+}  // namespace
+
+Playfield fitPlayfield(int windowWidth, int windowHeight) {
+    if (windowWidth <= 0 || windowHeight <= 0) {
+        return {};
+    }
+    const std::int64_t w = windowWidth;
+    const std::int64_t h = windowHeight;
+    Playfield field;
+    // Compared in integers: a window of exactly the playfield's proportions is covered
+    // whole, with no band of a rounding's width.
+    if (w * fieldHeight > h * fieldWidth) {
+        field.height = windowHeight;
+        field.width = static_cast<int>(
+            std::llround(static_cast<double>(h * fieldWidth) / static_cast<double>(fieldHeight)));
+    } else {
+        field.width = windowWidth;
+        field.height = static_cast<int>(
+            std::llround(static_cast<double>(w * fieldHeight) / static_cast<double>(fieldWidth)));
+    }
+    field.x = (windowWidth - field.width) / 2;
+    field.y = (windowHeight - field.height) / 2;
+    return field;
+}
+
+ScreenPoint playfieldPoint(double windowX, double windowY, int windowWidth, int windowHeight) {
+    const Playfield field = fitPlayfield(windowWidth, windowHeight);
+    if (field.width == 0 || field.height == 0) {
+        return {-1.0, -1.0};
+    }
+    // The playfield's top edge, counted from the window's top.
+    const int top = windowHeight - field.y - field.height;
+    // The factors in single precision, the products in double, as the pick expects them.
+    const float scaleX = static_cast<float>(fieldWidth) / static_cast<float>(field.width);
+    const float scaleY = static_cast<float>(fieldHeight) / static_cast<float>(field.height);
+    return {(windowX - field.x) * static_cast<double>(scaleX),
+            (windowY - top) * static_cast<double>(scaleY)};
+}
+
+}  // namespace velmora

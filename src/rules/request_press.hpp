@@ -1,0 +1,30 @@
+// RequestPress: one press of a key that asks the game for something once, kept until the
+// next frame acts on it.
+#pragma once
+
+#include <cstdint>
+
+namespace velmora {
+
+// What a press asks for. The keyboard's Space, Up, Down, N and R; any other source of
+// presses (remapped keys, a gamepad) asks through the same values.
+enum class Request : std::uint8_t {
+    // Launch while aiming, else drop a box; always resumes the world.
+    LaunchOrFire,
+    // A launch-speed step up while aiming; the boost in flight.
+    SpeedUp,
+    // A launch-speed step down while aiming.
+    SpeedDown,
+    NextLevel,
+    Restart,
+};
+
+struct RequestPress {
+    Request request = Request::LaunchOrFire;
+    // Shift as it was when the key went down, not when the frame gets to the press.
+    bool fine = false;
+
+    bool operator==(const RequestPress&) const = default;
+};
+
+}  // namespace velmora
