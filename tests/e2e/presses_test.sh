@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# At the few frames a second of the field view on a software renderer, quick taps fall
+# between two frames: each still counts, and the outcome shows over the field view. An
+# open keys list keeps every game key and stops the off-screen count.
+source "$(dirname "$0")/lib.sh"
+setup_workdir
+write_level alpha "$WINNING_LEVEL"
+# Nothing above the start planet: straight up leaves the screen.
+write_level beta '0
+2
+10 30 0.2 0.5 1.0 640 200 0 0
+100 30 1.0 0.4 0.2 150 500 0 0
+0
+0'
+readonly REGION_SUPPLIES='330x70+950+0'
+
+start_game
+wait_for_text "$REGION_STATUS" 'Paused'
+key o d
+wait_for_text "$REGION_LEVEL_PANEL" 'FPS: [0-9]'
+shot "$WORK/fps.ppm" "$REGION_LEVEL_PANEL"
+echo "with the field view: $(read_text "$WORK/fps.ppm" | grep -Eo 'FPS: [0-9]+')"
+
+# Three taps 30 ms apart: three steps of 1.0 on the shown scale.
+xdotool key --delay 30 Up Up Up
+wait_for_text "$REGION_LAUNCH" 'Launch speed: +6\.0'
+# A quick Shift+Down chord: one fine step.
+xdotool keydown Shift_L
+sleep 0.05
+xdotool key Down
+sleep 0.05
+xdotool keyup Shift_L
+wait_for_text "$REGION_LAUNCH" 'Launch speed: +5\.9'
+
+# The launch, then three quick Spaces: three boxes.
+key space
+xdotool key --delay 30 space space space
+wait_for_text "$REGION_SUPPLIES" 'Boxes 0'
+# The field view is still on: the outcome and the score show over it.
+wait_for_text "$REGION_BANNER" 'You ?won' 30
+wait_for_text "$REGION_SCORE" 'Score: [1-9][0-9]{2}'
+shot "$WORK/won.png"
+
+# The next level: the keys list while aiming takes Left.
+key o n
+wait_for_text "$REGION_LEVEL_LINE" 'Level: beta'
+wait_for_text "$REGION_LAUNCH" 'Launch angle: 90\.0'
+key h
+xdotool key --delay 30 Left Left Left
+xdotool keydown Left
+sleep 0.6
+xdotool keyup Left
+key h
+sleep 0.5
+wait_for_text "$REGION_LAUNCH" 'Launch angle: 90\.0'
+
+# Off screen, the keys list opened for longer than the five seconds of the count: the
+# signal is lost only once the list is closed again.
+key space
+wait_for_text "$REGION_BANNER" '^ ?[1-4] ?$' 20
+key h
+sleep 6
+shot "$WORK/list.png"
+key h
+shot "$WORK/after.ppm" "$REGION_BANNER"
+after=$(read_text "$WORK/after.ppm")
+[[ "$after" != *Signal* ]] || fail "the signal was lost behind the keys list"
+wait_for_text "$REGION_BANNER" 'Signal lost' 15
+
+stop_game
+[[ "$GAME_STATUS" == 0 ]] || fail "exit status $GAME_STATUS"
+expected=$'Loaded levels: 2\nalpha\nbeta\nLoading level: alpha\nLoading level: beta'
+[[ "$(cat "$WORK/stdout")" == "$expected" ]] || fail "standard output"
+echo "ok"
