@@ -3,35 +3,43 @@
 # dark bands: a planet stays round, and a click still picks the body under the cursor.
 source "$(dirname "$0")/lib.sh"
 setup_workdir
-# A large red planet in the middle of the screen, the start planet below it.
+# A large red planet in the middle of the screen, the start planet below it, the target
+# (with its moving flag) far to the left, and a small planet to click on.
 write_level round '0
-3
+4
 10 30 0.2 0.5 1.0 640 100 0 0
-10 30 0.2 0.5 1.0 1100 600 0 0
+10 30 0.2 0.5 1.0 150 600 0 0
 100 150 1.0 0.0 0.0 640 360 0 0
+10 30 0.2 0.5 1.0 1100 600 0 0
 0
 0'
 
-# extent PICTURE: the width and height of the red planet's pixels.
-extent() {
-    convert "$1" -fx 'r > 0.2 && g < 0.15 && b < 0.15 ? 1 : 0' -format '%@' info: |
-        sed 's/^\([0-9]*\)x\([0-9]*\)+.*/\1 \2/'
+# reach PICTURE CX CY: how far the red planet reaches left of and above the point (CX, CY)
+# of the picture, its centre. Its lit side faces up and left; its shaded side would not
+# count as red. Eroded first, so a reddish star near it is no part of it.
+reach() {
+    local box x y
+    box=$(convert "$1" -crop "400x400+$(($2 - 200))+$(($3 - 200))" +repage \
+        -fx 'r > 0.2 && g < 0.15 && b < 0.15 ? 1 : 0' -morphology Erode Disk:2 -format '%@' info:)
+    x=${box#*+} y=${box##*+}
+    echo "$((200 - ${x%+*})) $((200 - y))"
 }
 
 start_game
 wait_for_text "$REGION_STATUS" 'Paused'
-read -r w h < <(shot "$WORK/wide.png" && extent "$WORK/wide.png")
-echo "1280x720: planet ${w}x${h}"
+shot "$WORK/wide.png"
+echo "1280x720: planet reaches $(reach "$WORK/wide.png" 640 360)"
 
 xdotool windowsize "$WINDOW" 900 700
 wait_for_geometry "900x700+${WIN_X}+${WIN_Y}"
 sleep 1
 shot "$WORK/tall.png"
-read -r w h < <(extent "$WORK/tall.png")
-echo "900x700: planet ${w}x${h}"
-# 150 units at 900/1280 pixels a unit: about 211 pixels across, and as tall.
-((w > 200 && w < 222)) || fail "planet ${w} pixels wide"
-((h - w <= 2 && w - h <= 2)) || fail "planet ${w}x${h}: not round"
+read -r left up <<<"$(reach "$WORK/tall.png" 450 350)"
+echo "900x700: planet reaches ${left} left, ${up} up"
+# 150 units at 900/1280 pixels a unit: 105 pixels, less the 2 of the erosion, both ways
+# (stretched, it would reach 146 pixels up).
+((left >= 99 && left <= 107)) || fail "the planet reaches ${left} pixels left"
+((up - left <= 2 && left - up <= 2)) || fail "the planet reaches ${left} left and ${up} up: not round"
 # The bands above and below the 900 x 506 playfield stay dark.
 band=$(convert "$WORK/tall.png" -crop 900x90+0+0 -format '%[fx:maxima.r+maxima.g+maxima.b]' info:)
 greater 0.05 "$band" || fail "the band above the playfield is not dark ($band)"

@@ -5,14 +5,15 @@
 source "$(dirname "$0")/lib.sh"
 setup_workdir
 write_level alpha "$WINNING_LEVEL"
-# Nothing above the start planet: straight up leaves the screen.
+# Nothing above the start planet: straight up leaves the screen, far from the countdown.
 write_level beta '0
 2
-10 30 0.2 0.5 1.0 640 200 0 0
-100 30 1.0 0.4 0.2 150 500 0 0
+10 30 0.2 0.5 1.0 300 200 0 0
+100 30 1.0 0.4 0.2 1100 500 0 0
 0
 0'
 readonly REGION_SUPPLIES='330x70+950+0'
+readonly REGION_COUNTDOWN='60x50+615+335'
 
 start_game
 wait_for_text "$REGION_STATUS" 'Paused'
@@ -32,17 +33,14 @@ sleep 0.05
 xdotool keyup Shift_L
 wait_for_text "$REGION_LAUNCH" 'Launch speed: +5\.9'
 
-# The launch, then three quick Spaces: three boxes.
-key space
-xdotool key --delay 30 space space space
-wait_for_text "$REGION_SUPPLIES" 'Boxes 0'
 # The field view is still on: the outcome and the score show over it.
+key space
 wait_for_text "$REGION_BANNER" 'You ?won' 30
-wait_for_text "$REGION_SCORE" 'Score: [1-9][0-9]{2}'
+wait_for_text "$REGION_SCORE" 'Score: 200'
 shot "$WORK/won.png"
 
 # The next level: the keys list while aiming takes Left.
-key o n
+key n
 wait_for_text "$REGION_LEVEL_LINE" 'Level: beta'
 wait_for_text "$REGION_LAUNCH" 'Launch angle: 90\.0'
 key h
@@ -54,10 +52,19 @@ key h
 sleep 0.5
 wait_for_text "$REGION_LAUNCH" 'Launch angle: 90\.0'
 
+# The launch, then three quick Spaces: three boxes, long before the ship leaves.
+shot "$WORK/quiet.ppm" "$REGION_COUNTDOWN"
+key space
+xdotool key --delay 30 space space space
+wait_for_text "$REGION_SUPPLIES" 'Boxes 0'
+
 # Off screen, the keys list opened for longer than the five seconds of the count: the
 # signal is lost only once the list is closed again.
-key space
-wait_for_text "$REGION_BANNER" '^ ?[1-4] ?$' 20
+deadline=$((SECONDS + 20))
+until greater "$(shot "$WORK/now.ppm" "$REGION_COUNTDOWN" && difference "$WORK/quiet.ppm" "$WORK/now.ppm")" 0.02; do
+    ((SECONDS < deadline)) || fail "no countdown after the ship left the screen"
+    sleep 0.2
+done
 key h
 sleep 6
 shot "$WORK/list.png"
