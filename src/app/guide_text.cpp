@@ -44,11 +44,23 @@ std::string saveNoteText(const std::string& folder, float maxWidth,
         return lead;
     }
     std::string note = lead + " in " + folder;
-    // The end of a path says most about it: the folder is cut from its start.
-    for (std::size_t cut = 1; width(note) > maxWidth && cut < folder.size(); ++cut) {
-        note = lead + " in ..." + folder.substr(cut);
+    if (width(note) <= maxWidth) {
+        return note;
     }
-    return note;
+    // The end of a path says most about it: the folder is cut from its start, at a
+    // separator where one leaves enough, else wherever it must.
+    const auto cutAt = [&](std::size_t cut) { return lead + " in ..." + folder.substr(cut); };
+    for (std::size_t cut = folder.find('/', 1); cut != std::string::npos;
+         cut = folder.find('/', cut + 1)) {
+        if (width(cutAt(cut)) <= maxWidth) {
+            return cutAt(cut);
+        }
+    }
+    std::size_t cut = 1;
+    while (cut + 1 < folder.size() && width(cutAt(cut)) > maxWidth) {
+        ++cut;
+    }
+    return cutAt(cut);
 }
 
 std::string attemptText(std::uint32_t attempt) {

@@ -112,3 +112,27 @@ TEST(GuideText, TheKeysOverlayListsEveryKey) {
 }
 
 }  // namespace
+
+TEST(GuideText, TheSaveNoteNamesTheFolderCutFromItsStart) {
+    // One unit a character.
+    const auto width = [](std::string_view text) { return static_cast<float>(text.size()); };
+    struct Case {
+        std::string folder;
+        float maxWidth;
+        std::string note;
+    };
+    const Case cases[] = {
+        {"/home/a/.local/share/velmora", 100.0f,
+         "Progress cannot be saved in /home/a/.local/share/velmora"},
+        // Cut at a separator where that leaves enough, else within a name.
+        {"/home/a/.local/share/velmora", 40.0f, "Progress cannot be saved in .../velmora"},
+        {"/home/a/.local/share/velmora", 46.0f, "Progress cannot be saved in .../share/velmora"},
+        {"/home/a/.local/share/velmora", 37.0f, "Progress cannot be saved in ...elmora"},
+        {"", 10.0f, "Progress cannot be saved"},
+        // Too narrow for any of it: the last character stays.
+        {"/abc", 5.0f, "Progress cannot be saved in ...c"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(saveNoteText(c.folder, c.maxWidth, width), c.note) << c.folder;
+    }
+}
