@@ -15,6 +15,21 @@ write_level beta '0
 readonly REGION_SUPPLIES='330x70+950+0'
 readonly REGION_COUNTDOWN='60x50+615+335'
 
+# wait_for_green REGION PATTERN [SECONDS]: wait_for_text for the game's green text over the
+# field view, whose light contour lines would read as ink: only green pixels are kept.
+wait_for_green() {
+    local region=$1 pattern=$2 deadline=$((SECONDS + ${3:-15})) text=""
+    while ((SECONDS <= deadline)); do
+        shot "$WORK/green.ppm" "$region"
+        convert "$WORK/green.ppm" -fx 'g > 0.55 && b < 0.45 && r < 0.75 ? 0 : 1' -resize 300% \
+            "$WORK/green.pgm"
+        text=$(tesseract "$WORK/green.pgm" - --psm 6 2>/dev/null | tr -s ' \n' ' ')
+        grep -Eq -- "$pattern" <<<"$text" && return 0
+        sleep 0.1
+    done
+    fail "expected /$pattern/ in $region, read '$text'"
+}
+
 start_game
 wait_for_text "$REGION_STATUS" 'Paused'
 key o d
@@ -24,25 +39,25 @@ echo "with the field view: $(read_text "$WORK/fps.ppm" | grep -Eo 'FPS: [0-9]+')
 
 # Three taps 30 ms apart: three steps of 1.0 on the shown scale.
 xdotool key --delay 30 Up Up Up
-wait_for_text "$REGION_LAUNCH" 'Launch speed: +6\.0'
+wait_for_green "$REGION_LAUNCH" 'Launch ?speed: *6\.0'
 # A quick Shift+Down chord: one fine step.
 xdotool keydown Shift_L
 sleep 0.05
 xdotool key Down
 sleep 0.05
 xdotool keyup Shift_L
-wait_for_text "$REGION_LAUNCH" 'Launch speed: +5\.9'
+wait_for_green "$REGION_LAUNCH" 'Launch ?speed: *5\.9'
 
 # The field view is still on: the outcome and the score show over it.
 key space
-wait_for_text "$REGION_BANNER" 'You ?won' 30
-wait_for_text "$REGION_SCORE" 'Score: 200'
+wait_for_green "$REGION_BANNER" 'You ?won' 30
+wait_for_green "$REGION_SCORE" 'Score: 200'
 shot "$WORK/won.png"
 
 # The next level: the keys list while aiming takes Left.
 key n
-wait_for_text "$REGION_LEVEL_LINE" 'Level: beta'
-wait_for_text "$REGION_LAUNCH" 'Launch angle: 90\.0'
+wait_for_green "$REGION_LEVEL_LINE" 'Level: ?beta'
+wait_for_green "$REGION_LAUNCH" 'Launch ?angle: ?90\.0'
 key h
 xdotool key --delay 30 Left Left Left
 xdotool keydown Left
@@ -50,13 +65,13 @@ sleep 0.6
 xdotool keyup Left
 key h
 sleep 0.5
-wait_for_text "$REGION_LAUNCH" 'Launch angle: 90\.0'
+wait_for_green "$REGION_LAUNCH" 'Launch ?angle: ?90\.0'
 
 # The launch, then three quick Spaces: three boxes, long before the ship leaves.
 shot "$WORK/quiet.ppm" "$REGION_COUNTDOWN"
 key space
 xdotool key --delay 30 space space space
-wait_for_text "$REGION_SUPPLIES" 'Boxes 0'
+wait_for_green "$REGION_SUPPLIES" 'Boxes ?0'
 
 # Off screen, the keys list opened for longer than the five seconds of the count: the
 # signal is lost only once the list is closed again.
@@ -72,7 +87,7 @@ key h
 shot "$WORK/after.ppm" "$REGION_BANNER"
 after=$(read_text "$WORK/after.ppm")
 [[ "$after" != *Signal* ]] || fail "the signal was lost behind the keys list"
-wait_for_text "$REGION_BANNER" 'Signal lost' 15
+wait_for_green "$REGION_BANNER" 'Signal ?lost' 15
 
 stop_game
 [[ "$GAME_STATUS" == 0 ]] || fail "exit status $GAME_STATUS"
