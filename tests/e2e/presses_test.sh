@@ -67,13 +67,15 @@ key h
 sleep 0.5
 wait_for_green "$REGION_LAUNCH" 'Launch ?angle: ?90\.0'
 
+# At half speed the count takes ten seconds: time enough to see it start on a busy machine.
+key slash
 # The launch, then three quick Spaces: three boxes, long before the ship leaves.
 shot "$WORK/quiet.ppm" "$REGION_COUNTDOWN"
 key space
 xdotool key --delay 30 space space space
 wait_for_green "$REGION_SUPPLIES" 'Boxes ?0'
 
-# Off screen, the keys list opened for longer than the five seconds of the count: the
+# Off screen, the keys list opened for longer than the ten seconds of the count: the
 # signal is lost only once the list is closed again.
 deadline=$((SECONDS + 20))
 until greater "$(shot "$WORK/now.ppm" "$REGION_COUNTDOWN" && difference "$WORK/quiet.ppm" "$WORK/now.ppm")" 0.02; do
@@ -81,13 +83,13 @@ until greater "$(shot "$WORK/now.ppm" "$REGION_COUNTDOWN" && difference "$WORK/q
     sleep 0.2
 done
 key h
-sleep 6
+sleep 11
 shot "$WORK/list.png"
 key h
 shot "$WORK/after.ppm" "$REGION_BANNER"
 after=$(read_text "$WORK/after.ppm")
 [[ "$after" != *Signal* ]] || fail "the signal was lost behind the keys list"
-wait_for_green "$REGION_BANNER" 'Signal ?lost' 15
+wait_for_green "$REGION_BANNER" 'Signal ?lost' 30
 
 stop_game
 [[ "$GAME_STATUS" == 0 ]] || fail "exit status $GAME_STATUS"
