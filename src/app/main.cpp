@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/editor_entry.hpp"
 #include "app/entry.hpp"
 #include "app/info_options.hpp"
 #include "app/run_game.hpp"
@@ -14,6 +15,9 @@ int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
     const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     if (const auto status = velmora::answerInfoOption(arguments, std::cout)) {
+        return *status;
+    }
+    if (const auto status = velmora::answerEditOption(arguments, std::cout)) {
         return *status;
     }
     return velmora::runEntry(arguments, std::cin, velmora::runGame);

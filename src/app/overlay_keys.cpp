@@ -67,6 +67,9 @@ bool handleOverlayKey(Overlays& overlays, int key, int action, std::uint32_t cur
         case GLFW_KEY_V:
             overlays.trailShown = !overlays.trailShown;
             return true;
+        case GLFW_KEY_E:
+            overlays.editRequested = true;
+            return true;
         default:
             // Nothing reaches the game under an open overlay.
             return overlays.open() && !passesOverlay(key);

@@ -1,5 +1,5 @@
 // The keys added around the game's own key table: the keys overlay (H, F1), the level
-// select (L) and the flight trail (V). Their state stays out of the InputState.
+// select (L), the flight trail (V) and the editor (E). Their state stays out of the InputState.
 #pragma once
 
 #include <cstddef>
@@ -14,6 +14,8 @@ struct Overlays {
     bool trailShown = true;
     // The highlighted row of the level select.
     std::uint32_t cursor = 0;
+    // E: the loop opens the level being played in the editor.
+    bool editRequested = false;
     // A level chosen in the level select, for the loop to load.
     std::optional<std::uint32_t> chosenLevel;
 

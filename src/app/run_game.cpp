@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "app/edit_from_game.hpp"
 #include "app/game_sound.hpp"
 #include "app/game_window.hpp"
 #include "app/hud.hpp"
@@ -60,6 +61,15 @@ void runFrames(GLFWwindow* window, Game& game, const Programs& programs, StarFie
         guide.draw(programs, game);
         glfwSwapBuffers(window);
         glfwPollEvents();
+        if (guide.overlays.editRequested) {
+            guide.overlays.editRequested = false;
+            editPlayedLevel(window, programs, game.level.name, std::cout);
+            installCallbacks(window);
+            glfwSetWindowUserPointer(window, &guide.overlays);
+            // Back where the level starts: the editor's test flights shared the input.
+            game.input.levelChangeRequested = true;
+            game.input.restartRequested = true;
+        }
     }
 }
 

@@ -12,8 +12,11 @@ std::string tenths(std::uint32_t value) {
 
 class Line {
   public:
-    explicit Line(std::string& text) : text(text) {}
-    ~Line() { text += '\n'; }
+    explicit Line(std::string& text, bool ended = true) : text(text), ended(ended) {}
+    ~Line() {
+        if (ended)
+            text += '\n';
+    }
     Line(const Line&) = delete;
     Line& operator=(const Line&) = delete;
 
@@ -32,14 +35,13 @@ class Line {
     }
 
     std::string& text;
+    bool ended;
     bool first = true;
 };
 
 void count(std::string& text, std::size_t n) {
     Line(text) << static_cast<std::uint32_t>(n);
 }
-
-}  // namespace
 
 std::string levelNumber(float value) {
     // Shortest round trip, in the C locale whatever the process's locale: to_chars
@@ -54,25 +56,54 @@ std::string shotLine(const PublishedShot& shot) {
            " ticks: " + std::to_string(shot.ticks) + " window: " + tenths(shot.windowTenths);
 }
 
+void put(std::string& text, const PointMassRecord& r, bool ended) {
+    Line(text, ended) << r.mass << r.position << r.fourth << r.fifth;
+}
+void put(std::string& text, const PlanetRecord& r, bool ended) {
+    Line(text, ended) << r.mass << r.radius << r.color << r.position << r.velocity;
+}
+void put(std::string& text, const MoonRecord& r, bool ended) {
+    Line(text, ended) << r.mass << r.radius << r.color << r.planet << r.distance << r.angle
+                      << r.direction;
+}
+void put(std::string& text, const BlackHoleRecord& r, bool ended) {
+    Line(text, ended) << r.mass << r.position << r.velocity;
+}
+
+template <typename Record>
+void section(std::string& text, const std::vector<Record>& records) {
+    count(text, records.size());
+    for (const Record& r : records) put(text, r, true);
+}
+
+template <typename Record>
+std::string single(const Record& record) {
+    std::string text;
+    put(text, record, false);
+    return text;
+}
+
+}  // namespace
+
+std::string recordText(const PointMassRecord& record) {
+    return single(record);
+}
+std::string recordText(const PlanetRecord& record) {
+    return single(record);
+}
+std::string recordText(const MoonRecord& record) {
+    return single(record);
+}
+std::string recordText(const BlackHoleRecord& record) {
+    return single(record);
+}
+
 std::string writeLevelText(const LevelFile& file, const std::optional<PublishedShot>& shot) {
     std::string text;
-    count(text, file.pointMasses.size());
-    for (const PointMassRecord& r : file.pointMasses) {
-        Line(text) << r.mass << r.position << r.fourth << r.fifth;
-    }
-    count(text, file.planets.size());
-    for (const PlanetRecord& r : file.planets) {
-        Line(text) << r.mass << r.radius << r.color << r.position << r.velocity;
-    }
-    count(text, file.moons.size());
-    for (const MoonRecord& r : file.moons) {
-        Line(text) << r.mass << r.radius << r.color << r.planet << r.distance << r.angle
-                   << r.direction;
-    }
-    count(text, file.blackHoles.size());
-    for (const BlackHoleRecord& r : file.blackHoles) {
-        Line(text) << r.mass << r.position << r.velocity;
-    }
+    section(text, file.pointMasses);
+    section(text, file.planets);
+    section(text, file.moons);
+    section(text, file.blackHoles);
     if (shot) {
         text += shotLine(*shot) + '\n';
     }

@@ -26,6 +26,12 @@ std::string shotLine(const PublishedShot& shot);
 // after the fourth section, so the line changes nothing in play.
 std::string writeLevelText(const LevelFile& file, const std::optional<PublishedShot>& shot = {});
 
+// One record's line as the file holds it, without its line end.
+std::string recordText(const PointMassRecord& record);
+std::string recordText(const PlanetRecord& record);
+std::string recordText(const MoonRecord& record);
+std::string recordText(const BlackHoleRecord& record);
+
 // A real number the way the writer puts it: the shortest text that reads back to `value`.
 std::string levelNumber(float value);
 

@@ -1,0 +1,30 @@
+#include "app/edit_from_game.hpp"
+
+#include <ostream>
+#include <sstream>
+
+#include "app/editor_window.hpp"
+#include "app/level_saving.hpp"
+#include "levels/level_reader.hpp"
+
+namespace velmora {
+
+void editPlayedLevel(GLFWwindow* window, const Programs& programs, const std::string& name,
+                     std::ostream& out) {
+    std::ostringstream messages;
+    LevelFile records;
+    const Level level = readLevelFile("levels/" + name + ".lvl", messages, records);
+    if (!level.playable() || !messages.str().empty()) {
+        const std::string said = messages.str();
+        out << (said.empty() ? "Error: the level cannot be edited\n"
+                             : said.substr(0, said.find('\n') + 1));
+        return;
+    }
+    const std::filesystem::path folder = ownLevelsFolder();
+    // Without a folder of the player's own, the copy goes beside the game's working folder.
+    const std::filesystem::path copy = freeLevelPath(folder.empty() ? "." : folder, name);
+    LevelEditor editor(records, copy.string());
+    runEditorIn(window, programs, editor, copy, std::nullopt, out);
+}
+
+}  // namespace velmora

@@ -1,0 +1,26 @@
+// `velmora --edit FILE`: the editor on one level file, without the catalogue.
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "editor/level_editor.hpp"
+
+namespace velmora {
+
+// The level to edit from FILE: a new level when there is no such file; nothing, after
+// the reader's first line on `out`, when the file is there but not a level the editor
+// may hold (unreadable, not valid, or drawing a remark of the reader).
+struct EditorStart {
+    LevelFile level;
+    // The file's text, for a file that was there.
+    std::optional<std::string> onDisk;
+};
+std::optional<EditorStart> editorStartFor(const std::string& file, std::ostream& out);
+
+// Nothing when the arguments do not ask for the editor; else the exit status.
+std::optional<int> answerEditOption(const std::vector<std::string>& arguments, std::ostream& out);
+
+}  // namespace velmora

@@ -1,0 +1,453 @@
+#include "app/editor_window.hpp"
+
+#include <algorithm>
+#include <memory>
+#include <ostream>
+#include <vector>
+
+#include "app/editor_controls.hpp"
+#include "app/editor_panel.hpp"
+#include "app/game_window.hpp"
+#include "app/glfw_window_actions.hpp"
+#include "app/hud.hpp"
+#include "app/input_callbacks.hpp"
+#include "app/key_table.hpp"
+#include "app/level_saving.hpp"
+#include "app/messages.hpp"
+#include "levels/terminal_text.hpp"
+#include "render/flat_shapes.hpp"
+#include "render/gl.hpp"
+#include "render/programs.hpp"
+#include "render/render_state.hpp"
+#include "render/scene.hpp"
+#include "render/shapes.hpp"
+#include "render/star_field.hpp"
+#include "render/text.hpp"
+#include "rules/game.hpp"
+
+#include <GLFW/glfw3.h>
+
+namespace velmora {
+namespace {
+
+constexpr unsigned starDensity = 2;
+constexpr Vec3 panelText{0.5f, 0.8f, 0.2f};
+constexpr Vec3 problemText{1.0f, 0.45f, 0.35f};
+constexpr Vec4 panelColor{0.0f, 0.0f, 0.0f, 0.55f};
+constexpr Vec4 selectionColor{1.0f, 1.0f, 1.0f, 0.85f};
+constexpr Vec4 pointMassColor{0.55f, 0.65f, 0.95f, 0.9f};
+constexpr Vec4 driftColor{0.95f, 0.85f, 0.45f, 0.9f};
+constexpr Vec4 orbitColor{0.75f, 0.75f, 0.70f, 0.35f};
+constexpr float textScale = 0.3f;
+constexpr float lineHeight = 19.0f;
+
+// A level being played as it stands, from the editor's Tab.
+struct Flight {
+    Level level;
+    std::unique_ptr<Game> game;
+};
+
+// Everything the callbacks and the loop share.
+struct EditorSession {
+    EditorSession(LevelEditor& editor, std::filesystem::path file,
+                  std::optional<std::string> onDisk, std::ostream& out)
+        : editor(editor),
+          controls(editor),
+          file(std::move(file)),
+          knownOnDisk(std::move(onDisk)),
+          savedLevel(onDisk ? editor.text() : std::string()),
+          out(out) {}
+
+    bool unsaved() const { return editor.text() != savedLevel; }
+
+    LevelEditor& editor;
+    EditorControls controls;
+    std::filesystem::path file;
+    // What the file held when it was read or last saved, to see changes made by others.
+    std::optional<std::string> knownOnDisk;
+    // The level as last saved (without the shot line); a new file has none.
+    std::string savedLevel;
+    std::ostream& out;
+    bool leaveAsked = false;
+    bool overwriteAsked = false;
+    bool leaving = false;
+    bool buttonHeld = false;
+    std::unique_ptr<Flight> flight;
+    Clock clock = [] { return glfwGetTime(); };
+};
+
+EditorSession* sessionOf(GLFWwindow* window) {
+    return static_cast<EditorSession*>(glfwGetWindowUserPointer(window));
+}
+
+// The cursor in the virtual screen, y upwards.
+Vec2 cursorPoint(GLFWwindow* window) {
+    double x = 0.0;
+    double y = 0.0;
+    glfwGetCursorPos(window, &x, &y);
+    int width = 1;
+    int height = 1;
+    glfwGetWindowSize(window, &width, &height);
+    return {static_cast<float>(x * 1280.0 / std::max(width, 1)),
+            720.0f - static_cast<float>(y * 720.0 / std::max(height, 1))};
+}
+
+bool held(GLFWwindow* window, int left, int right) {
+    return glfwGetKey(window, left) == GLFW_PRESS || glfwGetKey(window, right) == GLFW_PRESS;
+}
+
+bool ctrlHeld(GLFWwindow* window) {
+    return held(window, GLFW_KEY_LEFT_CONTROL, GLFW_KEY_RIGHT_CONTROL);
+}
+
+bool shiftHeld(GLFWwindow* window) {
+    return held(window, GLFW_KEY_LEFT_SHIFT, GLFW_KEY_RIGHT_SHIFT);
+}
+
+void startFlight(EditorSession& s, std::optional<SpaceShip> aim) {
+    auto flight = std::make_unique<Flight>();
+    flight->level = s.editor.level().clone();
+    flight->level.registerBodies();
+    inputState.paused = true;
+    inputState.levelChangeRequested = false;
+    inputState.restartRequested = false;
+    flight->game = std::make_unique<Game>(flight->level, inputState, s.clock);
+    if (aim) {
+        // The aim survives a restart, as in the game.
+        SpaceShip& ship = flight->game->ship;
+        ship.launchAngle = aim->launchAngle;
+        ship.heading = aim->launchAngle;
+        ship.launchSpeed = aim->launchSpeed;
+        ship.restOn(flight->level.planets[0]);
+    }
+    s.flight = std::move(flight);
+}
+
+void save(EditorSession& s, const std::filesystem::path& target, bool copy) {
+    const std::string where = shownName(target.string());
+    if (!copy && !s.overwriteAsked && textOnDisk(target) != s.knownOnDisk) {
+        s.overwriteAsked = true;
+        const std::string line = "Error: " + where +
+                                 " changed on disk since it was read: Ctrl+S again replaces it, "
+                                 "Ctrl+Shift+S saves a copy";
+        s.out << line << '\n' << std::flush;
+        s.controls.say(line, true);
+        return;
+    }
+    const std::string text = s.editor.text();
+    if (const auto failure = replaceLevelFile(target, text)) {
+        s.out << *failure << '\n' << std::flush;
+        s.controls.say(*failure + "; nothing is lost: Ctrl+Shift+S saves in your levels folder",
+                       true);
+        return;
+    }
+    if (copy) {
+        s.file = target;
+        s.editor.setPath(target.string());
+    }
+    s.knownOnDisk = text;
+    s.savedLevel = text;
+    s.overwriteAsked = false;
+    s.leaveAsked = false;
+    s.out << "Saved " << where << '\n' << std::flush;
+    s.controls.say("Saved " + where);
+}
+
+void saveAs(EditorSession& s) {
+    const std::filesystem::path folder = ownLevelsFolder();
+    if (folder.empty()) {
+        s.controls.say(
+            "Error: no folder for your own levels: neither XDG_DATA_HOME nor HOME is set", true);
+        return;
+    }
+    save(s, freeLevelPath(folder, s.editor.level().name.empty() ? "level" : s.editor.level().name),
+         true);
+}
+
+void leave(EditorSession& s) {
+    if (s.unsaved() && !s.leaveAsked) {
+        s.leaveAsked = true;
+        s.controls.say("Not saved: Esc again leaves without saving, Ctrl+S saves", true);
+        return;
+    }
+    s.leaving = true;
+}
+
+void onKey(GLFWwindow* window, int key, int /*scancode*/, int action, int /*mods*/) {
+    EditorSession* const s = sessionOf(window);
+    if (s == nullptr)
+        return;
+    if (s->flight) {
+        if (key == GLFW_KEY_TAB && action == GLFW_PRESS) {
+            s->flight.reset();
+            return;
+        }
+        GlfwWindowActions actions(window);
+        handleKey(inputState, actions, key, action);
+        return;
+    }
+    if (action != GLFW_PRESS)
+        return;
+    if (key != GLFW_KEY_ESCAPE)
+        s->leaveAsked = false;
+    switch (s->controls.key(key, ctrlHeld(window), shiftHeld(window), cursorPoint(window))) {
+        case EditorCommand::None:
+            break;
+        case EditorCommand::Save:
+            save(*s, s->file, false);
+            break;
+        case EditorCommand::SaveAs:
+            saveAs(*s);
+            break;
+        case EditorCommand::TestFlight:
+            s->controls.release();
+            s->buttonHeld = false;
+            startFlight(*s, std::nullopt);
+            break;
+        case EditorCommand::Leave:
+            leave(*s);
+            break;
+    }
+}
+
+void onMouseButton(GLFWwindow* window, int button, int action, int /*mods*/) {
+    EditorSession* const s = sessionOf(window);
+    if (s == nullptr || button != GLFW_MOUSE_BUTTON_LEFT)
+        return;
+    if (s->flight) {
+        if (action == GLFW_PRESS) {
+            double x = 0.0;
+            double y = 0.0;
+            glfwGetCursorPos(window, &x, &y);
+            int width = 0;
+            int height = 0;
+            glfwGetWindowSize(window, &width, &height);
+            recordClick(inputState, x, y, width, height);
+        }
+        return;
+    }
+    if (action == GLFW_PRESS) {
+        s->buttonHeld = true;
+        s->controls.press(cursorPoint(window), ctrlHeld(window));
+    } else if (action == GLFW_RELEASE) {
+        s->buttonHeld = false;
+        s->controls.release();
+    }
+}
+
+void onCursor(GLFWwindow* window, double /*x*/, double /*y*/) {
+    EditorSession* const s = sessionOf(window);
+    if (s == nullptr || s->flight || !s->buttonHeld)
+        return;
+    s->controls.drag(cursorPoint(window), ctrlHeld(window));
+}
+
+void onScroll(GLFWwindow* window, double /*x*/, double y) {
+    EditorSession* const s = sessionOf(window);
+    if (s == nullptr || s->flight)
+        return;
+    const int notches = y > 0.0 ? 1 : (y < 0.0 ? -1 : 0);
+    s->controls.wheel(notches, shiftHeld(window));
+}
+
+void onFramebufferSize(GLFWwindow* /*window*/, int width, int height) {
+    glViewport(0, 0, width, height);
+}
+
+void onWindowPos(GLFWwindow* /*window*/, int x, int y) {
+    handleWindowPos(inputState, x, y);
+}
+
+void installEditorCallbacks(GLFWwindow* window) {
+    glfwSetKeyCallback(window, onKey);
+    glfwSetMouseButtonCallback(window, onMouseButton);
+    glfwSetCursorPosCallback(window, onCursor);
+    glfwSetScrollCallback(window, onScroll);
+    glfwSetFramebufferSizeCallback(window, onFramebufferSize);
+    glfwSetWindowPosCallback(window, onWindowPos);
+}
+
+void drawCross(GLuint program, Vec2 at, float size, Vec4 color) {
+    const std::vector<Vec2> lines{at + Vec2{-size, 0.0f}, at + Vec2{size, 0.0f},
+                                  at + Vec2{0.0f, -size}, at + Vec2{0.0f, size}};
+    drawFlat(program, lines, GL_LINES, color);
+}
+
+void drawMarks(const Programs& programs, const EditorSession& s) {
+    const GLuint program = programs.guiProgram;
+    const Level& level = s.editor.level();
+    // Unseen in play, so the author sees where they are.
+    for (const PointMass& body : level.pointMasses) {
+        drawCross(program, body.position, 7.0f, pointMassColor);
+        drawRing(program, body.position, 5.0f, pointMassColor);
+    }
+    // Where each drifting planet will be a second of ticks later.
+    for (const Planet& planet : level.planets) {
+        if (planet.velocity != Vec2{0.0f, 0.0f}) {
+            const std::vector<Vec2> line{planet.position,
+                                         planet.position + planet.velocity * driftHandleTicks};
+            drawFlat(program, line, GL_LINES, Vec4{driftColor.r, driftColor.g, driftColor.b, 0.4f});
+        }
+    }
+    const auto selected = s.editor.selected();
+    if (!selected)
+        return;
+    const Vec2 at = s.editor.positionOf(*selected);
+    float radius = 8.0f;
+    switch (selected->kind) {
+        case EditKind::Planet:
+            radius = level.planets[selected->index].radius;
+            break;
+        case EditKind::Moon: {
+            const Moon& moon = level.moons[selected->index];
+            radius = moon.radius;
+            drawRing(program, moon.parent->position, length(moon.position - moon.parent->position),
+                     orbitColor);
+            break;
+        }
+        case EditKind::BlackHole:
+            radius = level.blackHoles[selected->index].radius;
+            break;
+        case EditKind::PointMass:
+            break;
+    }
+    drawRing(program, at, std::abs(radius) + 6.0f, selectionColor);
+    if (const auto handle = s.controls.driftHandle()) {
+        const std::vector<Vec2> line{at, *handle};
+        drawFlat(program, line, GL_LINES, driftColor);
+        drawRing(program, *handle, 6.0f, driftColor);
+    }
+}
+
+void drawPanel(const Programs& programs, const EditorSession& s) {
+    std::vector<std::string> lines = editorPanelLines(s.editor, s.unsaved());
+    const float top = 713.0f;
+    const float height = lineHeight * static_cast<float>(lines.size() + 1) + 6.0f;
+    drawRect(programs.guiProgram, 5.0f, top - height, 700.0f, height, panelColor);
+    float y = top - lineHeight;
+    for (const std::string& line : lines) {
+        drawText(programs.textProgram, shownName(line), 12.0f, y, textScale, panelText);
+        y -= lineHeight;
+    }
+    drawText(programs.textProgram, shownName(s.controls.status()), 12.0f, y, textScale,
+             s.controls.statusIsProblem() ? problemText : panelText);
+
+    const std::vector<std::string>& keys = editorKeyLines();
+    const float keysHeight = lineHeight * static_cast<float>(keys.size()) + 8.0f;
+    drawRect(programs.guiProgram, 5.0f, 3.0f, 1270.0f, keysHeight, panelColor);
+    y = 3.0f + keysHeight - lineHeight + 2.0f;
+    for (const std::string& line : keys) {
+        drawText(programs.textProgram, line, 12.0f, y, 0.26f, panelText);
+        y -= lineHeight;
+    }
+}
+
+void drawFlightBanner(const Programs& programs) {
+    glDisable(GL_DEPTH_TEST);
+    drawRect(programs.guiProgram, 900.0f, 683.0f, 375.0f, 30.0f, panelColor);
+    drawText(programs.textProgram, "Test flight: Tab back to the editor", 910.0f, 692.0f, textScale,
+             panelText);
+    glEnable(GL_DEPTH_TEST);
+}
+
+// The level as the game shows it at its start, rebuilt after each change.
+struct ShownLevel {
+    std::uint64_t revision = ~std::uint64_t{0};
+    Level level;
+    InputState input;
+    std::unique_ptr<Game> game;
+
+    void follow(const LevelEditor& editor, const Clock& clock) {
+        if (revision == editor.revision() && game)
+            return;
+        game.reset();
+        level = editor.level().clone();
+        level.registerBodies();
+        game = std::make_unique<Game>(level, input, clock, GameOptions{.views = false});
+        revision = editor.revision();
+    }
+};
+
+void flightFrame(EditorSession& s, const Programs& programs, const StarField& stars, Hud& hud) {
+    Game& game = *s.flight->game;
+    game.beginFrame(s.clock());
+    // R and N fly the edited level again: the catalogue has nothing to do with it.
+    if (inputState.levelChangeRequested) {
+        const SpaceShip aim = game.ship;
+        startFlight(s, aim);
+        s.flight->game->beginFrame(s.clock());
+    }
+    Game& flying = *s.flight->game;
+    flying.handleRequests();
+    flying.runDueTicks();
+    drawScene(programs, flying, stars, s.clock);
+    if (inputState.hudVisible && !inputState.showField)
+        hud.draw(programs, flying);
+    drawFlightBanner(programs);
+}
+
+void editorFrame(EditorSession& s, ShownLevel& shown, const Programs& programs,
+                 const StarField& stars) {
+    shown.follow(s.editor, s.clock);
+    drawScene(programs, *shown.game, stars, s.clock);
+    glDisable(GL_DEPTH_TEST);
+    if (inputState.wireframe)
+        glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    drawMarks(programs, s);
+    drawPanel(programs, s);
+    glEnable(GL_DEPTH_TEST);
+}
+
+}  // namespace
+
+void runEditorIn(GLFWwindow* window, const Programs& programs, LevelEditor& editor,
+                 const std::filesystem::path& file, std::optional<std::string> onDisk,
+                 std::ostream& out) {
+    EditorSession session(editor, file, std::move(onDisk), out);
+    const StarField stars = generateStars(starDensity, 0.0);
+    installEditorCallbacks(window);
+    glfwSetWindowUserPointer(window, &session);
+    Hud hud;
+    ShownLevel shown;
+    while (!session.leaving) {
+        if (glfwWindowShouldClose(window)) {
+            glfwSetWindowShouldClose(window, GLFW_FALSE);
+            session.flight.reset();
+            leave(session);
+            if (session.leaving)
+                break;
+        }
+        if (session.flight)
+            flightFrame(session, programs, stars, hud);
+        else
+            editorFrame(session, shown, programs, stars);
+        glfwSwapBuffers(window);
+        glfwPollEvents();
+    }
+    glfwSetWindowUserPointer(window, nullptr);
+    glfwSetCursorPosCallback(window, nullptr);
+    glfwSetScrollCallback(window, nullptr);
+}
+
+int runEditorWindow(LevelEditor& editor, const std::filesystem::path& file,
+                    std::optional<std::string> onDisk, std::ostream& out) {
+    GLFWwindow* const window = openGameWindow(inputState);
+    if (window == nullptr) {
+        out << windowFailedMessage << '\n';
+        glfwTerminate();
+        return -1;
+    }
+    if (!loadGraphicsFunctions()) {
+        out << loaderFailedMessage << '\n';
+        return -1;
+    }
+    setRenderState();
+    const Programs programs = buildPrograms();
+    setLight(programs);
+    loadGlyphs();
+    runEditorIn(window, programs, editor, file, std::move(onDisk), out);
+    glfwTerminate();
+    return 0;
+}
+
+}  // namespace velmora

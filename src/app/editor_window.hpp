@@ -1,0 +1,29 @@
+// The editor in the game's window: the level drawn as the game draws it, the editor's
+// marks and panel over it, the mouse and keys, saving, and the test flight.
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+#include "editor/level_editor.hpp"
+#include "render/programs.hpp"
+
+struct GLFWwindow;
+
+namespace velmora {
+
+// Edits until the author leaves; `onDisk` is the file's text as it was read (nothing for
+// a new file). Saves and their failures are also told on `out`. The exit status: 0, or
+// -1 when no window could be had.
+int runEditorWindow(LevelEditor& editor, const std::filesystem::path& file,
+                    std::optional<std::string> onDisk, std::ostream& out);
+
+// The same in a window that is already open with its programs and glyphs (E in the game).
+// Installs the editor's callbacks and window user pointer; the caller puts its own back.
+void runEditorIn(GLFWwindow* window, const Programs& programs, LevelEditor& editor,
+                 const std::filesystem::path& file, std::optional<std::string> onDisk,
+                 std::ostream& out);
+
+}  // namespace velmora

@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# The editor with real input: a copy of a shipped level opened with --edit, its target
+# dragged and saved (the level tool accepts the file, only the target moved), undone and
+# saved back, a test flight won with the solver's shot, a failed save that loses nothing.
+source "$(dirname "$0")/lib.sh"
+setup_workdir
+LEVEL_TOOL=$(realpath "$LEVEL_TOOL")
+mkdir "$WORK/mine"
+cp "$SOURCE_DIR/levels/01-first-flight.lvl" "$WORK/mine/edit.lvl"
+readonly ORIGINAL="$SOURCE_DIR/levels/01-first-flight.lvl"
+readonly REGION_EDITOR_PANEL='700x110+0+0'
+
+# same_numbers A B: the two files hold the same numbers, line by line.
+same_numbers() {
+    awk 'NR == FNR { line[FNR] = $0; n = FNR; next }
+         { split(line[FNR], a); m = split($0, b);
+           if (m != length(a)) exit 1;
+           for (i = 1; i <= m; ++i) if (a[i] + 0 != b[i] + 0) exit 1 }
+         END { if (FNR != n) exit 1 }' "$1" <(head -n 6 "$2")
+}
+
+# wait_for_output PATTERN: polls the game's standard output for a line.
+wait_for_output() {
+    local deadline=$((SECONDS + 15))
+    while ((SECONDS <= deadline)); do
+        grep -Eq -- "$1" "$WORK/stdout" && return 0
+        sleep 0.1
+    done
+    fail "expected /$1/ on standard output"
+}
+
+# An invalid file: the reader's line, status 1, no window.
+printf '0\n1\n20 30 0.3 0.6 0.7 640 110 0 0\n0\n0\n' >"$WORK/bad.lvl"
+status=0
+(cd "$WORK" && "$VELMORA" --edit bad.lvl >"$WORK/bad.out" </dev/null) || status=$?
+[[ "$status" == 1 ]] || fail "--edit on an invalid file: status $status"
+[[ "$(cat "$WORK/bad.out")" == "Error: Level needs at least 2 planets" ]] ||
+    fail "--edit on an invalid file said: $(cat "$WORK/bad.out")"
+
+start_game --edit mine/edit.lvl
+wait_for_text "$REGION_EDITOR_PANEL" 'Editing ?edit'
+
+# The target planet from (640, 590) to (800, 560); the window's y runs downwards.
+xdotool mousemove --window "$WINDOW" 640 130 mousedown 1
+for x in 660 700 740 780 800; do
+    xdotool mousemove --window "$WINDOW" "$x" $((130 + (x - 640) * 30 / 160))
+    sleep 0.05
+done
+xdotool mouseup 1
+wait_for_text "$REGION_EDITOR_PANEL" 'planet 1 \(target\)'
+key ctrl+s
+wait_for_output '^Saved mine/edit\.lvl$'
+"$LEVEL_TOOL" check "$WORK/mine/edit.lvl" >/dev/null || fail "check refuses the saved file"
+"$LEVEL_TOOL" solve "$WORK/mine/edit.lvl" >"$WORK/solve.out" || fail "solve finds no shot"
+sed -n 4p "$WORK/mine/edit.lvl" | grep -qx '25 40 0.93 0.66 0.34 800 560 0 0' ||
+    fail "target line: $(sed -n 4p "$WORK/mine/edit.lvl")"
+sed '4s/.*/25 40 0.93 0.66 0.34 640 590 0 0/' "$WORK/mine/edit.lvl" >"$WORK/moved-back.lvl"
+same_numbers "$ORIGINAL" "$WORK/moved-back.lvl" || fail "another body changed"
+
+# Undone and saved: the original values again.
+key ctrl+z
+key ctrl+s
+wait_for_output '^Saved mine/edit\.lvl$'
+same_numbers "$ORIGINAL" "$WORK/mine/edit.lvl" || fail "undo and save: $(cat "$WORK/mine/edit.lvl")"
+
+# A test flight with the solver's shot of the level (90.0 at speed 2.0): one step down.
+key Tab
+wait_for_text "$REGION_LAUNCH" 'Launch speed: +3\.0'
+key Down
+wait_for_text "$REGION_LAUNCH" 'Launch speed: +2\.0'
+key space
+wait_for_text "$REGION_BANNER" 'You ?won' 30
+key Tab
+wait_for_text "$REGION_EDITOR_PANEL" 'Editing ?edit'
+
+# The folder becomes unwritable (for root, which may write anywhere, it stops being a
+# folder): the save fails in one line and Save As keeps the edit in the player's folder.
+xdotool mousemove --window "$WINDOW" 640 130 mousedown 1 mousemove --window "$WINDOW" 700 160
+sleep 0.1
+xdotool mouseup 1
+if [[ "$(id -u)" == 0 ]]; then
+    mv "$WORK/mine" "$WORK/mine-aside"
+    touch "$WORK/mine"
+else
+    chmod a-w "$WORK/mine"
+fi
+key ctrl+s
+wait_for_output '^Error: could not save mine/edit\.lvl: '
+xdotool keydown ctrl keydown shift
+sleep 0.1
+xdotool key s
+sleep 0.1
+xdotool keyup shift keyup ctrl
+wait_for_output "^Saved $XDG_DATA_HOME/velmora/levels/edit\\.lvl\$"
+sed -n 4p "$XDG_DATA_HOME/velmora/levels/edit.lvl" | grep -qx '25 40 0.93 0.66 0.34 700 560 0 0' ||
+    fail "saved copy: $(cat "$XDG_DATA_HOME/velmora/levels/edit.lvl")"
+[[ -d "$WORK/mine" ]] && chmod u+w "$WORK/mine"
+
+stop_game
+[[ "$GAME_STATUS" == 0 ]] || fail "exit status $GAME_STATUS"
+echo "ok"
