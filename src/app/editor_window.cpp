@@ -1,12 +1,14 @@
 #include "app/editor_window.hpp"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <ostream>
 #include <vector>
 
 #include "app/editor_controls.hpp"
 #include "app/editor_panel.hpp"
+#include "app/editor_solver.hpp"
 #include "app/game_window.hpp"
 #include "app/glfw_window_actions.hpp"
 #include "app/hud.hpp"
@@ -73,6 +75,8 @@ struct EditorSession {
     bool leaving = false;
     bool buttonHeld = false;
     std::unique_ptr<Flight> flight;
+    // One worker: the other core draws the frames.
+    EditorSolver solver{1};
     Clock clock = [] { return glfwGetTime(); };
 };
 
@@ -134,7 +138,7 @@ void save(EditorSession& s, const std::filesystem::path& target, bool copy) {
         s.controls.say(line, true);
         return;
     }
-    const std::string text = s.editor.text();
+    const std::string text = s.editor.text(s.solver.publishedShot());
     if (const auto failure = replaceLevelFile(target, text)) {
         s.out << *failure << '\n' << std::flush;
         s.controls.say(*failure + "; nothing is lost: Ctrl+Shift+S saves in your levels folder",
@@ -146,11 +150,14 @@ void save(EditorSession& s, const std::filesystem::path& target, bool copy) {
         s.editor.setPath(target.string());
     }
     s.knownOnDisk = text;
-    s.savedLevel = text;
+    s.savedLevel = s.editor.text();
     s.overwriteAsked = false;
     s.leaveAsked = false;
+    const bool proven = s.solver.publishedShot().has_value();
     s.out << "Saved " << where << '\n' << std::flush;
-    s.controls.say("Saved " + where);
+    s.controls.say(
+        "Saved " + where +
+        (proven ? " with the widest shot" : ", without a shot: the solver had not finished"));
 }
 
 void saveAs(EditorSession& s) {
@@ -319,8 +326,37 @@ void drawMarks(const Programs& programs, const EditorSession& s) {
     }
 }
 
+// The winning aims as sectors of a ring round the start planet, a degree each, brighter
+// where more speeds win; drawn in a few brightness steps, one draw per step.
+void drawAimRing(const Programs& programs, const EditorSession& s) {
+    const Level& level = s.editor.level();
+    const Planet& start = level.planets[0];
+    const float inner = std::abs(start.radius) + 26.0f;
+    const float outer = inner + 14.0f;
+    constexpr int steps = 6;
+    std::array<std::vector<Vec2>, steps> sectors;
+    const AimRing& ring = s.solver.ring();
+    for (int degree = 0; degree < 360; ++degree) {
+        if (ring[degree] <= 0.0f)
+            continue;
+        const int step = std::min(steps - 1, static_cast<int>(ring[degree] * steps * 2.0f));
+        const Vec2 a = direction(static_cast<float>(degree) * 0.017453292f);
+        const Vec2 b = direction(static_cast<float>(degree + 1) * 0.017453292f);
+        const Vec2 c = start.position;
+        sectors[step].insert(sectors[step].end(), {c + inner * a, c + outer * a, c + outer * b,
+                                                   c + inner * a, c + outer * b, c + inner * b});
+    }
+    drawRing(programs.guiProgram, start.position, inner, Vec4{1.0f, 1.0f, 1.0f, 0.15f});
+    drawRing(programs.guiProgram, start.position, outer, Vec4{1.0f, 1.0f, 1.0f, 0.15f});
+    for (int step = 0; step < steps; ++step) {
+        const float alpha = 0.35f + 0.65f * static_cast<float>(step) / (steps - 1);
+        drawFlat(programs.guiProgram, sectors[step], GL_TRIANGLES, Vec4{0.45f, 1.0f, 0.55f, alpha});
+    }
+}
+
 void drawPanel(const Programs& programs, const EditorSession& s) {
     std::vector<std::string> lines = editorPanelLines(s.editor, s.unsaved());
+    for (std::string& line : s.solver.lines()) lines.push_back(std::move(line));
     const float top = 713.0f;
     const float height = lineHeight * static_cast<float>(lines.size() + 1) + 6.0f;
     drawRect(programs.guiProgram, 5.0f, top - height, 700.0f, height, panelColor);
@@ -389,10 +425,13 @@ void flightFrame(EditorSession& s, const Programs& programs, const StarField& st
 void editorFrame(EditorSession& s, ShownLevel& shown, const Programs& programs,
                  const StarField& stars) {
     shown.follow(s.editor, s.clock);
+    s.solver.follow(s.editor);
+    s.solver.poll();
     drawScene(programs, *shown.game, stars, s.clock);
     glDisable(GL_DEPTH_TEST);
     if (inputState.wireframe)
         glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    drawAimRing(programs, s);
     drawMarks(programs, s);
     drawPanel(programs, s);
     glEnable(GL_DEPTH_TEST);

@@ -43,6 +43,8 @@ void count(std::string& text, std::size_t n) {
     Line(text) << static_cast<std::uint32_t>(n);
 }
 
+}  // namespace
+
 std::string levelNumber(float value) {
     // Shortest round trip, in the C locale whatever the process's locale: to_chars
     // never writes a decimal comma.
@@ -55,6 +57,8 @@ std::string shotLine(const PublishedShot& shot) {
     return "angle: " + tenths(shot.angleTenths) + " speed: " + tenths(shot.speedTenths) +
            " ticks: " + std::to_string(shot.ticks) + " window: " + tenths(shot.windowTenths);
 }
+
+namespace {
 
 void put(std::string& text, const PointMassRecord& r, bool ended) {
     Line(text, ended) << r.mass << r.position << r.fourth << r.fifth;

@@ -40,13 +40,24 @@ status=0
 start_game --edit mine/edit.lvl
 wait_for_text "$REGION_EDITOR_PANEL" 'Editing ?edit'
 
+# drag X Y X2 Y2: the left button pressed at one point of the window and released at
+# another, through a few moves between (window pixels, y downwards).
+drag() {
+    xdotool mousemove --sync $((WIN_X + $1)) $((WIN_Y + $2))
+    sleep 0.2
+    xdotool mousedown 1
+    sleep 0.2
+    for step in 1 2 3 4; do
+        xdotool mousemove --sync $((WIN_X + $1 + ($3 - $1) * step / 4)) \
+            $((WIN_Y + $2 + ($4 - $2) * step / 4))
+        sleep 0.1
+    done
+    xdotool mouseup 1
+    sleep 0.2
+}
+
 # The target planet from (640, 590) to (800, 560); the window's y runs downwards.
-xdotool mousemove --window "$WINDOW" 640 130 mousedown 1
-for x in 660 700 740 780 800; do
-    xdotool mousemove --window "$WINDOW" "$x" $((130 + (x - 640) * 30 / 160))
-    sleep 0.05
-done
-xdotool mouseup 1
+drag 640 130 800 160
 wait_for_text "$REGION_EDITOR_PANEL" 'planet 1 \(target\)'
 key ctrl+s
 wait_for_output '^Saved mine/edit\.lvl$'
@@ -75,9 +86,7 @@ wait_for_text "$REGION_EDITOR_PANEL" 'Editing ?edit'
 
 # The folder becomes unwritable (for root, which may write anywhere, it stops being a
 # folder): the save fails in one line and Save As keeps the edit in the player's folder.
-xdotool mousemove --window "$WINDOW" 640 130 mousedown 1 mousemove --window "$WINDOW" 700 160
-sleep 0.1
-xdotool mouseup 1
+drag 640 130 700 160
 if [[ "$(id -u)" == 0 ]]; then
     mv "$WORK/mine" "$WORK/mine-aside"
     touch "$WORK/mine"
