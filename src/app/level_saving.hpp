@@ -8,9 +8,9 @@
 
 namespace velmora {
 
-// Writes the text beside the file, flushes it to the disk, renames it over the file and
-// flushes the folder: a reader sees the old file or the new one, never a part. Nothing,
-// or one line saying what failed and where.
+// Replaces the file through the per-user file module (a temporary beside it, flushed,
+// renamed, the folder flushed; a symbolic link keeps pointing where it did): a reader sees
+// the old file or the new one, never a part. Nothing, or one line saying what failed.
 std::optional<std::string> replaceLevelFile(const std::filesystem::path& file,
                                             const std::string& text);
 
