@@ -8,6 +8,7 @@
 
 #include "app/editor_controls.hpp"
 #include "app/editor_panel.hpp"
+#include "app/editor_picture.hpp"
 #include "app/editor_solver.hpp"
 #include "app/game_window.hpp"
 #include "app/glfw_window_actions.hpp"
@@ -36,10 +37,6 @@ constexpr unsigned starDensity = 2;
 constexpr Vec3 panelText{0.5f, 0.8f, 0.2f};
 constexpr Vec3 problemText{1.0f, 0.45f, 0.35f};
 constexpr Vec4 panelColor{0.0f, 0.0f, 0.0f, 0.55f};
-constexpr Vec4 selectionColor{1.0f, 1.0f, 1.0f, 0.85f};
-constexpr Vec4 pointMassColor{0.55f, 0.65f, 0.95f, 0.9f};
-constexpr Vec4 driftColor{0.95f, 0.85f, 0.45f, 0.9f};
-constexpr Vec4 orbitColor{0.75f, 0.75f, 0.70f, 0.35f};
 constexpr float textScale = 0.3f;
 constexpr float lineHeight = 19.0f;
 
@@ -74,6 +71,9 @@ struct EditorSession {
     bool overwriteAsked = false;
     bool leaving = false;
     bool buttonHeld = false;
+    // The cursor as the last cursor event gave it, window coordinates.
+    double cursorX = 0.0;
+    double cursorY = 0.0;
     std::unique_ptr<Flight> flight;
     // One worker: the other core draws the frames.
     EditorSolver solver{1};
@@ -84,16 +84,20 @@ EditorSession* sessionOf(GLFWwindow* window) {
     return static_cast<EditorSession*>(glfwGetWindowUserPointer(window));
 }
 
-// The cursor in the virtual screen, y upwards.
-Vec2 cursorPoint(GLFWwindow* window) {
-    double x = 0.0;
-    double y = 0.0;
-    glfwGetCursorPos(window, &x, &y);
+// A cursor position of the window in the virtual screen, y upwards.
+Vec2 virtualPoint(GLFWwindow* window, double x, double y) {
     int width = 1;
     int height = 1;
     glfwGetWindowSize(window, &width, &height);
     return {static_cast<float>(x * 1280.0 / std::max(width, 1)),
             720.0f - static_cast<float>(y * 720.0 / std::max(height, 1))};
+}
+
+// Where the cursor was at the last event: a busy frame may handle a press after the pointer
+// has moved on, and the press belongs where it happened.
+Vec2 cursorPoint(GLFWwindow* window) {
+    const EditorSession* const s = sessionOf(window);
+    return virtualPoint(window, s->cursorX, s->cursorY);
 }
 
 bool held(GLFWwindow* window, int left, int right) {
@@ -242,9 +246,13 @@ void onMouseButton(GLFWwindow* window, int button, int action, int /*mods*/) {
     }
 }
 
-void onCursor(GLFWwindow* window, double /*x*/, double /*y*/) {
+void onCursor(GLFWwindow* window, double x, double y) {
     EditorSession* const s = sessionOf(window);
-    if (s == nullptr || s->flight || !s->buttonHeld)
+    if (s == nullptr)
+        return;
+    s->cursorX = x;
+    s->cursorY = y;
+    if (s->flight || !s->buttonHeld)
         return;
     s->controls.drag(cursorPoint(window), ctrlHeld(window));
 }
@@ -272,110 +280,6 @@ void installEditorCallbacks(GLFWwindow* window) {
     glfwSetScrollCallback(window, onScroll);
     glfwSetFramebufferSizeCallback(window, onFramebufferSize);
     glfwSetWindowPosCallback(window, onWindowPos);
-}
-
-void drawCross(GLuint program, Vec2 at, float size, Vec4 color) {
-    const std::vector<Vec2> lines{at + Vec2{-size, 0.0f}, at + Vec2{size, 0.0f},
-                                  at + Vec2{0.0f, -size}, at + Vec2{0.0f, size}};
-    drawFlat(program, lines, GL_LINES, color);
-}
-
-void drawMarks(const Programs& programs, const EditorSession& s) {
-    const GLuint program = programs.guiProgram;
-    const Level& level = s.editor.level();
-    // Unseen in play, so the author sees where they are.
-    for (const PointMass& body : level.pointMasses) {
-        drawCross(program, body.position, 7.0f, pointMassColor);
-        drawRing(program, body.position, 5.0f, pointMassColor);
-    }
-    // Where each drifting planet will be a second of ticks later.
-    for (const Planet& planet : level.planets) {
-        if (planet.velocity != Vec2{0.0f, 0.0f}) {
-            const std::vector<Vec2> line{planet.position,
-                                         planet.position + planet.velocity * driftHandleTicks};
-            drawFlat(program, line, GL_LINES, Vec4{driftColor.r, driftColor.g, driftColor.b, 0.4f});
-        }
-    }
-    const auto selected = s.editor.selected();
-    if (!selected)
-        return;
-    const Vec2 at = s.editor.positionOf(*selected);
-    float radius = 8.0f;
-    switch (selected->kind) {
-        case EditKind::Planet:
-            radius = level.planets[selected->index].radius;
-            break;
-        case EditKind::Moon: {
-            const Moon& moon = level.moons[selected->index];
-            radius = moon.radius;
-            drawRing(program, moon.parent->position, length(moon.position - moon.parent->position),
-                     orbitColor);
-            break;
-        }
-        case EditKind::BlackHole:
-            radius = level.blackHoles[selected->index].radius;
-            break;
-        case EditKind::PointMass:
-            break;
-    }
-    drawRing(program, at, std::abs(radius) + 6.0f, selectionColor);
-    if (const auto handle = s.controls.driftHandle()) {
-        const std::vector<Vec2> line{at, *handle};
-        drawFlat(program, line, GL_LINES, driftColor);
-        drawRing(program, *handle, 6.0f, driftColor);
-    }
-}
-
-// The winning aims as sectors of a ring round the start planet, a degree each, brighter
-// where more speeds win; drawn in a few brightness steps, one draw per step.
-void drawAimRing(const Programs& programs, const EditorSession& s) {
-    const Level& level = s.editor.level();
-    const Planet& start = level.planets[0];
-    const float inner = std::abs(start.radius) + 26.0f;
-    const float outer = inner + 14.0f;
-    constexpr int steps = 6;
-    std::array<std::vector<Vec2>, steps> sectors;
-    const AimRing& ring = s.solver.ring();
-    for (int degree = 0; degree < 360; ++degree) {
-        if (ring[degree] <= 0.0f)
-            continue;
-        const int step = std::min(steps - 1, static_cast<int>(ring[degree] * steps * 2.0f));
-        const Vec2 a = direction(static_cast<float>(degree) * 0.017453292f);
-        const Vec2 b = direction(static_cast<float>(degree + 1) * 0.017453292f);
-        const Vec2 c = start.position;
-        sectors[step].insert(sectors[step].end(), {c + inner * a, c + outer * a, c + outer * b,
-                                                   c + inner * a, c + outer * b, c + inner * b});
-    }
-    drawRing(programs.guiProgram, start.position, inner, Vec4{1.0f, 1.0f, 1.0f, 0.15f});
-    drawRing(programs.guiProgram, start.position, outer, Vec4{1.0f, 1.0f, 1.0f, 0.15f});
-    for (int step = 0; step < steps; ++step) {
-        const float alpha = 0.35f + 0.65f * static_cast<float>(step) / (steps - 1);
-        drawFlat(programs.guiProgram, sectors[step], GL_TRIANGLES, Vec4{0.45f, 1.0f, 0.55f, alpha});
-    }
-}
-
-void drawPanel(const Programs& programs, const EditorSession& s) {
-    std::vector<std::string> lines = editorPanelLines(s.editor, s.unsaved());
-    for (std::string& line : s.solver.lines()) lines.push_back(std::move(line));
-    const float top = 713.0f;
-    const float height = lineHeight * static_cast<float>(lines.size() + 1) + 6.0f;
-    drawRect(programs.guiProgram, 5.0f, top - height, 700.0f, height, panelColor);
-    float y = top - lineHeight;
-    for (const std::string& line : lines) {
-        drawText(programs.textProgram, shownName(line), 12.0f, y, textScale, panelText);
-        y -= lineHeight;
-    }
-    drawText(programs.textProgram, shownName(s.controls.status()), 12.0f, y, textScale,
-             s.controls.statusIsProblem() ? problemText : panelText);
-
-    const std::vector<std::string>& keys = editorKeyLines();
-    const float keysHeight = lineHeight * static_cast<float>(keys.size()) + 8.0f;
-    drawRect(programs.guiProgram, 5.0f, 3.0f, 1270.0f, keysHeight, panelColor);
-    y = 3.0f + keysHeight - lineHeight + 2.0f;
-    for (const std::string& line : keys) {
-        drawText(programs.textProgram, line, 12.0f, y, 0.26f, panelText);
-        y -= lineHeight;
-    }
 }
 
 void drawFlightBanner(const Programs& programs) {
@@ -431,9 +335,7 @@ void editorFrame(EditorSession& s, ShownLevel& shown, const Programs& programs,
     glDisable(GL_DEPTH_TEST);
     if (inputState.wireframe)
         glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
-    drawAimRing(programs, s);
-    drawMarks(programs, s);
-    drawPanel(programs, s);
+    drawEditorOverlays(programs, EditorPicture{s.editor, s.controls, s.solver, s.unsaved()});
     glEnable(GL_DEPTH_TEST);
 }
 
@@ -444,6 +346,7 @@ void runEditorIn(GLFWwindow* window, const Programs& programs, LevelEditor& edit
                  std::ostream& out) {
     EditorSession session(editor, file, std::move(onDisk), out);
     const StarField stars = generateStars(starDensity, 0.0);
+    glfwGetCursorPos(window, &session.cursorX, &session.cursorY);
     installEditorCallbacks(window);
     glfwSetWindowUserPointer(window, &session);
     Hud hud;

@@ -1,0 +1,22 @@
+// The editor's marks over the level: point masses, the selection, drifts and the drift
+// handle, the ring of winning aims round the start planet, the panel and the keys.
+#pragma once
+
+#include "app/editor_controls.hpp"
+#include "app/editor_solver.hpp"
+#include "editor/level_editor.hpp"
+#include "render/programs.hpp"
+
+namespace velmora {
+
+struct EditorPicture {
+    const LevelEditor& editor;
+    const EditorControls& controls;
+    const EditorSolver& solver;
+    bool unsaved = false;
+};
+
+// Drawn over the scene, without the depth test, in the HUD's flat and text programs.
+void drawEditorOverlays(const Programs& programs, const EditorPicture& picture);
+
+}  // namespace velmora
