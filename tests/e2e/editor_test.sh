@@ -94,6 +94,11 @@ else
     chmod a-w "$WORK/mine"
 fi
 key ctrl+s
+if [[ "$(id -u)" == 0 ]]; then
+    # The file is gone from where it was read: replacing it is asked about first.
+    wait_for_output '^Error: mine/edit\.lvl changed on disk since it was read'
+    key ctrl+s
+fi
 wait_for_output '^Error: could not save mine/edit\.lvl: '
 xdotool keydown ctrl keydown shift
 sleep 0.1
