@@ -20,6 +20,7 @@
 #include "levels/terminal_text.hpp"
 #include "render/flat_shapes.hpp"
 #include "render/gl.hpp"
+#include "render/letterbox.hpp"
 #include "render/programs.hpp"
 #include "render/render_state.hpp"
 #include "render/scene.hpp"
@@ -84,13 +85,14 @@ EditorSession* sessionOf(GLFWwindow* window) {
     return static_cast<EditorSession*>(glfwGetWindowUserPointer(window));
 }
 
-// A cursor position of the window in the virtual screen, y upwards.
+// A cursor position of the window in the virtual screen, y upwards, through the
+// letterboxed playfield.
 Vec2 virtualPoint(GLFWwindow* window, double x, double y) {
     int width = 1;
     int height = 1;
     glfwGetWindowSize(window, &width, &height);
-    return {static_cast<float>(x * 1280.0 / std::max(width, 1)),
-            720.0f - static_cast<float>(y * 720.0 / std::max(height, 1))};
+    const ScreenPoint point = playfieldPoint(x, y, width, height);
+    return {static_cast<float>(point.x), 720.0f - static_cast<float>(point.y)};
 }
 
 // Where the cursor was at the last event: a busy frame may handle a press after the pointer
@@ -266,7 +268,8 @@ void onScroll(GLFWwindow* window, double /*x*/, double y) {
 }
 
 void onFramebufferSize(GLFWwindow* /*window*/, int width, int height) {
-    glViewport(0, 0, width, height);
+    const Playfield field = fitPlayfield(width, height);
+    glViewport(field.x, field.y, field.width, field.height);
 }
 
 void onWindowPos(GLFWwindow* /*window*/, int x, int y) {
@@ -311,8 +314,14 @@ struct ShownLevel {
 void flightFrame(EditorSession& s, const Programs& programs, const StarField& stars, Hud& hud) {
     Game& game = *s.flight->game;
     game.beginFrame(s.clock());
-    // R and N fly the edited level again: the catalogue has nothing to do with it.
-    if (inputState.levelChangeRequested) {
+    // R and N fly the edited level again: the catalogue has nothing to do with it. Presses
+    // after the last of them stay for the new flight ("R then Space" launches).
+    auto& presses = inputState.presses;
+    const auto reload = std::find_if(presses.rbegin(), presses.rend(), [](RequestPress p) {
+        return p.request == Request::Restart || p.request == Request::NextLevel;
+    });
+    if (reload != presses.rend() || inputState.levelChangeRequested) {
+        presses.erase(presses.begin(), reload.base());
         const SpaceShip aim = game.ship;
         startFlight(s, aim);
         s.flight->game->beginFrame(s.clock());
