@@ -41,7 +41,7 @@ class NullWindow final : public WindowActions {
 };
 
 // Start planet under the target: straight up lands on the target.
-const char* const straight =
+const char* const straightUpWins =
     "0\n2\n"
     "1 30 0.2 0.5 1.0 640 100 0 0\n"
     "1 30 1.0 0.4 0.2 640 400 0 0\n"
@@ -82,9 +82,10 @@ struct PressedGame : ::testing::Test {
     Level level;
     std::unique_ptr<Game> game;
 
-    void start(const char* first = straight) {
+    void start(const char* first = straightUpWins) {
         for (const char* name : {"a", "b", "c", "d"}) {
-            folder.write(std::string("levels/") + name + ".lvl", name[0] == 'a' ? first : straight);
+            folder.write(std::string("levels/") + name + ".lvl",
+                         name[0] == 'a' ? first : straightUpWins);
         }
         here.emplace(folder.path());
         levelCatalog = buildCatalog(loadAllLevels);
