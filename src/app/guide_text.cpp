@@ -25,6 +25,7 @@ const std::vector<KeyRow>& keyRows() {
         {"O", "gravity-field view"},
         {"C", "centre-of-mass marker"},
         {"V", "trail of the last flight"},
+        {"B", "ghost of your best win on the level"},
         {"Left click", "influence of a planet, moon or black hole"},
         {"G", "hide / show the text"},
         {"D", "frames per second"},

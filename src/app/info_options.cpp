@@ -8,6 +8,7 @@ namespace velmora {
 namespace {
 
 constexpr const char* usage = R"(Usage: velmora [LEVEL]
+       velmora --replay FILE
        velmora --help | --version | --reset-progress
 
 Aim the ship resting on the start planet, set its launch speed, launch it and land it on
@@ -17,6 +18,11 @@ played in order; with it, only levels/LEVEL.lvl.
 Progress (levels won, best scores, fewest attempts) is kept in
 $XDG_DATA_HOME/velmora/progress.txt (~/.local/share/velmora/progress.txt by default);
 --reset-progress forgets it.
+
+Every finished attempt is kept as a replay: the best win of each level and the last
+attempt, in $XDG_DATA_HOME/velmora/replays/. The best win flies beside your ship as a
+faint ghost (B hides it). --replay FILE watches a replay (P holds it, the time keys and
+views work) and prints its outcome and whether it matches what was recorded.
 
 Controls:
   Left, Right       aim (hold Shift for fine steps)
@@ -28,6 +34,7 @@ Controls:
   L                 level select (Up, Down and Enter choose)
   T, O, C           trajectory preview, gravity-field view, centre of mass
   V                 trail of the last flight
+  B                 ghost of your best win on the level
   Left click        show the influence of a planet, moon or black hole
   G, D, W, F        hide the text, frames per second, wireframe, fullscreen
   M                 sound on or off

@@ -7,6 +7,7 @@
 #include "app/editor_entry.hpp"
 #include "app/entry.hpp"
 #include "app/info_options.hpp"
+#include "app/replay_option.hpp"
 #include "app/run_game.hpp"
 
 int main(int argc, char** argv) {
@@ -20,5 +21,12 @@ int main(int argc, char** argv) {
     if (const auto status = velmora::answerEditOption(arguments, std::cout)) {
         return *status;
     }
-    return velmora::runEntry(arguments, std::cin, velmora::runGame);
+    const auto watch = [](velmora::Level& level, const velmora::Replay& replay) {
+        return velmora::runGame(level, &replay);
+    };
+    if (const auto status = velmora::answerReplayOption(arguments, std::cin, std::cout, watch)) {
+        return *status;
+    }
+    return velmora::runEntry(arguments, std::cin,
+                             [](velmora::Level& level) { return velmora::runGame(level); });
 }

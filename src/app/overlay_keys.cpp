@@ -19,6 +19,31 @@ bool handleLevelSelectKey(Overlays& overlays, int key, std::size_t levelCount) {
             overlays.chosenLevel = overlays.cursor;
             overlays.levelSelectShown = false;
             return true;
+        case GLFW_KEY_SPACE:
+            overlays.watchLevel = overlays.cursor;
+            overlays.levelSelectShown = false;
+            return true;
+        default:
+            return false;
+    }
+}
+
+// While a replay plays, the keys that fly the ship do nothing, and P holds the replay.
+bool handleWatchingKey(Overlays& overlays, int key) {
+    switch (key) {
+        case GLFW_KEY_P:
+            overlays.watchPaused = !overlays.watchPaused;
+            return true;
+        case GLFW_KEY_SPACE:
+        case GLFW_KEY_UP:
+        case GLFW_KEY_DOWN:
+        case GLFW_KEY_LEFT:
+        case GLFW_KEY_RIGHT:
+            return true;
+        case GLFW_KEY_N:
+        case GLFW_KEY_R:
+        case GLFW_KEY_L:
+            return overlays.watchOnly;
         default:
             return false;
     }
@@ -53,6 +78,9 @@ bool handleOverlayKey(Overlays& overlays, int key, int action, std::uint32_t cur
     if (!press) {
         return overlays.open() && action == GLFW_REPEAT && !passesOverlay(key);
     }
+    if (overlays.watching && !overlays.levelSelectShown && handleWatchingKey(overlays, key)) {
+        return true;
+    }
     switch (key) {
         case GLFW_KEY_H:
         case GLFW_KEY_F1:
@@ -69,6 +97,9 @@ bool handleOverlayKey(Overlays& overlays, int key, int action, std::uint32_t cur
             return true;
         case GLFW_KEY_E:
             overlays.editRequested = true;
+            return true;
+        case GLFW_KEY_B:
+            overlays.ghostShown = !overlays.ghostShown;
             return true;
         default:
             // Nothing reaches the game under an open overlay.

@@ -1,5 +1,6 @@
 // The keys added around the game's own key table: the keys overlay (H, F1), the level
-// select (L), the flight trail (V) and the editor (E). Their state stays out of the InputState.
+// select (L), the flight trail (V), the editor (E), the ghost (B) and the keys of watching
+// a replay. Their state stays out of the InputState.
 #pragma once
 
 #include <cstddef>
@@ -12,6 +13,16 @@ struct Overlays {
     bool keysShown = false;
     bool levelSelectShown = false;
     bool trailShown = true;
+    // The ghost of the best win flies beside the player's ship, once there is a win.
+    bool ghostShown = true;
+    // A replay is being watched: its own inputs fly the ship, and P stops and starts the
+    // watching instead of the game.
+    bool watching = false;
+    bool watchPaused = false;
+    // Watching is all there is (velmora --replay): the level keys stay out of it.
+    bool watchOnly = false;
+    // A level whose kept best win was chosen in the level select, to watch.
+    std::optional<std::uint32_t> watchLevel;
     // The highlighted row of the level select.
     std::uint32_t cursor = 0;
     // E: the loop opens the level being played in the editor.

@@ -108,16 +108,17 @@ void drawLevelSelect(const Programs& programs, const Overlays& overlays,
     drawCentred(programs.textProgram, campaignText(campaignTotal(keeper.progress(), levelCatalog)),
                 y, smallScale, textColor);
     y -= rowHeight;
-    const std::string_view help = keeper.saveProblem()
-                                      ? "Progress cannot be saved   Up/Down, Enter: play   L: close"
-                                      : "Up/Down, Enter: play   L: close";
+    const std::string_view help =
+        keeper.saveProblem()
+            ? "Progress cannot be saved   Up/Down, Enter: play   Space: watch win   L: close"
+            : "Up/Down, Enter: play   Space: watch win   L: close";
     drawCentred(programs.textProgram, help, y, smallScale, dimColor);
 }
 
 }  // namespace
 
 PlayerGuide::PlayerGuide(const Game& game, std::ostream& out)
-    : watcher(game), keeper(progressFolderFromEnvironment(), out) {}
+    : watcher(game), keeper(progressFolderFromEnvironment(), out), replays(game, out) {}
 
 void PlayerGuide::beforeRequests(Game& game) {
     if (overlays.chosenLevel && !levelCatalog.empty()) {
@@ -133,11 +134,13 @@ void PlayerGuide::beforeRequests(Game& game) {
 
 void PlayerGuide::afterRequest(const Game& game, const RequestOutcome& outcome) {
     watcher.afterRequest(game, outcome);
+    replays.afterRequest(game, outcome.reloaded);
     keepNews();
 }
 
 void PlayerGuide::afterTick(const Game& game) {
     watcher.afterTick(game);
+    replays.afterTick(game);
     keepNews();
 }
 
@@ -151,6 +154,10 @@ void PlayerGuide::keepNews() {
 const std::vector<Vec2>& PlayerGuide::shownTrail() const {
     static const std::vector<Vec2> none;
     return overlays.trailShown ? watcher.trail().finished() : none;
+}
+
+std::optional<GhostPicture> PlayerGuide::shownGhost() const {
+    return overlays.ghostShown ? replays.ghostPicture() : std::nullopt;
 }
 
 void PlayerGuide::draw(const Programs& programs, const Game& game) const {

@@ -7,6 +7,7 @@
 #include <iosfwd>
 #include <vector>
 
+#include "app/attempt_replays.hpp"
 #include "app/overlay_keys.hpp"
 #include "progress/progress_keeper.hpp"
 #include "render/programs.hpp"
@@ -29,6 +30,8 @@ class PlayerGuide {
 
     // The path to draw under the trajectory preview; empty while the trail is off.
     const std::vector<Vec2>& shownTrail() const;
+    // The ghost of the best win, while it is on and flying or landed.
+    std::optional<GhostPicture> shownGhost() const;
 
     // The added lines (with the HUD, while it is shown) and the open overlay.
     void draw(const Programs& programs, const Game& game) const;
@@ -36,6 +39,7 @@ class PlayerGuide {
     Overlays overlays;
     AttemptWatcher watcher;
     ProgressKeeper keeper;
+    AttemptReplays replays;
 
   private:
     void keepNews();

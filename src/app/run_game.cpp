@@ -1,6 +1,9 @@
 #include "app/run_game.hpp"
 
+#include <algorithm>
 #include <iostream>
+#include <optional>
+#include <utility>
 
 #include "app/edit_from_game.hpp"
 #include "app/game_sound.hpp"
@@ -9,7 +12,9 @@
 #include "app/input_callbacks.hpp"
 #include "app/messages.hpp"
 #include "app/player_guide.hpp"
+#include "app/replay_watch.hpp"
 #include "app/world_frame.hpp"
+#include "levels/level_catalog.hpp"
 #include "render/gl.hpp"
 #include "render/programs.hpp"
 #include "render/render_state.hpp"
@@ -25,17 +30,87 @@ namespace {
 
 constexpr unsigned starDensity = 2;
 
-// Runs frames until the window is asked to close or no level is left to play.
+// What the viewer of a replay may not ask of the ship: the replay flies it.
+void dropFlightRequests(InputState& input) {
+    input.spacePressed = false;
+    input.upPressed = false;
+    input.downPressed = false;
+    input.leftTurns = PendingTurns{};
+    input.rightTurns = PendingTurns{};
+    input.rotateLeftHeld = false;
+    input.rotateRightHeld = false;
+    std::erase_if(input.presses, [](const RequestPress& press) {
+        return press.request != Request::NextLevel && press.request != Request::Restart;
+    });
+}
+
+// A restart or another level: the viewer goes back to playing.
+bool asksForLevel(const InputState& input) {
+    return std::ranges::any_of(input.presses, [](const RequestPress& press) {
+        return press.request == Request::NextLevel || press.request == Request::Restart;
+    });
+}
+
+// A level chosen to watch in the level select: loaded the way the next-level key loads it.
+void requestLevel(Game& game, std::uint32_t chosen) {
+    const auto count = static_cast<std::uint32_t>(levelCatalog.size());
+    levelIndex = chosen % count == 0 ? count - 1 : chosen % count - 1;
+    game.input.levelChangeRequested = true;
+    game.input.restartRequested = false;
+}
+
+// Runs frames until the window is asked to close or no level is left to play. With a
+// replay to watch, from the first frame on.
 void runFrames(GLFWwindow* window, Game& game, const Programs& programs, StarField& stars, Hud& hud,
-               PlayerGuide& guide, GameSound& sound, const Clock& clock) {
+               PlayerGuide& guide, GameSound& sound, const Clock& clock, const Replay* watchFirst) {
+    Overlays& overlays = guide.overlays;
+    std::optional<ReplayWatch> watch;
+    bool watchChosen = false;
     while (!glfwWindowShouldClose(window)) {
         game.beginFrame(clock());
-        guide.beforeRequests(game);
-        const FrameEvent event =
-            game.handleRequests([&guide, &sound](const Game& handled, const RequestOutcome& done) {
-                guide.afterRequest(handled, done);
+        if (watchFirst != nullptr) {
+            overlays.watching = true;
+            overlays.watchOnly = true;
+            watch.emplace(*watchFirst, game);
+            watchFirst = nullptr;
+        }
+        if (overlays.watchLevel && !levelCatalog.empty() && !overlays.watchOnly) {
+            requestLevel(game, *overlays.watchLevel);
+            watchChosen = true;
+        }
+        overlays.watchLevel.reset();
+        if (watch &&
+            (game.input.levelChangeRequested || overlays.chosenLevel || asksForLevel(game.input))) {
+            // Back to playing: what the viewer asked for is the player's again.
+            watch.reset();
+            overlays.watching = false;
+            overlays.watchPaused = false;
+        }
+        if (watch) {
+            dropFlightRequests(game.input);
+        } else {
+            guide.beforeRequests(game);
+        }
+        const bool watching = watch.has_value();
+        const FrameEvent event = game.handleRequests(
+            [&guide, &sound, watching](const Game& handled, const RequestOutcome& done) {
+                if (!watching) {
+                    guide.afterRequest(handled, done);
+                }
                 sound.observe(handled);
             });
+        if (!watching) {
+            // A pause toggled this frame without any request is an input of the next tick too.
+            guide.replays.afterRequest(game, false);
+        }
+        if (std::exchange(watchChosen, false)) {
+            if (auto best = guide.replays.keeper.bestWin(game.level.name, game.level.contentHash)) {
+                overlays.watching = true;
+                watch.emplace(std::move(*best), game);
+            } else {
+                std::cout << "No kept win on " << game.level.name << " to watch\n";
+            }
+        }
         switch (event) {
             case FrameEvent::NextLevelLoaded:
                 stars = generateStars(starDensity, clock());
@@ -47,11 +122,20 @@ void runFrames(GLFWwindow* window, Game& game, const Programs& programs, StarFie
                 break;
         }
         sound.observe(game);
-        advanceWorld(game, guide.overlays, [&guide, &sound](const Game& ticked) {
-            guide.afterTick(ticked);
-            sound.observe(ticked);
-        });
-        drawScene(programs, game, stars, clock, guide.shownTrail());
+        if (watch) {
+            watch->runTicks(game, overlays.watchPaused || overlays.open(),
+                            [&sound](const Game& ticked) { sound.observe(ticked); });
+            if (const auto line = watch->takeEndLine(game)) {
+                std::cout << *line << '\n';
+            }
+        } else {
+            advanceWorld(game, guide.overlays, [&guide, &sound](const Game& ticked) {
+                guide.afterTick(ticked);
+                sound.observe(ticked);
+            });
+        }
+        const std::optional<GhostPicture> ghost = watch ? std::nullopt : guide.shownGhost();
+        drawScene(programs, game, stars, clock, guide.shownTrail(), ghost ? &*ghost : nullptr);
         // The text is what tells the player how the attempt went: it stands over every
         // body and over the field view.
         beginTextLayer();
@@ -59,6 +143,9 @@ void runFrames(GLFWwindow* window, Game& game, const Programs& programs, StarFie
             hud.draw(programs, game);
         }
         guide.draw(programs, game);
+        if (watch && game.input.hudVisible) {
+            watch->drawLabel(programs, overlays.watchPaused);
+        }
         glfwSwapBuffers(window);
         glfwPollEvents();
         if (guide.overlays.editRequested) {
@@ -71,11 +158,18 @@ void runFrames(GLFWwindow* window, Game& game, const Programs& programs, StarFie
             game.input.restartRequested = true;
         }
     }
+    if (watch && !game.session.gameOver) {
+        std::cout << watch->stoppedLine() << '\n';
+    }
 }
 
 }  // namespace
 
 int runGame(Level& level) {
+    return runGame(level, nullptr);
+}
+
+int runGame(Level& level, const Replay* watch) {
     const Clock clock = [] { return glfwGetTime(); };
     // Made before the window system starts, while the clock still reads 0: the first
     // star field and the marker's first angle are the same in every run.
@@ -101,7 +195,7 @@ int runGame(Level& level) {
     glfwSetWindowUserPointer(window, &guide.overlays);
     GameSound sound = GameSound::open(std::cout);
 
-    runFrames(window, game, programs, stars, hud, guide, sound, clock);
+    runFrames(window, game, programs, stars, hud, guide, sound, clock, watch);
     glfwSetWindowUserPointer(window, nullptr);
 
     glfwTerminate();

@@ -1,6 +1,7 @@
 // The game: set-up, the frame loop and the teardown, on a loaded and registered level.
 #pragma once
 
+#include "replay/replay.hpp"
 #include "world/level.hpp"
 
 namespace velmora {
@@ -8,5 +9,7 @@ namespace velmora {
 // The exit status: 0 once the window was closed (or no level is left to play), -1 when
 // the window or the OpenGL functions could not be had.
 int runGame(Level& level);
+// The same, watching a replay on the level from the start, and nothing else.
+int runGame(Level& level, const Replay* watch);
 
 }  // namespace velmora

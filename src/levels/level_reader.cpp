@@ -9,6 +9,7 @@
 #include <iterator>
 #include <optional>
 
+#include "levels/content_hash.hpp"
 #include "levels/level_limits.hpp"
 #include "levels/terminal_text.hpp"
 #include "world/constants.hpp"
@@ -138,6 +139,8 @@ class Reader {
         : tokens(text), path(shownName(path)), out(out) {}
 
     bool failed() const { return failure; }
+    // Every value read so far, in file order.
+    std::uint64_t contentHash() const { return hash.value(); }
 
     std::uint32_t count(const std::string& what) {
         return read<std::uint32_t>(what, "a whole number", asCount);
@@ -175,6 +178,7 @@ class Reader {
             fail(token.line, message);
             return T{};
         }
+        hash.add(*parsed.value);
         return *parsed.value;
     }
 
@@ -187,6 +191,7 @@ class Reader {
     std::string path;
     std::ostream& out;
     bool failure = false;
+    ContentHash hash;
 };
 
 // Counts the bodies a level declares, section by section, and refuses the count that
@@ -345,6 +350,7 @@ Level parse(std::string_view text, std::string_view path, std::ostream& out, Lev
     if (in.failed()) {
         level.valid = false;
     }
+    level.contentHash = in.contentHash();
     return level;
 }
 

@@ -16,6 +16,8 @@ constexpr float shipSize = 20.0f;
 constexpr Vec3 boxColor{152.0f, 80.0f, 6.0f};
 constexpr float boxSize = 5.0f;
 constexpr float bodyDepth = 0.5f;
+constexpr Vec3 ghostColor{118.0f, 96.0f, 168.0f};
+constexpr float ghostDepth = 0.45f;
 
 constexpr Vec3 trajectoryColor{114.0f, 191.0f, 68.0f};
 constexpr float trajectoryDepth = -0.25f;
@@ -36,6 +38,11 @@ Vec2 onRim(Vec2 centre, double angle, double alongX, double alongY) {
 void draw(const SpaceShip& ship, GLuint program) {
     useProgram(program, shipColor);
     drawMesh(shipShape, program, placement(ship.position, bodyDepth, ship.heading, shipSize));
+}
+
+void drawGhostShip(Vec2 position, float heading, GLuint program) {
+    useProgram(program, ghostColor);
+    drawMesh(shipShape, program, placement(position, ghostDepth, heading, shipSize));
 }
 
 void draw(const Box& box, GLuint program) {

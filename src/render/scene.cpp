@@ -54,7 +54,7 @@ void drawMarks(const std::vector<Body>& bodies, GLuint program) {
 }  // namespace
 
 void drawScene(const Programs& programs, Game& game, const StarField& stars, const Clock& clock,
-               std::span<const Vec2> trail) {
+               std::span<const Vec2> trail, const GhostPicture* ghost) {
     const Level& level = game.level;
     const InputState& input = game.input;
     const Selection& selection = game.session.selection;
@@ -70,6 +70,10 @@ void drawScene(const Programs& programs, Game& game, const StarField& stars, con
     drawSelected(level.blackHoles, selection.selectedBlackHole, programs.gravFieldProgram);
 
     drawTrail(trail, programs.simpleProgram);
+    if (ghost != nullptr) {
+        drawTrail(ghost->trail, programs.simpleProgram, ghostTrailColor);
+        drawGhostShip(ghost->position, ghost->heading, programs.simpleProgram);
+    }
     if (input.showTrajectory) {
         draw(game.trajectory, programs.simpleProgram);
     }

@@ -9,11 +9,19 @@
 
 namespace velmora {
 
+// The ship of a kept win flying beside the player's: where it is and the path behind it.
+struct GhostPicture {
+    Vec2 position{0.0f, 0.0f};
+    float heading = 0.0f;
+    std::span<const Vec2> trail;
+};
+
 // Clears the frame and draws the stars, picked influence discs, trajectory, ship, target
 // marker, point-mass discs, planets, moons, black holes, boxes, mark discs and, when shown,
 // the centre of mass and the field view (sampled afresh from the level's registry).
-// A trail, when given, is the path of the last finished flight, drawn under the preview.
+// A trail, when given, is the path of the last finished flight, drawn under the preview;
+// a ghost, when given, is drawn faintly with its own trail behind the player's ship.
 void drawScene(const Programs& programs, Game& game, const StarField& stars, const Clock& clock,
-               std::span<const Vec2> trail = {});
+               std::span<const Vec2> trail = {}, const GhostPicture* ghost = nullptr);
 
 }  // namespace velmora

@@ -15,10 +15,14 @@ constexpr float trailDepth = -0.3f;
 }  // namespace
 
 void drawTrail(std::span<const Vec2> points, GLuint program) {
+    drawTrail(points, program, trailColor);
+}
+
+void drawTrail(std::span<const Vec2> points, GLuint program, Vec3 color) {
     if (points.size() < 2) {
         return;
     }
-    useProgram(program, trailColor);
+    useProgram(program, color);
     static VertexArray path(VertexLayout::Positions);
     path.upload(points.data(), points.size_bytes(), GL_STREAM_DRAW);
     setUniform(program, "model", translateMatrix(identityMatrix(), Vec3{0.0f, 0.0f, trailDepth}));

@@ -50,6 +50,7 @@ Level Level::clone() const {
     copy.name = name;
     copy.valid = valid;
     copy.score = score;
+    copy.contentHash = contentHash;
     copy.pointMasses = pointMasses;
     copy.planets = planets;
     copy.moons = moons;

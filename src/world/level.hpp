@@ -21,6 +21,9 @@ class Level {
     // False when the file declares fewer than two planets or cannot be read as a level.
     bool valid = true;
     std::uint32_t score = 0;
+    // The fingerprint of the values the level was read from (see levels/content_hash.hpp);
+    // 0 for a level not read from a file.
+    std::uint64_t contentHash = 0;
     std::vector<PointMass> pointMasses;
     // Planet 0 is the start planet, planet 1 the target planet.
     std::vector<Planet> planets;

@@ -34,6 +34,15 @@ const std::string_view toolUsage =
     "      Draw the outcome of every aim a player can set (angle across, speed down)\n"
     "      and print a summary: share of winning aims, separate winning windows, the\n"
     "      widest window. Stopped by --time-limit: the aims played so far, exit status 3.\n"
+    "  replay FILE [--level LEVELFILE]\n"
+    "      Play a replay file on its level (levels/NAME.lvl, or LEVELFILE) and print the\n"
+    "      result as simulate does, then: matches, level changed (not the level it was\n"
+    "      recorded on), or outcome differs (recorded with VERSION). Exit status 0 only\n"
+    "      for a match, 1 otherwise.\n"
+    "  render FILE -o OUT.png --replay REPLAY\n"
+    "      Draw the level with the flight of a replay file.\n"
+    "  solve FILE --replay OUT.replay\n"
+    "      Also write the winning shot as a replay file, a proof to hand along.\n"
     "  --help\n"
     "      Print this help.\n"
     "\n"
@@ -90,9 +99,11 @@ bool takesOption(ToolCommand command, std::string_view option) {
         case ToolCommand::Simulate:
             return isShotOption(option);
         case ToolCommand::Solve:
-            return option == "--time-limit";
+            return option == "--time-limit" || option == "--replay";
         case ToolCommand::Render:
-            return isShotOption(option) || option == "--output";
+            return isShotOption(option) || option == "--output" || option == "--replay";
+        case ToolCommand::Replay:
+            return option == "--level";
         case ToolCommand::Map:
             return option == "--time-limit" || option == "--output";
         case ToolCommand::Help:
@@ -113,6 +124,8 @@ std::optional<ToolCommand> commandNamed(std::string_view name) {
         return ToolCommand::Render;
     if (name == "map")
         return ToolCommand::Map;
+    if (name == "replay")
+        return ToolCommand::Replay;
     return std::nullopt;
 }
 
@@ -220,6 +233,14 @@ class Parser {
             if (value.empty())
                 return std::string("--output needs a file name");
             result.output = std::string(value);
+        } else if (option == "--replay") {
+            if (value.empty())
+                return std::string("--replay needs a file name");
+            result.replayFile = std::string(value);
+        } else if (option == "--level") {
+            if (value.empty())
+                return std::string("--level needs a file name");
+            result.levelFile = std::string(value);
         }
         return std::nullopt;
     }
@@ -240,7 +261,13 @@ class Parser {
                 if (!speedGiven)
                     return "simulate needs --speed S";
                 return std::nullopt;
+            case ToolCommand::Replay:
+                if (result.files.size() != 1)
+                    return "replay needs exactly one replay file";
+                return std::nullopt;
             case ToolCommand::Render:
+                if (!result.replayFile.empty() && (angleGiven || speedGiven || flightDetailGiven))
+                    return "render draws either a shot or --replay, not both";
                 if (angleGiven != speedGiven)
                     return "render needs --angle and --speed together";
                 if (flightDetailGiven && !angleGiven)

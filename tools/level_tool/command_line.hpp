@@ -12,7 +12,7 @@
 
 namespace velmora {
 
-enum class ToolCommand { Help, Check, Simulate, Solve, Render, Map };
+enum class ToolCommand { Help, Check, Simulate, Solve, Render, Map, Replay };
 
 // The longest --time-limit, in seconds (about 116 days): far below any clock overflow.
 inline constexpr double maxTimeLimitSeconds = 10'000'000.0;
@@ -27,6 +27,10 @@ struct ToolArguments {
     std::string output;
     // solve and map: stop after this many seconds.
     std::optional<double> timeLimit;
+    // render: the replay to draw; solve: where to write the shot as a replay.
+    std::string replayFile;
+    // replay: the level file to play it on instead of levels/NAME.lvl.
+    std::string levelFile;
 };
 
 struct ParsedArguments {

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "analysis/attempt.hpp"
+#include "replay/replay.hpp"
 
 namespace velmora {
 
@@ -25,12 +26,30 @@ struct LongRun {
     std::FILE* progressTerminal = nullptr;
 };
 
-// "angle: A speed: S ticks: N window: W", or "no winning shot" with status 1.
-int solveLevel(const std::string& file, const LongRun& run, std::ostream& out, std::ostream& err);
+// "angle: A speed: S ticks: N window: W", or "no winning shot" with status 1. With a
+// replay file named, the winning shot is also written there as a replay.
+int solveLevel(const std::string& file, const LongRun& run, std::ostream& out, std::ostream& err,
+               const std::string& replayOutput = {});
 
-// The level's picture, with the shot's flight when one is given.
-int renderLevel(const std::string& file, const std::optional<Shot>& shot, const std::string& output,
+// What the level's picture shows beside the level: nothing, a shot or a replay.
+struct RenderedFlight {
+    std::optional<Shot> shot;
+    std::string replayFile;
+};
+
+// The level's picture, with the shot's or the replay's flight when one is given.
+int renderLevel(const std::string& file, const RenderedFlight& flight, const std::string& output,
                 std::ostream& err);
+
+// Plays a replay file on its level (levels/NAME.lvl, or levelFile): the result as simulate
+// prints it, then "matches" (status 0), "level changed" or "outcome differs (recorded
+// with VERSION)" (status 1).
+int replayLevel(const std::string& file, const std::string& levelFile, std::ostream& out,
+                std::ostream& err);
+// The replay in a file, or the one "Error: " line on err that says why there is none.
+std::optional<Replay> readReplayFor(const std::string& file, std::ostream& err);
+// The level file a replay is played on: levelFile, or levels/NAME.lvl when it is empty.
+std::string replayLevelFile(const Replay& replay, const std::string& levelFile);
 
 // The win map's picture and its one-line summary.
 int mapLevel(const std::string& file, const std::string& output, const LongRun& run,

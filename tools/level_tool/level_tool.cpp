@@ -24,12 +24,15 @@ int runLevelTool(std::span<const std::string_view> args, std::ostream& out, std:
         case ToolCommand::Simulate:
             return simulateLevel(arguments.files.front(), arguments.shot, out, err);
         case ToolCommand::Solve:
-            return solveLevel(arguments.files.front(), run, out, err);
+            return solveLevel(arguments.files.front(), run, out, err, arguments.replayFile);
         case ToolCommand::Render:
             return renderLevel(
                 arguments.files.front(),
-                arguments.shotGiven ? std::optional<Shot>(arguments.shot) : std::nullopt,
+                {arguments.shotGiven ? std::optional<Shot>(arguments.shot) : std::nullopt,
+                 arguments.replayFile},
                 arguments.output, err);
+        case ToolCommand::Replay:
+            return replayLevel(arguments.files.front(), arguments.levelFile, out, err);
         case ToolCommand::Map:
             return mapLevel(arguments.files.front(), arguments.output, run, out, err);
     }

@@ -5,6 +5,8 @@
 #include "commands.hpp"
 #include "level_picture.hpp"
 #include "png_file.hpp"
+#include "replay/replay_text.hpp"
+#include "replay_trace.hpp"
 
 namespace velmora {
 namespace {
@@ -18,8 +20,14 @@ std::string shotCaption(const std::string& levelName, const Shot& shot) {
 
 }  // namespace
 
-int renderLevel(const std::string& file, const std::optional<Shot>& shot, const std::string& output,
+int renderLevel(const std::string& file, const RenderedFlight& rendered, const std::string& output,
                 std::ostream& err) {
+    std::optional<Replay> replay;
+    if (!rendered.replayFile.empty()) {
+        replay = readReplayFor(rendered.replayFile, err);
+        if (!replay)
+            return exitUsage;
+    }
     const auto inspection = playableLevel(file, err);
     if (!inspection)
         return exitUsage;
@@ -29,10 +37,18 @@ int renderLevel(const std::string& file, const std::optional<Shot>& shot, const 
         return exitUsage;
     }
     std::optional<FlightTrace> flight;
-    if (shot)
-        flight = traceFlight(level, *shot);
-    const CairoSurface picture = drawLevelPicture(
-        level, flight ? &*flight : nullptr, shot ? shotCaption(level.name, *shot) : level.name);
+    std::string caption = level.name;
+    if (rendered.shot) {
+        flight = traceFlight(level, *rendered.shot);
+        caption = shotCaption(level.name, *rendered.shot);
+    } else if (replay) {
+        flight = traceReplay(level, *replay);
+        caption = level.name + ": replay, angle " + tenthsText(replay->aimTenths) + ", speed " +
+                  tenthsText(replay->speedTenths);
+        if (level.contentHash != replay->levelHash)
+            caption += " (recorded on another version of the level)";
+    }
+    const CairoSurface picture = drawLevelPicture(level, flight ? &*flight : nullptr, caption);
     if (const auto failure = writePng(picture.get(), output)) {
         err << "Error: " << *failure << '\n';
         return exitUsage;

@@ -4,13 +4,43 @@
 #include "command_support.hpp"
 #include "commands.hpp"
 #include "long_run.hpp"
+#include "png_file.hpp"
+#include "replay/replay_file.hpp"
+#include "replay/replay_player.hpp"
 
 namespace velmora {
 
-int solveLevel(const std::string& file, const LongRun& run, std::ostream& out, std::ostream& err) {
+namespace {
+
+// The solver's shot as the game would record it: launched at once, nothing else pressed;
+// its outcome is the one playing it gives.
+Replay solutionReplay(const Level& level, const Solution& solution) {
+    Replay replay;
+    replay.programVersion = VELMORA_VERSION;
+    replay.levelName = level.name;
+    replay.levelHash = level.contentHash;
+    replay.aimTenths = static_cast<std::int32_t>(solution.angleTenths);
+    replay.speedTenths = static_cast<std::int32_t>(solution.speedTenths);
+    replay.outcome.ticks = solution.ticks;
+    const ReplayPlayback playback = playReplay(level, replay);
+    replay.outcome = {playback.end.value_or(AttemptEnd::Lost), playback.ticks, playback.score};
+    return replay;
+}
+
+}  // namespace
+
+int solveLevel(const std::string& file, const LongRun& run, std::ostream& out, std::ostream& err,
+               const std::string& replayOutput) {
     const auto inspection = playableLevel(file, err);
     if (!inspection)
         return exitUsage;
+    // Told before the search, not after it.
+    if (!replayOutput.empty()) {
+        if (const auto failure = checkWritable(replayOutput)) {
+            err << "Error: " << *failure << '\n';
+            return exitUsage;
+        }
+    }
     const SearchResult result = searchWithin(
         run, [&](const SolveOptions& options) { return solveWithin(inspection->level, options); });
     const std::optional<Solution>& solution = result.best;
@@ -23,6 +53,13 @@ int solveLevel(const std::string& file, const LongRun& run, std::ostream& out, s
     if (result.stopped)
         out << " (stopped at the limit: the widest window seen so far)";
     out << '\n';
+    if (!replayOutput.empty()) {
+        if (const auto failure =
+                writeReplayFile(replayOutput, solutionReplay(inspection->level, *solution))) {
+            err << "Error: " << replayOutput << " cannot be written (" << *failure << ")\n";
+            return exitUsage;
+        }
+    }
     return result.stopped ? exitStopped : exitOk;
 }
 

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Replays end to end: a win on level 01 is kept as a replay that the level tool proves;
+# the next attempt flies beside its ghost; `velmora --replay` plays it to the same banner.
+source "$(dirname "$0")/lib.sh"
+setup_workdir
+cp "$SOURCE_DIR/levels/01-first-flight.lvl" "$WORK/levels/"
+VELMORA_LEVEL=$(realpath "$VELMORA_LEVEL")
+replays="$XDG_DATA_HOME/velmora/replays"
+best="$replays/best-01-first-flight.replay"
+readonly REGION_REPLAY_LABEL='300x50+490+5'
+
+# The ship's first aim lands on the target of level 01.
+start_game
+key space
+wait_for_text "$REGION_BANNER" 'You ?won' 30
+stop_game
+[[ "$GAME_STATUS" == 0 ]] || fail "exit status $GAME_STATUS"
+[[ -f "$best" ]] || fail "no best win kept in $replays: $(ls -la "$replays" 2>&1)"
+[[ -f "$replays/last.replay" ]] || fail "no last attempt kept"
+cmp -s "$best" "$replays/last.replay" || fail "the only attempt is not both the best and the last"
+grep -qx 'result won' "$best" || fail "the kept replay is not a win: $(cat "$best")"
+ticks=$(sed -n 's/^ticks //p' "$best")
+
+verdict=$(cd "$WORK" && "$VELMORA_LEVEL" replay "$best") || fail "velmora-level replay: $verdict"
+[[ "$verdict" == "result: won ticks: $ticks score: 200"$'\n'"matches" ]] ||
+    fail "velmora-level replay printed: $verdict"
+
+# The next attempt, aimed 4 degrees to the right: the ghost flies the kept win beside it.
+start_game
+key Right Right Right Right
+key space
+sleep 1.5
+shot "$WORK/ghost.png"
+cp "$WORK/ghost.png" "${GHOST_SHOT:-/dev/null}" 2>/dev/null || true
+# The ghost's dart is drawn in one flat violet; the player's ship is grey.
+violet=$(convert "$WORK/ghost.png" -alpha off -fill white -fuzz 4% -opaque 'rgb(118,96,168)' \
+    -fill black +opaque white -format '%[fx:round(mean*w*h)]' info:)
+((violet >= 20)) || fail "no ghost in the picture: $violet violet pixels"
+# B hides it.
+key b
+sleep 0.5
+shot "$WORK/hidden.png"
+hidden=$(convert "$WORK/hidden.png" -alpha off -fill white -fuzz 4% -opaque 'rgb(118,96,168)' \
+    -fill black +opaque white -format '%[fx:round(mean*w*h)]' info:)
+((hidden < 5)) || fail "B left the ghost on screen: $hidden violet pixels"
+stop_game
+
+# Watching the kept win: it ends on the same banner and says that it matches.
+start_game --replay "$best"
+wait_for_text "$REGION_REPLAY_LABEL" 'Replay' 15
+wait_for_text "$REGION_BANNER" 'You ?won' 30
+wait_for_text "$REGION_REPLAY_LABEL" 'matches' 10
+stop_game
+[[ "$GAME_STATUS" == 0 ]] || fail "exit status $GAME_STATUS after --replay"
+grep -qx "Replay of 01-first-flight: result: won ticks: $ticks score: 200, matches" "$WORK/stdout" ||
+    fail "the replay's line"
+echo "ok"

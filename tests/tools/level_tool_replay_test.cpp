@@ -1,0 +1,179 @@
+// Replay files through the level tool: solve writes one, replay proves it or says what
+// changed, render draws it; files that cannot be used are one line and status 2.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "tool_run.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using velmora::testing_tool::runTool;
+using velmora::testing_tool::ToolRun;
+
+std::string contents(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void write(const fs::path& file, const std::string& text) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return text.replace(at, from.size(), to);
+}
+
+// A folder laid out like the game's: the level in levels/, its solved replay beside it.
+class ToolReplays : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder = fs::path(::testing::TempDir()) / ("velmora_replays_" + std::to_string(getpid()));
+        fs::remove_all(folder);
+        write(folder / "levels" / "narrow.lvl",
+              contents(fs::path(VELMORA_TOOL_FIXTURES) / "narrow.lvl"));
+        const ToolRun solved =
+            runTool({"solve", "levels/narrow.lvl", "--replay", "proof.replay"}, folder.string());
+        ASSERT_EQ(solved.status, 0) << solved.err;
+        static const std::regex line(
+            R"(angle: ([\d.]+) speed: ([\d.]+) ticks: (\d+) window: .*\n)");
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(solved.out, m, line)) << solved.out;
+        angle = m[1];
+        speed = m[2];
+        ticks = m[3];
+        proof = contents(folder / "proof.replay");
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    ToolRun run(const std::vector<std::string>& args) const {
+        return runTool(args, folder.string());
+    }
+
+    fs::path folder;
+    std::string angle, speed, ticks, proof;
+};
+
+TEST_F(ToolReplays, SolveWritesTheShotThatReplayProves) {
+    EXPECT_EQ(proof, "velmora replay 1\nprogram " VELMORA_VERSION "\nlevel narrow\nlevel-hash " +
+                         proof.substr(proof.find("level-hash ") + 11, 16) + "\naim " + angle +
+                         "\nspeed " + speed + "\nwait 0\nresult won\nticks " + ticks +
+                         "\nscore 200\n");
+    const ToolRun replay = run({"replay", "proof.replay"});
+    EXPECT_EQ(replay.status, 0) << replay.err;
+    const ToolRun simulated =
+        run({"simulate", "levels/narrow.lvl", "--angle", angle, "--speed", speed});
+    EXPECT_EQ(replay.out, simulated.out + "matches\n");
+    EXPECT_EQ(replay.err, "");
+}
+
+TEST_F(ToolReplays, SaysWhatChangedWithStatusOne) {
+    const std::string level = contents(folder / "levels" / "narrow.lvl");
+    write(folder / "elsewhere" / "renamed.lvl", "  " + level + "\n\n");
+    write(folder / "edited.lvl", replaced(level, "640", "641"));
+    write(folder / "slower.replay",
+          replaced(proof, "ticks " + ticks, "ticks " + std::to_string(std::stoi(ticks) + 1)));
+    write(folder / "old.replay", replaced(proof, "program " VELMORA_VERSION, "program 0.7.2"));
+    struct Case {
+        std::vector<std::string> args;
+        std::string verdict;
+        int status;
+    };
+    const Case cases[] = {
+        {{"replay", "proof.replay", "--level", "elsewhere/renamed.lvl"}, "matches", 0},
+        {{"replay", "proof.replay", "--level", "edited.lvl"}, "level changed", 1},
+        {{"replay", "slower.replay"}, "outcome differs (recorded with " VELMORA_VERSION ")", 1},
+        {{"replay", "--level=levels/narrow.lvl", "slower.replay"},
+         "outcome differs (recorded with " VELMORA_VERSION ")",
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[1] + " " + c.args.back());
+        const ToolRun replay = run(c.args);
+        EXPECT_EQ(replay.status, c.status) << replay.err;
+        const std::size_t lineEnd = replay.out.find('\n');
+        ASSERT_NE(lineEnd, std::string::npos) << replay.out;
+        EXPECT_TRUE(replay.out.starts_with("result: ")) << replay.out;
+        EXPECT_EQ(replay.out.substr(lineEnd + 1), c.verdict + "\n");
+    }
+    // Only the program that recorded it is named.
+    const ToolRun old = run({"replay", "old.replay", "--level", "edited.lvl"});
+    EXPECT_TRUE(old.out.ends_with("\nlevel changed\n")) << old.out;
+}
+
+TEST_F(ToolReplays, AFileThatCannotBeUsedIsOneLineAndStatusTwo) {
+    write(folder / "cut.replay", proof.substr(0, proof.size() - 3));
+    write(folder / "future.replay", replaced(proof, "velmora replay 1", "velmora replay 9"));
+    write(folder / "noise.replay", std::string(5000, '\x01'));
+    write(folder / "huge.replay", proof + std::string(2 << 20, ' '));
+    write(folder / "lost.replay", replaced(proof, "level narrow", "level gone"));
+    const std::pair<std::string, std::string> cases[] = {
+        {"cut.replay",
+         "Error: Replay cut.replay: line 10: the last line has no line end (cut short?)\n"},
+        {"future.replay",
+         "Error: Replay future.replay: line 1: format version '9' is not one this program reads "
+         "(it reads 1)\n"},
+        {"noise.replay",
+         "Error: Replay noise.replay: line 1: not a replay file (it does not start with 'velmora "
+         "replay')\n"},
+        {"huge.replay", "Error: Replay huge.replay: is far too large (" +
+                            std::to_string(proof.size() + (2 << 20)) + " bytes)\n"},
+        {"missing.replay", "Error: Replay missing.replay: no such file\n"},
+    };
+    for (const auto& [file, message] : cases) {
+        SCOPED_TRACE(file);
+        const std::string before = fs::exists(folder / file) ? contents(folder / file) : "";
+        const ToolRun replay = run({"replay", file});
+        EXPECT_EQ(replay.status, 2);
+        EXPECT_EQ(replay.out, "");
+        EXPECT_EQ(replay.err, message);
+        EXPECT_EQ(fs::exists(folder / file) ? contents(folder / file) : "", before);
+    }
+    const ToolRun noLevel = run({"replay", "lost.replay"});
+    EXPECT_EQ(noLevel.status, 2);
+    EXPECT_NE(noLevel.err.find("levels/gone.lvl"), std::string::npos) << noLevel.err;
+}
+
+TEST_F(ToolReplays, RenderDrawsTheReplaysFlight) {
+    const ToolRun drawn =
+        run({"render", "levels/narrow.lvl", "--replay", "proof.replay", "-o", "flight.png"});
+    EXPECT_EQ(drawn.status, 0) << drawn.err;
+    const ToolRun plain = run({"render", "levels/narrow.lvl", "-o", "plain.png"});
+    EXPECT_EQ(plain.status, 0) << plain.err;
+    EXPECT_TRUE(contents(folder / "flight.png").starts_with("\x89PNG"));
+    EXPECT_NE(contents(folder / "flight.png"), contents(folder / "plain.png"));
+}
+
+TEST(ToolReplayCommandLine, RefusesWrongUseWithOneLine) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"replay"}, "replay needs exactly one replay file"},
+        {{"replay", "a.replay", "b.replay"}, "replay needs exactly one replay file"},
+        {{"replay", "a.replay", "--level"}, "--level needs a value"},
+        {{"replay", "a.replay", "--angle", "90"},
+         "unknown option '--angle' for replay (try --help)"},
+        {{"render", "narrow.lvl", "-o", "x.png", "--replay", "a.replay", "--angle", "90", "--speed",
+          "3"},
+         "render draws either a shot or --replay, not both"},
+        {{"solve", "narrow.lvl", "--replay="}, "--replay needs a file name"},
+        {{"simulate", "narrow.lvl", "--angle", "90", "--speed", "3", "--replay", "a.replay"},
+         "unknown option '--replay' for simulate (try --help)"},
+    };
+    for (const auto& [args, message] : cases) {
+        const ToolRun run = runTool(args);
+        EXPECT_EQ(run.status, 2) << args[0];
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "velmora-level: " + message + "\n");
+    }
+}
+
+}  // namespace
