@@ -19,7 +19,7 @@ bool handleLevelSelectKey(Overlays& overlays, int key, std::size_t levelCount) {
             overlays.chosenLevel = overlays.cursor;
             overlays.levelSelectShown = false;
             return true;
-        case GLFW_KEY_SPACE:
+        case GLFW_KEY_W:
             overlays.watchLevel = overlays.cursor;
             overlays.levelSelectShown = false;
             return true;

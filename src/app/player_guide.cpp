@@ -110,8 +110,8 @@ void drawLevelSelect(const Programs& programs, const Overlays& overlays,
     y -= rowHeight;
     const std::string_view help =
         keeper.saveProblem()
-            ? "Progress cannot be saved   Up/Down, Enter: play   Space: watch win   L: close"
-            : "Up/Down, Enter: play   Space: watch win   L: close";
+            ? "Progress cannot be saved   Up/Down, Enter: play   W: watch win   L: close"
+            : "Up/Down, Enter: play   W: watch win   L: close";
     drawCentred(programs.textProgram, help, y, smallScale, dimColor);
 }
 

@@ -32,6 +32,44 @@ TEST(OverlayKeys, AddedKeysToggleAndTheGameKeepsItsOwn) {
     }
 }
 
+TEST(OverlayKeys, TheGhostKeyAndTheKeysOfWatchingAReplay) {
+    Overlays overlays;
+    EXPECT_TRUE(overlays.ghostShown) << "the ghost is on by default";
+    EXPECT_TRUE(press(overlays, GLFW_KEY_B));
+    EXPECT_FALSE(overlays.ghostShown);
+    EXPECT_TRUE(press(overlays, GLFW_KEY_B));
+    EXPECT_TRUE(overlays.ghostShown);
+
+    // W in the level select watches the highlighted level's kept win.
+    press(overlays, GLFW_KEY_L, 1);
+    press(overlays, GLFW_KEY_DOWN);
+    EXPECT_TRUE(press(overlays, GLFW_KEY_W));
+    EXPECT_EQ(overlays.watchLevel, 2u);
+    EXPECT_FALSE(overlays.levelSelectShown);
+    EXPECT_FALSE(overlays.chosenLevel);
+
+    // While watching, P holds the replay and the keys that fly the ship do nothing; the level
+    // keys go back to playing, unless watching is all there is.
+    overlays.watching = true;
+    EXPECT_TRUE(press(overlays, GLFW_KEY_P));
+    EXPECT_TRUE(overlays.watchPaused);
+    EXPECT_TRUE(press(overlays, GLFW_KEY_P));
+    EXPECT_FALSE(overlays.watchPaused);
+    for (const int key :
+         {GLFW_KEY_SPACE, GLFW_KEY_UP, GLFW_KEY_DOWN, GLFW_KEY_LEFT, GLFW_KEY_RIGHT}) {
+        EXPECT_TRUE(press(overlays, key)) << key;
+    }
+    for (const int key : {GLFW_KEY_T, GLFW_KEY_O, GLFW_KEY_RIGHT_BRACKET, GLFW_KEY_SLASH,
+                          GLFW_KEY_N, GLFW_KEY_R, GLFW_KEY_ESCAPE}) {
+        EXPECT_FALSE(press(overlays, key)) << key;
+    }
+    overlays.watchOnly = true;
+    for (const int key : {GLFW_KEY_N, GLFW_KEY_R, GLFW_KEY_L}) {
+        EXPECT_TRUE(press(overlays, key)) << key;
+    }
+    EXPECT_FALSE(overlays.levelSelectShown);
+}
+
 TEST(OverlayKeys, TheLevelSelectTakesUpDownAndEnterWhileOpen) {
     Overlays overlays;
     EXPECT_TRUE(press(overlays, GLFW_KEY_L, 1));
@@ -99,6 +137,7 @@ TEST(GuideText, TheKeysOverlayListsEveryKey) {
                             "O",
                             "C",
                             "V",
+                            "B",
                             "Left click",
                             "G",
                             "D",

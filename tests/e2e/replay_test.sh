@@ -8,6 +8,14 @@ VELMORA_LEVEL=$(realpath "$VELMORA_LEVEL")
 replays="$XDG_DATA_HOME/velmora/replays"
 best="$replays/best-01-first-flight.replay"
 readonly REGION_REPLAY_LABEL='300x50+490+5'
+# Between the two planets of level 01, where both flights pass.
+readonly REGION_FLIGHTS='200x380+540+180'
+
+# violet PICTURE: pixels of the ghost's flat violet in it.
+violet() {
+    convert "$1" -alpha off -fill white -fuzz 4% -opaque 'rgb(118,96,168)' \
+        -fill black +opaque white -format '%[fx:round(mean*w*h)]' info:
+}
 
 # The ship's first aim lands on the target of level 01.
 start_game
@@ -29,19 +37,18 @@ verdict=$(cd "$WORK" && "$VELMORA_LEVEL" replay "$best") || fail "velmora-level 
 start_game
 key Right Right Right Right
 key space
-sleep 1.5
+sleep 1.2
 shot "$WORK/ghost.png"
-cp "$WORK/ghost.png" "${GHOST_SHOT:-/dev/null}" 2>/dev/null || true
+[[ -z "${GHOST_SHOT:-}" ]] || cp "$WORK/ghost.png" "$GHOST_SHOT"
 # The ghost's dart is drawn in one flat violet; the player's ship is grey.
-violet=$(convert "$WORK/ghost.png" -alpha off -fill white -fuzz 4% -opaque 'rgb(118,96,168)' \
-    -fill black +opaque white -format '%[fx:round(mean*w*h)]' info:)
-((violet >= 20)) || fail "no ghost in the picture: $violet violet pixels"
+shot "$WORK/flights.png" "$REGION_FLIGHTS"
+seen=$(violet "$WORK/flights.png")
+((seen >= 20)) || fail "no ghost in the picture: $seen violet pixels"
 # B hides it.
 key b
-sleep 0.5
-shot "$WORK/hidden.png"
-hidden=$(convert "$WORK/hidden.png" -alpha off -fill white -fuzz 4% -opaque 'rgb(118,96,168)' \
-    -fill black +opaque white -format '%[fx:round(mean*w*h)]' info:)
+sleep 0.3
+shot "$WORK/hidden.png" "$REGION_FLIGHTS"
+hidden=$(violet "$WORK/hidden.png")
 ((hidden < 5)) || fail "B left the ghost on screen: $hidden violet pixels"
 stop_game
 

@@ -34,10 +34,11 @@ std::string replaced(std::string text, const std::string& from, const std::strin
     return text.replace(at, from.size(), to);
 }
 
-// A folder laid out like the game's: the level in levels/, its solved replay beside it.
+// A folder laid out like the game's: the level in levels/, its solved replay beside it;
+// solved once for all the tests.
 class ToolReplays : public ::testing::Test {
   protected:
-    void SetUp() override {
+    static void SetUpTestSuite() {
         folder = fs::path(::testing::TempDir()) / ("velmora_replays_" + std::to_string(getpid()));
         fs::remove_all(folder);
         write(folder / "levels" / "narrow.lvl",
@@ -45,7 +46,7 @@ class ToolReplays : public ::testing::Test {
         const ToolRun solved =
             runTool({"solve", "levels/narrow.lvl", "--replay", "proof.replay"}, folder.string());
         ASSERT_EQ(solved.status, 0) << solved.err;
-        static const std::regex line(
+        const std::regex line(
             R"(angle: ([\d.]+) speed: ([\d.]+) ticks: (\d+) window: .*\n)");
         std::smatch m;
         ASSERT_TRUE(std::regex_match(solved.out, m, line)) << solved.out;
