@@ -1,13 +1,13 @@
 #include "app/attempt_replays.hpp"
 
-#include "progress/progress_file.hpp"
+#include "storage/user_folders.hpp"
 
 namespace velmora {
 
 AttemptReplays::AttemptReplays(const Game& game, std::ostream& out)
     : keeper(
           [] {
-              const std::filesystem::path data = progressFolderFromEnvironment();
+              const std::filesystem::path data = userDataFolderFromEnvironment();
               return data.empty() ? data : data / replaysFolderName;
           }(),
           out),

@@ -4,10 +4,21 @@
 #include <utility>
 
 #include "replay/replay_file.hpp"
+#include "replay/replay_text.hpp"
+#include "storage/kept_file.hpp"
 
 namespace velmora {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// What a best-win file may hold: a win on the same level as the one to keep.
+bool keepsBest(const Replay& there, const Replay& replay) {
+    return there.outcome.end == AttemptEnd::Won && there.levelName == replay.levelName;
+}
+
+}  // namespace
 
 std::string bestReplayFileName(const std::string& levelName) {
     return "best-" + levelName + ".replay";
@@ -35,18 +46,17 @@ const std::optional<Replay>& ReplayKeeper::kept(const std::string& levelName) {
     }
     const fs::path file = bestFile(levelName);
     ReadReplay read = readReplayFile(file);
+    if (read.replay && !keepsBest(*read.replay, *read.replay)) {
+        read.message = "Replay " + file.string() + ": it is not a win";
+        read.replay.reset();
+    }
     if (read.replay && read.replay->levelName != levelName) {
         read.message = "Replay " + file.string() + ": it is a replay of another level (" +
                        read.replay->levelName + ")";
         read.replay.reset();
     }
-    if (read.replay && read.replay->outcome.end != AttemptEnd::Won) {
-        read.message = "Replay " + file.string() + ": it is not a win";
-        read.replay.reset();
-    }
     if (!read.replay && !read.missing) {
-        unusable.insert(file);
-        tell(read.message + "; it is left as it is and not used");
+        tell(read.message + "; it is not used, and set aside before a new win is kept");
     }
     slot = std::move(read.replay);
     return slot;
@@ -60,23 +70,33 @@ std::optional<Replay> ReplayKeeper::bestWin(const std::string& levelName, std::u
     return std::nullopt;
 }
 
-void ReplayKeeper::save(const fs::path& file, const Replay& replay) {
-    if (unusable.contains(file)) {
-        // Kept for whoever wants to look at it, under a name the game never reads.
-        fs::path aside = file;
-        aside += ".unreadable";
-        std::error_code error;
-        fs::rename(file, aside, error);
-        if (error && fs::exists(file)) {
-            return;
-        }
-        unusable.erase(file);
+void ReplayKeeper::save(const fs::path& file, const Replay& replay, bool onlyBetter) {
+    std::optional<Replay> betterThere;
+    const KeptFileOutcome outcome =
+        editKeptFile(file, largestReplayFile, [&](const WholeFile& current) {
+            KeptFileEdit edit{formatReplay(replay), false};
+            if (current.state != WholeFile::State::whole) {
+                return edit;
+            }
+            ParsedReplay there = parseReplay(current.text);
+            const bool usable = there.replay && (!onlyBetter || keepsBest(*there.replay, replay));
+            // Kept for whoever wants to look at it, under a name the game never reads.
+            edit.keepAside = !usable;
+            // Another game may have kept a better win meanwhile.
+            if (usable && onlyBetter && there.replay->levelHash == replay.levelHash &&
+                !betterWin(replay.outcome, there.replay->outcome)) {
+                edit.text.reset();
+                betterThere = std::move(there.replay);
+            }
+            return edit;
+        });
+    if (betterThere) {
+        best[replay.levelName] = std::move(betterThere);
     }
-    if (const auto failure = writeReplayFile(file, replay)) {
-        if (!saveFailureTold) {
-            saveFailureTold = true;
-            tell("Replay " + file.string() + " cannot be saved (" + *failure + ")");
-        }
+    if (outcome.failure && !saveFailureTold) {
+        saveFailureTold = true;
+        tell("Replay " + file.string() + " cannot be saved (" + outcome.failure->place.string() +
+             ": " + outcome.failure->reason + ")");
     }
 }
 
@@ -93,7 +113,7 @@ void ReplayKeeper::take(const RecordedAttempt& attempt) {
         return;
     }
     const Replay& replay = attempt.replay;
-    save(place / lastReplayFileName, replay);
+    save(place / lastReplayFileName, replay, false);
     if (replay.outcome.end != AttemptEnd::Won) {
         return;
     }
@@ -101,8 +121,8 @@ void ReplayKeeper::take(const RecordedAttempt& attempt) {
     const bool better = !current || current->levelHash != replay.levelHash ||
                         betterWin(replay.outcome, current->outcome);
     if (better) {
-        save(bestFile(replay.levelName), replay);
         best[replay.levelName] = replay;
+        save(bestFile(replay.levelName), replay, true);
     }
 }
 

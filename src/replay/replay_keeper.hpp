@@ -1,13 +1,12 @@
 // ReplayKeeper: the replays the game keeps for the player, in one folder: the best win
 // of each level and the last finished attempt. A file there that cannot be used is told
-// once, set aside and never written over; nothing here ever stops the game.
+// once and set aside, never written over; nothing here ever stops the game.
 #pragma once
 
 #include <filesystem>
 #include <iosfwd>
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 
 #include "replay/replay.hpp"
@@ -40,15 +39,14 @@ class ReplayKeeper {
   private:
     // The kept best on a level, whatever it was recorded on; read once.
     const std::optional<Replay>& kept(const std::string& levelName);
-    // Writes, setting a file that could not be read aside first.
-    void save(const std::filesystem::path& file, const Replay& replay);
+    // Writes under the file's lock, setting a file there that is not a usable replay aside
+    // first; with onlyBetter, not over a better win on the same contents.
+    void save(const std::filesystem::path& file, const Replay& replay, bool onlyBetter);
     void tell(const std::string& line);
 
     std::filesystem::path place;
     std::ostream& out;
     std::map<std::string, std::optional<Replay>> best;
-    // Files found unusable: never written over until set aside.
-    std::set<std::filesystem::path> unusable;
     bool saveFailureTold = false;
     bool unprovenTold = false;
 };

@@ -1,5 +1,5 @@
-// The replay module's reach into the player's files: a bounded read and a whole-file
-// replacement. One place to point at the shared per-user file module.
+// A replay file given by name (on the command line, or to share): read whole within a
+// bound, or replaced whole, through the per-user file module's reading and atomic replace.
 #pragma once
 
 #include <cstdint>
@@ -16,10 +16,10 @@ struct StoredText {
     std::string problem;
 };
 
-// Only a regular file of at most `limit` bytes is read.
+// Only a regular file of at most `limit` bytes is read; nothing is locked or created.
 StoredText readStoredText(const std::filesystem::path& file, std::uintmax_t limit);
 
-// Written beside the file, flushed and renamed over it; the folder is made first.
+// Written beside the file, flushed and renamed over it; a missing folder is made first.
 std::optional<std::string> replaceStoredText(const std::filesystem::path& file,
                                              const std::string& text);
 

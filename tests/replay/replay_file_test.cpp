@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "../levels/level_files.hpp"
 #include "replay/replay_file.hpp"
@@ -65,8 +66,8 @@ TEST(ReplayFile, TellsInOneLineWhyAFileCannotBeUsed) {
         {"garbage.replay",
          "Replay " + at +
              "garbage.replay: line 1: not a replay file (it does not start with 'velmora replay')"},
-        {"huge.replay", "Replay " + at + "huge.replay: is far too large (" +
-                            std::to_string(good.size() + largestReplayFile) + " bytes)"},
+        {"huge.replay", "Replay " + at + "huge.replay: cannot be read (larger than " +
+                            std::to_string(largestReplayFile) + " bytes)"},
         {"folder.replay", "Replay " + at + "folder.replay: cannot be read (not a regular file)"},
         {"missing.replay", "Replay " + at + "missing.replay: no such file"},
     };
@@ -126,14 +127,28 @@ TEST(ReplayKeeper, TellsABrokenFileOnceAndSetsItAsideBeforeKeepingANewWin) {
     EXPECT_EQ(keeper.bestWin("b", 7), std::nullopt);
     EXPECT_EQ(told.str(),
               "Replay " + broken.string() +
-                  ": line 3: the last line has no line end (cut short?); it is left as it is and "
-                  "not used\n"
+                  ": line 3: the last line has no line end (cut short?); it is not used, and set "
+                  "aside before a new win is kept\n"
                   "Replay " +
                   (folder.path() / "replays" / "best-b.replay").string() +
-                  ": it is a replay of another level (c); it is left as it is and not used\n");
+                  ": it is a replay of another level (c); it is not used, and set aside before a "
+                  "new win is kept\n");
     keeper.take({win("a", 500, 200), true});
     EXPECT_EQ(keeper.bestWin("a", 7), win("a", 500, 200));
-    EXPECT_EQ(contents(broken.string() + ".unreadable"), "velmora replay 1\nprogram 1.0.0\nlev");
+    std::vector<fs::path> aside;
+    for (const auto& entry : fs::directory_iterator(broken.parent_path())) {
+        if (entry.path().filename().string().starts_with("best-a.replay.damaged-")) {
+            aside.push_back(entry.path());
+        }
+    }
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(contents(aside[0]), "velmora replay 1\nprogram 1.0.0\nlev");
+    // Another game that kept a better win meanwhile keeps it.
+    ReplayKeeper other(folder.path() / "replays", told);
+    other.take({win("a", 300, 200), true});
+    keeper.take({win("a", 400, 200), true});
+    EXPECT_EQ(keeper.bestWin("a", 7), win("a", 300, 200));
+    EXPECT_EQ(readReplayFile(broken).replay, win("a", 300, 200));
 }
 
 TEST(ReplayKeeper, KeepsNothingThatDidNotProveItself) {

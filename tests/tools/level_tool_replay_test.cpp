@@ -55,14 +55,14 @@ class ToolReplays : public ::testing::Test {
         ticks = m[3];
         proof = contents(folder / "proof.replay");
     }
-    void TearDown() override { fs::remove_all(folder); }
+    static void TearDownTestSuite() { fs::remove_all(folder); }
 
-    ToolRun run(const std::vector<std::string>& args) const {
+    static ToolRun run(const std::vector<std::string>& args) {
         return runTool(args, folder.string());
     }
 
-    fs::path folder;
-    std::string angle, speed, ticks, proof;
+    static inline fs::path folder;
+    static inline std::string angle, speed, ticks, proof;
 };
 
 TEST_F(ToolReplays, SolveWritesTheShotThatReplayProves) {
@@ -127,8 +127,7 @@ TEST_F(ToolReplays, AFileThatCannotBeUsedIsOneLineAndStatusTwo) {
         {"noise.replay",
          "Error: Replay noise.replay: line 1: not a replay file (it does not start with 'velmora "
          "replay')\n"},
-        {"huge.replay", "Error: Replay huge.replay: is far too large (" +
-                            std::to_string(proof.size() + (2 << 20)) + " bytes)\n"},
+        {"huge.replay", "Error: Replay huge.replay: cannot be read (larger than 1048576 bytes)\n"},
         {"missing.replay", "Error: Replay missing.replay: no such file\n"},
     };
     for (const auto& [file, message] : cases) {
