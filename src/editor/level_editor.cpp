@@ -138,21 +138,28 @@ EditOutcome LevelEditor::commit(LevelFile next, std::optional<EditedBody> select
     return {};
 }
 
+// The new body is the last of its kind. Its count is taken before `next` is handed on:
+// the order in which a call's arguments are evaluated is up to the compiler, and a count
+// read after the move would be that of an emptied level.
+EditOutcome LevelEditor::commitAdded(LevelFile next, EditKind kind, std::size_t count) {
+    return commit(std::move(next), EditedBody{kind, static_cast<std::uint32_t>(count - 1)});
+}
+
 EditOutcome LevelEditor::add(EditKind kind, Vec2 at, bool snap) {
     LevelFile next = file();
     const Vec2 place = tidy(at, snap);
     const std::size_t planetCount = next.planets.size();
     switch (kind) {
-        case EditKind::PointMass:
+        case EditKind::PointMass: {
             next.pointMasses.push_back({30.0f, place, 0.0f, 0.0f});
-            return commit(
-                std::move(next),
-                EditedBody{kind, static_cast<std::uint32_t>(next.pointMasses.size() - 1)});
+            const std::size_t count = next.pointMasses.size();
+            return commitAdded(std::move(next), kind, count);
+        }
         case EditKind::Planet: {
             const Vec3 color = bodyPalette[planetCount % bodyPalette.size()];
             next.planets.push_back({30.0f, 24.0f, color, place, {0.0f, 0.0f}});
-            return commit(std::move(next),
-                          EditedBody{kind, static_cast<std::uint32_t>(next.planets.size() - 1)});
+            const std::size_t count = next.planets.size();
+            return commitAdded(std::move(next), kind, count);
         }
         case EditKind::Moon: {
             std::uint32_t nearest = 0;
@@ -168,13 +175,14 @@ EditOutcome LevelEditor::add(EditKind kind, Vec2 at, bool snap) {
                 std::min(5.0f, std::floor(file().planets[nearest].mass * 5.0f) / 10.0f);
             next.moons.push_back(
                 {mass, 8.0f, bodyPalette[7], nearest, distance, degreesOf(at - from, snap), 0});
-            return commit(std::move(next),
-                          EditedBody{kind, static_cast<std::uint32_t>(next.moons.size() - 1)});
+            const std::size_t count = next.moons.size();
+            return commitAdded(std::move(next), kind, count);
         }
-        case EditKind::BlackHole:
+        case EditKind::BlackHole: {
             next.blackHoles.push_back({40.0f, place, {0.0f, 0.0f}});
-            return commit(std::move(next),
-                          EditedBody{kind, static_cast<std::uint32_t>(next.blackHoles.size() - 1)});
+            const std::size_t count = next.blackHoles.size();
+            return commitAdded(std::move(next), kind, count);
+        }
     }
     return EditOutcome::refused("Error: no such kind of body");
 }

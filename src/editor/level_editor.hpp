@@ -93,6 +93,7 @@ class LevelEditor {
 
   private:
     EditOutcome commit(LevelFile next, std::optional<EditedBody> selectAfter);
+    EditOutcome commitAdded(LevelFile next, EditKind kind, std::size_t count);
     void rebuild();
     void keepSelectionInRange();
 
