@@ -1,10 +1,13 @@
 // Runs the velmora-level program on the fixture levels and reads what it prints.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -335,6 +338,74 @@ TEST(LevelToolCommandLine, HelpGoesToStandardOutput) {
         EXPECT_TRUE(run.out.starts_with("Usage: velmora-level")) << run.out;
         EXPECT_EQ(run.err, "");
     }
+}
+
+// generate refuses bad input with one line and status 2, before any level is generated,
+// and leaves nothing behind.
+TEST(LevelToolGenerate, RefusesBadInputAndWritesNothing) {
+    const std::filesystem::path folder =
+        std::filesystem::path(testing::TempDir()) / ("generate_" + std::to_string(getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::string blocked = (folder / "missing" / "sky.lvl").string();
+    const std::vector<std::vector<std::string>> cases = {
+        {"generate", "--seed", "7"},
+        {"generate", "--difficulty", "1"},
+        {"generate", "--seed", "4294967296", "--difficulty", "1"},
+        {"generate", "--seed", "-1", "--difficulty", "1"},
+        {"generate", "--seed", "seven", "--difficulty", "1"},
+        {"generate", "--seed", "7", "--difficulty", "0"},
+        {"generate", "--seed", "7", "--difficulty", "6"},
+        {"generate", "--seed", "7", "--seed", "8", "--difficulty", "1"},
+        {"generate", "--seed", "7", "--difficulty", "1", "--difficulty", "2"},
+        {"generate", "--seed", "7", "--difficulty", "1", "-o", "a.lvl", "-o", "b.lvl"},
+        {"generate", "--seed", "7", "--difficulty", "1", "--count", "2"},
+        {"generate", "--seed", "7", "--difficulty", "1", "--count", "0", "-o", "out"},
+        {"generate", "--seed", "4294967295", "--difficulty", "1", "--count", "2", "-o", "out"},
+        {"generate", "narrow.lvl", "--seed", "7", "--difficulty", "1"},
+        {"generate", "--seed", "7", "--difficulty", "1", "-o", blocked},
+    };
+    for (const auto& args : cases) {
+        std::string shown;
+        for (const std::string& a : args) shown += a + " ";
+        SCOPED_TRACE(shown);
+        const ToolRun run = runTool(args, folder.string());
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_TRUE(std::filesystem::is_empty(folder));
+    }
+    std::filesystem::remove_all(folder);
+}
+
+// A level on standard output, the same bytes in a file and in a folder of one, with its
+// proven shot as the last line.
+TEST(LevelToolGenerate, TheSameLevelWhereverItIsWritten) {
+    const std::filesystem::path folder =
+        std::filesystem::path(testing::TempDir()) / ("generate_same_" + std::to_string(getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const ToolRun printed = runTool({"generate", "--seed", "7", "--difficulty", "1"});
+    ASSERT_EQ(printed.status, 0) << printed.err;
+    EXPECT_NE(printed.out.find("\nangle: "), std::string::npos) << printed.out;
+    const ToolRun file = runTool({"generate", "--seed", "7", "--difficulty", "1", "-o", "sky.lvl"},
+                                 folder.string());
+    ASSERT_EQ(file.status, 0) << file.err;
+    const ToolRun many = runTool(
+        {"generate", "--seed", "7", "--difficulty", "1", "--count", "1", "-o", "run"},
+        folder.string());
+    ASSERT_EQ(many.status, 0) << many.err;
+    const auto read = [](const std::filesystem::path& path) {
+        std::ifstream in(path);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    EXPECT_EQ(read(folder / "sky.lvl"), printed.out);
+    EXPECT_EQ(read(folder / "run" / "endless-7-1.lvl"), printed.out);
+    const ToolRun check = runTool({"check", (folder / "sky.lvl").string()});
+    EXPECT_EQ(check.status, 0) << check.out;
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "generator/endless_run.hpp"
+
 namespace velmora {
 
 const std::string_view toolUsage =
@@ -43,6 +45,12 @@ const std::string_view toolUsage =
     "      Draw the level with the flight of a replay file.\n"
     "  solve FILE --replay OUT.replay\n"
     "      Also write the winning shot as a replay file, a proof to hand along.\n"
+    "  generate --seed N --difficulty D [-o FILE]\n"
+    "  generate --seed N --difficulty D --count K -o FOLDER\n"
+    "      Generate a level from seed N (0 to 4294967295) at difficulty D (1 to 5), proven\n"
+    "      winnable: the level file, then a line with its published shot. Without -o on\n"
+    "      standard output; with --count K (1 to 10000) K levels of seeds N, N+1, ... as\n"
+    "      FOLDER/endless-SEED-D.lvl, the folder made when missing.\n"
     "  --help\n"
     "      Print this help.\n"
     "\n"
@@ -57,6 +65,16 @@ std::optional<double> asReal(std::string_view text) {
     double value = 0.0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// A whole number from low to high.
+std::optional<std::uint64_t> asWhole(std::string_view text, std::uint64_t low, std::uint64_t high) {
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || value < low || value > high) {
         return std::nullopt;
     }
     return value;
@@ -106,6 +124,9 @@ bool takesOption(ToolCommand command, std::string_view option) {
             return option == "--level";
         case ToolCommand::Map:
             return option == "--time-limit" || option == "--output";
+        case ToolCommand::Generate:
+            return option == "--seed" || option == "--difficulty" || option == "--count" ||
+                   option == "--output";
         case ToolCommand::Help:
         case ToolCommand::Check:
             return false;
@@ -126,6 +147,8 @@ std::optional<ToolCommand> commandNamed(std::string_view name) {
         return ToolCommand::Map;
     if (name == "replay")
         return ToolCommand::Replay;
+    if (name == "generate")
+        return ToolCommand::Generate;
     return std::nullopt;
 }
 
@@ -232,7 +255,13 @@ class Parser {
         } else if (option == "--output") {
             if (value.empty())
                 return std::string("--output needs a file name");
+            if (result.command == ToolCommand::Generate) {
+                if (std::ranges::find(generateOptionsGiven, option) != generateOptionsGiven.end())
+                    return std::string("-o is given twice");
+                generateOptionsGiven.push_back(option);
+            }
             result.output = std::string(value);
+            result.generate.output = result.output;
         } else if (option == "--replay") {
             if (value.empty())
                 return std::string("--replay needs a file name");
@@ -241,6 +270,32 @@ class Parser {
             if (value.empty())
                 return std::string("--level needs a file name");
             result.levelFile = std::string(value);
+        } else if (option == "--seed" || option == "--difficulty" || option == "--count") {
+            return setGenerateOption(option, value);
+        }
+        return std::nullopt;
+    }
+
+    std::optional<std::string> setGenerateOption(std::string_view option, std::string_view value) {
+        GenerateRequest& request = result.generate;
+        if (std::ranges::find(generateOptionsGiven, option) != generateOptionsGiven.end())
+            return std::string(option) + " is given twice";
+        generateOptionsGiven.push_back(option);
+        if (option == "--seed") {
+            const auto seed = asWhole(value, 0, highestSeed);
+            if (!seed)
+                return badValue(option, value, "a whole number from 0 to 4294967295");
+            request.seed = *seed;
+        } else if (option == "--difficulty") {
+            const auto difficulty = asWhole(value, 1, 5);
+            if (!difficulty)
+                return badValue(option, value, "a difficulty from 1 to 5");
+            request.difficulty = static_cast<std::uint32_t>(*difficulty);
+        } else {
+            const auto count = asWhole(value, 1, maxGenerateCount);
+            if (!count)
+                return badValue(option, value, "a count from 1 to 10000");
+            request.count = *count;
         }
         return std::nullopt;
     }
@@ -281,8 +336,31 @@ class Parser {
                 if (result.command != ToolCommand::Solve && result.output.empty())
                     return name + " needs -o OUT.png";
                 return std::nullopt;
+            case ToolCommand::Generate:
+                return completeGenerate();
             case ToolCommand::Help:
                 return std::nullopt;
+        }
+        return std::nullopt;
+    }
+
+    std::optional<std::string> completeGenerate() const {
+        const GenerateRequest& request = result.generate;
+        if (!result.files.empty())
+            return "generate takes no level file";
+        const auto given = [&](std::string_view option) {
+            return std::ranges::find(generateOptionsGiven, option) != generateOptionsGiven.end();
+        };
+        if (!given("--seed"))
+            return "generate needs --seed N";
+        if (!given("--difficulty"))
+            return "generate needs --difficulty D";
+        if (request.count) {
+            if (request.output.empty())
+                return "generate --count needs -o FOLDER";
+            if (request.seed + *request.count - 1 > highestSeed)
+                return "--count " + std::to_string(*request.count) + " from seed " +
+                       std::to_string(request.seed) + " runs past the highest seed, 4294967295";
         }
         return std::nullopt;
     }
@@ -310,6 +388,7 @@ class Parser {
     bool angleGiven = false;
     bool speedGiven = false;
     bool flightDetailGiven = false;
+    std::vector<std::string_view> generateOptionsGiven;
 };
 
 }  // namespace

@@ -9,10 +9,11 @@
 #include <vector>
 
 #include "analysis/attempt.hpp"
+#include "generate_request.hpp"
 
 namespace velmora {
 
-enum class ToolCommand { Help, Check, Simulate, Solve, Render, Map, Replay };
+enum class ToolCommand { Help, Check, Simulate, Solve, Render, Map, Replay, Generate };
 
 // The longest --time-limit, in seconds (about 116 days): far below any clock overflow.
 inline constexpr double maxTimeLimitSeconds = 10'000'000.0;
@@ -31,6 +32,8 @@ struct ToolArguments {
     std::string replayFile;
     // replay: the level file to play it on instead of levels/NAME.lvl.
     std::string levelFile;
+    // generate: its seed, difficulty, count and output (`output` above is not used).
+    GenerateRequest generate;
 };
 
 struct ParsedArguments {

@@ -11,6 +11,7 @@
 
 #include "analysis/attempt.hpp"
 #include "replay/replay.hpp"
+#include "generate_request.hpp"
 
 namespace velmora {
 
@@ -54,6 +55,10 @@ std::string replayLevelFile(const Replay& replay, const std::string& levelFile);
 // The win map's picture and its one-line summary.
 int mapLevel(const std::string& file, const std::string& output, const LongRun& run,
              std::ostream& out, std::ostream& err);
+
+// Generated levels: to standard output, a file, or with a count a folder of
+// endless-SEED-D.lvl files, one "PATH: shot: ..." line for each file written.
+int generateLevels(const GenerateRequest& request, std::ostream& out, std::ostream& err);
 
 // Parses the arguments after the program name and runs the command they name. The long
 // commands draw their progress on progressTerminal when it is a terminal.

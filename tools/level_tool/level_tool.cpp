@@ -35,6 +35,8 @@ int runLevelTool(std::span<const std::string_view> args, std::ostream& out, std:
             return replayLevel(arguments.files.front(), arguments.levelFile, out, err);
         case ToolCommand::Map:
             return mapLevel(arguments.files.front(), arguments.output, run, out, err);
+        case ToolCommand::Generate:
+            return generateLevels(arguments.generate, out, err);
     }
     return exitUsage;
 }

@@ -1,0 +1,89 @@
+// How forgiving a level is, by its fair wins (fair_win.hpp), over the rating grid's speeds,
+// every half step of the HUD's speed (1.0, 1.5, ... 7.0): the share of winning aims at every
+// whole degree, and the widest window, the widest unbroken run of winning angles at one of
+// those speeds to the tenth of a degree, found by the solver's own search. Its middle is
+// the shot a generated level publishes. A fifth of the speeds keeps a rating near a
+// second; the measure is the same for the campaign the bands are set on.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "analysis/aim_search.hpp"
+#include "analysis/stop_request.hpp"
+#include "world/level.hpp"
+
+namespace velmora {
+
+// The rating's speeds: every half step from 1.0 to 7.0, in tenths.
+inline constexpr std::uint32_t ratingSpeedStep = 5;
+// The share grid: every whole degree (360) at each of the 13 rating speeds.
+inline constexpr std::uint32_t shareGridAims = 360 * 13;
+
+// A speed of the rating grid.
+inline bool ratingSpeed(std::uint32_t speedTenths) {
+    return (speedTenths - lowestSpeedTenths) % ratingSpeedStep == 0;
+}
+
+struct SkyRating {
+    std::uint32_t wonAims = 0;
+    std::optional<Solution> widest;
+
+    // Percent of the share grid's aims that win fairly.
+    double sharePercent() const { return 100.0 * wonAims / shareGridAims; }
+    double windowDegrees() const { return widest ? widest->windowTenths / 10.0 : 0.0; }
+};
+
+struct RatingOptions {
+    // 0: as many as the machine has cores.
+    unsigned threads = 0;
+    // When raised, the rating ends without an answer.
+    const StopRequest* stop = nullptr;
+    // Counts the attempts played, when given.
+    std::atomic<std::size_t>* played = nullptr;
+};
+
+// The fair outcome of every aim asked about so far, so that no aim is played twice while
+// a level is rated in steps.
+class AimBook {
+  public:
+    AimBook();
+    // The ticks of a fair win, played on first asking.
+    std::optional<std::uint32_t> fairWinAt(const Level& level, std::uint32_t angleTenths,
+                                           std::uint32_t speedTenths, const RatingOptions& options);
+    // Plays every aim of the list not yet known, over the worker threads. False when the
+    // stop request cut it short.
+    struct Aim {
+        std::uint32_t angleTenths;
+        std::uint32_t speedTenths;
+    };
+    bool playAll(const Level& level, const std::vector<Aim>& aims, const RatingOptions& options);
+    // Known to win; false when it loses or was never played.
+    bool knownWin(std::uint32_t angleTenths, std::uint32_t speedTenths) const;
+
+  private:
+    std::int32_t& cell(std::uint32_t angleTenths, std::uint32_t speedTenths);
+    std::vector<std::int32_t> cells;
+};
+
+// Every aim whose angle is a multiple of angleStepTenths and whose speed, in tenths from
+// 1.0, a multiple of speedStepTenths.
+std::vector<AimBook::Aim> aimGrid(std::uint32_t angleStepTenths, std::uint32_t speedStepTenths);
+
+// Counts the fair wins of a grid, playing what the book does not know. Empty when stopped.
+std::optional<std::uint32_t> countWins(const Level& level, AimBook& book,
+                                       const std::vector<AimBook::Aim>& aims,
+                                       const RatingOptions& options);
+
+// The widest window of fair wins by the solver's search and tie rules, taking what the
+// book knows. Empty when stopped; holds an empty widest when nothing wins.
+std::optional<std::optional<Solution>> widestFairWindow(const Level& level, AimBook& book,
+                                                        const RatingOptions& options);
+
+// The whole rating in one go. Empty when stopped.
+std::optional<SkyRating> rateSky(const Level& level, const RatingOptions& options = {});
+
+}  // namespace velmora
