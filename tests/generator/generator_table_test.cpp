@@ -15,10 +15,11 @@
 namespace velmora {
 namespace {
 
-// Seeds per difficulty: a fair few in every test run, all twenty on request.
+// Seeds per difficulty: one in every test run (a level and its second generation cost seconds),
+// all twenty with VELMORA_GENERATOR_SEEDS=20.
 std::uint64_t seedsPerDifficulty() {
     const char* wanted = std::getenv("VELMORA_GENERATOR_SEEDS");
-    return wanted != nullptr ? std::strtoull(wanted, nullptr, 10) : 2;
+    return wanted != nullptr ? std::strtoull(wanted, nullptr, 10) : 1;
 }
 
 Level shippedLevel(const std::string& name) {
@@ -31,59 +32,62 @@ Level shippedLevel(const std::string& name) {
 
 // Every generated level, read back from its text as a player's game reads it, meets every
 // rule, and its published shot wins as simulate plays it.
-TEST(GeneratedLevels, MeetEveryRuleAndTheirBand) {
-    for (std::uint32_t difficulty = 1; difficulty <= 5; ++difficulty) {
-        for (std::uint64_t seed = 0; seed < seedsPerDifficulty(); ++seed) {
-            const EndlessLevel id{seed, difficulty};
-            SCOPED_TRACE(endlessLevelName(id));
-            const auto generated = generateLevel(id);
-            ASSERT_TRUE(generated);
+class GeneratedLevelsOf : public testing::TestWithParam<std::uint32_t> {};
 
-            std::ostringstream messages;
-            Level level = parseLevel(generated->text, "generated.lvl", messages);
-            ASSERT_TRUE(level.playable());
-            EXPECT_EQ(messages.str(), "");
-            level.registerBodies();
+TEST_P(GeneratedLevelsOf, MeetEveryRuleAndTheirBand) {
+    const std::uint32_t difficulty = GetParam();
+    for (std::uint64_t seed = 0; seed < seedsPerDifficulty(); ++seed) {
+        const EndlessLevel id{seed, difficulty};
+        SCOPED_TRACE(endlessLevelName(id));
+        const auto generated = generateLevel(id);
+        ASSERT_TRUE(generated);
 
-            const auto shot = publishedShot(generated->text);
-            ASSERT_TRUE(shot) << generated->text;
-            EXPECT_EQ(shot->angleTenths, generated->shot.angleTenths);
-            EXPECT_EQ(shot->speedTenths, generated->shot.speedTenths);
-            Shot played;
-            played.angleDegrees = shot->angleTenths / 10.0;
-            played.hudSpeed = shot->speedTenths / 10.0;
-            const AttemptResult result = playAttempt(level, played);
-            EXPECT_EQ(result.outcome, Outcome::Won);
-            EXPECT_EQ(result.ticks, shot->ticks);
-            EXPECT_LE(result.ticks, fairWinTicks);
+        std::ostringstream messages;
+        Level level = parseLevel(generated->text, "generated.lvl", messages);
+        ASSERT_TRUE(level.playable());
+        EXPECT_EQ(messages.str(), "");
+        level.registerBodies();
 
-            const auto ends = endsProblem(level);
-            EXPECT_FALSE(ends) << *ends;
-            const auto overlap = overlapProblem(level);
-            EXPECT_FALSE(overlap) << *overlap;
-            const auto shotFault = shotProblem(level, shot->angleTenths, shot->speedTenths);
-            EXPECT_FALSE(shotFault) << *shotFault;
-            if (difficulty >= straightShotRuleFrom) {
-                const auto straight = straightShotProblem(level).problem;
-                EXPECT_FALSE(straight) << *straight;
-            }
+        const auto shot = publishedShot(generated->text);
+        ASSERT_TRUE(shot) << generated->text;
+        EXPECT_EQ(shot->angleTenths, generated->shot.angleTenths);
+        EXPECT_EQ(shot->speedTenths, generated->shot.speedTenths);
+        Shot played;
+        played.angleDegrees = shot->angleTenths / 10.0;
+        played.hudSpeed = shot->speedTenths / 10.0;
+        const AttemptResult result = playAttempt(level, played);
+        EXPECT_EQ(result.outcome, Outcome::Won);
+        EXPECT_EQ(result.ticks, shot->ticks);
+        EXPECT_LE(result.ticks, fairWinTicks);
 
-            const auto rating = rateSky(level);
-            ASSERT_TRUE(rating);
-            EXPECT_TRUE(bandFor(difficulty).holds(*rating)) << ratingText(*rating);
-            ASSERT_TRUE(rating->widest);
-            EXPECT_EQ(rating->widest->windowTenths, shot->windowTenths);
-            EXPECT_EQ(rating->wonAims, generated->rating.wonAims);
-
-            // One thread instead of all: the same bytes.
-            GenerateOptions oneThread;
-            oneThread.threads = 1;
-            const auto again = generateLevel(id, oneThread);
-            ASSERT_TRUE(again);
-            EXPECT_EQ(again->text, generated->text);
+        const auto ends = endsProblem(level);
+        EXPECT_FALSE(ends) << *ends;
+        const auto overlap = overlapProblem(level);
+        EXPECT_FALSE(overlap) << *overlap;
+        const auto shotFault = shotProblem(level, shot->angleTenths, shot->speedTenths);
+        EXPECT_FALSE(shotFault) << *shotFault;
+        if (difficulty >= straightShotRuleFrom) {
+            const auto straight = straightShotProblem(level).problem;
+            EXPECT_FALSE(straight) << *straight;
         }
+
+        const auto rating = rateSky(level);
+        ASSERT_TRUE(rating);
+        EXPECT_TRUE(bandFor(difficulty).holds(*rating)) << ratingText(*rating);
+        ASSERT_TRUE(rating->widest);
+        EXPECT_EQ(rating->widest->windowTenths, shot->windowTenths);
+        EXPECT_EQ(rating->wonAims, generated->rating.wonAims);
+
+        // One thread instead of all: the same bytes.
+        GenerateOptions oneThread;
+        oneThread.threads = 1;
+        const auto again = generateLevel(id, oneThread);
+        ASSERT_TRUE(again);
+        EXPECT_EQ(again->text, generated->text);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Difficulty, GeneratedLevelsOf, testing::Range(1u, 6u));
 
 // Seeds far apart give different skies, and a difficulty changes the sky of a seed.
 TEST(GeneratedLevels, SeedsAndDifficultiesGiveDifferentSkies) {
