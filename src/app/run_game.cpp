@@ -22,6 +22,8 @@
 #include "render/star_field.hpp"
 #include "render/text.hpp"
 #include "rules/game.hpp"
+#include "settings/settings_file.hpp"
+#include "storage/user_folders.hpp"
 
 #include <GLFW/glfw3.h>
 
@@ -29,6 +31,19 @@ namespace velmora {
 namespace {
 
 constexpr unsigned starDensity = 2;
+
+// The player's settings file, each line it could not use told on standard output.
+Settings loadPlayerSettings() {
+    const std::filesystem::path folder = userConfigFolderFromEnvironment();
+    if (folder.empty()) {
+        return {};
+    }
+    LoadedSettings loaded = loadSettings(folder / settingsFileName);
+    for (const std::string& message : loaded.messages) {
+        std::cout << message << '\n';
+    }
+    return loaded.settings;
+}
 
 // What the viewer of a replay may not ask of the ship: the replay flies it.
 void dropFlightRequests(InputState& input) {
@@ -62,7 +77,8 @@ void requestLevel(Game& game, std::uint32_t chosen) {
 // Runs frames until the window is asked to close or no level is left to play. With a
 // replay to watch, from the first frame on.
 void runFrames(GLFWwindow* window, Game& game, const Programs& programs, StarField& stars, Hud& hud,
-               PlayerGuide& guide, GameSound& sound, const Clock& clock, const Replay* watchFirst) {
+               PlayerGuide& guide, GameSound& sound, const Clock& clock, const Replay* watchFirst,
+               [[maybe_unused]] Settings& settings) {
     Overlays& overlays = guide.overlays;
     std::optional<ReplayWatch> watch;
     bool watchChosen = false;
@@ -170,6 +186,7 @@ int runGame(Level& level) {
 }
 
 int runGame(Level& level, const Replay* watch) {
+    Settings settings = loadPlayerSettings();
     const Clock clock = [] { return glfwGetTime(); };
     // Made before the window system starts, while the clock still reads 0: the first
     // star field and the marker's first angle are the same in every run.
@@ -195,7 +212,7 @@ int runGame(Level& level, const Replay* watch) {
     glfwSetWindowUserPointer(window, &guide.overlays);
     GameSound sound = GameSound::open(std::cout);
 
-    runFrames(window, game, programs, stars, hud, guide, sound, clock, watch);
+    runFrames(window, game, programs, stars, hud, guide, sound, clock, watch, settings);
     glfwSetWindowUserPointer(window, nullptr);
 
     glfwTerminate();

@@ -1,0 +1,32 @@
+// What the player chose in the settings file: how the game looks and which keys do what.
+// The defaults are the game as it plays without a settings file.
+#pragma once
+
+#include "settings/key_bindings.hpp"
+
+namespace velmora {
+
+enum class FieldPalette { Standard, Cividis };
+
+struct DisplaySettings {
+    // ui.scale: text and panels, 1.0 to 2.0.
+    float uiScale = 1.0f;
+    // field.palette = standard | cividis
+    FieldPalette fieldPalette = FieldPalette::Standard;
+    // motion.reduced = yes | no
+    bool reducedMotion = false;
+
+    bool operator==(const DisplaySettings&) const = default;
+};
+
+struct Settings {
+    DisplaySettings display;
+    KeyBindings keys;
+
+    bool operator==(const Settings&) const = default;
+};
+
+inline constexpr float smallestUiScale = 1.0f;
+inline constexpr float largestUiScale = 2.0f;
+
+}  // namespace velmora

@@ -1,0 +1,77 @@
+#include "settings/settings_file.hpp"
+
+#include "levels/terminal_text.hpp"
+#include "settings/settings_reader.hpp"
+#include "storage/kept_file.hpp"
+
+namespace velmora {
+
+LoadedSettings loadSettings(const std::filesystem::path& file) {
+    LoadedSettings loaded;
+    const WholeFile read = readKeptFile(file, largestSettingsFile);
+    switch (read.state) {
+        case WholeFile::State::missing:
+            break;
+        case WholeFile::State::unreadable:
+            loaded.messages.push_back("Settings not read from " + shownName(file.string()) + ": " +
+                                      read.reason);
+            break;
+        case WholeFile::State::whole:
+            loaded.settings = readSettings(read.text, loaded.messages);
+            break;
+    }
+    return loaded;
+}
+
+std::string_view settingsFileHeader() {
+    return "# Velmora settings: one \"name = value\" a line; \"#\" starts a comment.\n"
+           "# A line the game cannot use is reported when it starts, and ignored.\n"
+           "#\n"
+           "# ui.scale = 1.0          text and panels, 1.0 to 2.0\n"
+           "# field.palette = standard   the field view's colours: standard or cividis\n"
+           "# motion.reduced = no     yes: nothing moves that does not need to\n"
+           "# key.ACTION = KEY        e.g. key.restart = K; the keys list (H) names the\n"
+           "#                         actions and the keys in force\n"
+           "\n";
+}
+
+std::string rewriteSettings(std::string_view text,
+                            const std::vector<std::pair<std::string, std::string>>& values) {
+    std::string result(text.empty() ? settingsFileHeader() : text);
+    for (const auto& [name, value] : values) {
+        std::size_t start = 0;
+        bool replaced = false;
+        while (start < result.size() && !replaced) {
+            const std::size_t end = std::min(result.find('\n', start), result.size());
+            const SettingsLine cut =
+                cutSettingsLine(std::string_view(result).substr(start, end - start));
+            // The first line with the name counts once it holds an allowed value.
+            if (cut.wellFormed && cut.name == name) {
+                result.replace(start + cut.valueStart, cut.valueLength, value);
+                replaced = true;
+            }
+            start = end + 1;
+        }
+        if (!replaced) {
+            if (!result.empty() && result.back() != '\n') {
+                result += '\n';
+            }
+            result += name + " = " + value + "\n";
+        }
+    }
+    return result;
+}
+
+std::optional<StorageFailure> saveSettings(
+    const std::filesystem::path& file,
+    const std::vector<std::pair<std::string, std::string>>& values) {
+    const KeptFileOutcome outcome =
+        editKeptFile(file, largestSettingsFile, [&values](const WholeFile& current) {
+            const std::string_view now =
+                current.state == WholeFile::State::whole ? std::string_view(current.text) : "";
+            return KeptFileEdit{rewriteSettings(now, values), false};
+        });
+    return outcome.failure;
+}
+
+}  // namespace velmora

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "../storage/storage_fixture.hpp"
+#include "settings/settings_file.hpp"
+#include "settings/settings_reader.hpp"
+
+namespace velmora {
+namespace {
+
+TEST(SettingsWriter, ChangesTheValueInPlaceAndKeepsEverythingElse) {
+    const std::string player =
+        "# my own notes\n"
+        "key.restart = K   # R is too near T\n"
+        "\n"
+        "ui.scale=1.25 # big screen\n"
+        "ui.scale = 2\n"
+        "colour = blue\n";
+    const std::string written =
+        rewriteSettings(player, {{"ui.scale", "1.5"}, {"motion.reduced", "yes"}});
+    EXPECT_EQ(written,
+              "# my own notes\n"
+              "key.restart = K   # R is too near T\n"
+              "\n"
+              "ui.scale=1.5 # big screen\n"
+              "ui.scale = 2\n"
+              "colour = blue\n"
+              "motion.reduced = yes\n");
+    std::vector<std::string> messages;
+    const Settings read = readSettings(written, messages);
+    EXPECT_FLOAT_EQ(read.display.uiScale, 1.5f);
+    EXPECT_TRUE(read.display.reducedMotion);
+}
+
+TEST(SettingsWriter, AValueAfterAnIgnoredLineCountsAndAFileWithoutNewlineGrows) {
+    std::vector<std::string> messages;
+    const std::string fixed =
+        rewriteSettings("ui.scale = 7\nui.scale = 1.25", {{"ui.scale", "2.0"}});
+    EXPECT_FLOAT_EQ(readSettings(fixed, messages).display.uiScale, 2.0f);
+    EXPECT_EQ(rewriteSettings("# x", {{"motion.reduced", "no"}}), "# x\nmotion.reduced = no\n");
+}
+
+TEST(SettingsWriter, AnEmptyFileStartsDocumented) {
+    const std::string written = rewriteSettings("", {{"field.palette", "cividis"}});
+    EXPECT_TRUE(written.starts_with(settingsFileHeader()));
+    EXPECT_TRUE(written.ends_with("\nfield.palette = cividis\n"));
+    std::vector<std::string> messages;
+    EXPECT_EQ(readSettings(written, messages).display.fieldPalette, FieldPalette::Cividis);
+    EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
+TEST(SettingsWriter, ValueTextsReadBack) {
+    for (const float scale : {1.0f, 1.25f, 1.5f, 1.75f, 2.0f}) {
+        DisplaySettings display;
+        display.uiScale = scale;
+        const std::string text = "ui.scale = " + settingValueText(display, "ui.scale");
+        std::vector<std::string> messages;
+        EXPECT_FLOAT_EQ(readSettings(text, messages).display.uiScale, scale) << text;
+    }
+    EXPECT_EQ(settingValueText(DisplaySettings{1.5f}, "ui.scale"), "1.5");
+    EXPECT_EQ(settingValueText(DisplaySettings{}, "ui.scale"), "1.0");
+}
+
+class SettingsOnDisk : public StorageFolder {};
+
+TEST_F(SettingsOnDisk, SavedInPlaceAndLoadedAgain) {
+    const auto file = root / "velmora" / std::string(settingsFileName);
+    EXPECT_EQ(loadSettings(file).settings, Settings{});
+    EXPECT_TRUE(loadSettings(file).messages.empty());
+
+    write(file, "# mine\nmotion.reduced = no  # for now\nbad line\n");
+    LoadedSettings loaded = loadSettings(file);
+    ASSERT_EQ(loaded.messages.size(), 1u);
+    EXPECT_NE(loaded.messages[0].find("line 3"), std::string::npos);
+
+    ASSERT_FALSE(saveSettings(file, {{"motion.reduced", "yes"}}));
+    EXPECT_EQ(contents(file), "# mine\nmotion.reduced = yes  # for now\nbad line\n");
+    EXPECT_TRUE(loadSettings(file).settings.display.reducedMotion);
+
+    // A file too big to be read whole is reported, its settings not used, and kept
+    // aside rather than overwritten by a save.
+    write(file, std::string(largestSettingsFile + 1, '#'));
+    loaded = loadSettings(file);
+    EXPECT_EQ(loaded.settings, Settings{});
+    ASSERT_EQ(loaded.messages.size(), 1u);
+    EXPECT_NE(loaded.messages[0].find("Settings not read from"), std::string::npos);
+    ASSERT_FALSE(saveSettings(file, {{"ui.scale", "2.0"}}));
+    EXPECT_EQ(names(file.parent_path()).size(), 3u);  // the file, the damaged one, the lock
+}
+
+}  // namespace
+}  // namespace velmora
