@@ -11,31 +11,67 @@ std::string attemptsWord(std::uint32_t count) {
 
 }  // namespace
 
-const std::vector<KeyRow>& keyRows() {
-    static const std::vector<KeyRow> rows{
-        {"Left / Right", "aim (hold Shift for fine steps)"},
-        {"Up / Down", "launch speed; in flight Up fires the boost"},
-        {"Space", "launch; in flight, drop a box"},
-        {"P", "pause / resume"},
-        {"] and /", "double / halve the game speed"},
-        {"R", "restart the level"},
-        {"N", "next level"},
-        {"L", "level select"},
-        {"T", "trajectory preview"},
-        {"O", "gravity-field view"},
-        {"C", "centre-of-mass marker"},
-        {"V", "trail of the last flight"},
-        {"B", "ghost of your best win on the level"},
+std::vector<KeyRow> keyRows(const KeyBindings& keys) {
+    using enum KeyAction;
+    const auto of = [&keys](KeyAction action) { return keys.namesOf(action); };
+    return {
+        {of(AimLeft) + " / " + of(AimRight), "aim (hold Shift for fine steps)"},
+        {of(SpeedUp) + " / " + of(SpeedDown), "launch speed; in flight Up fires the boost"},
+        {of(Launch), "launch; in flight, drop a box"},
+        {of(Pause), "pause / resume"},
+        {of(Faster) + " and " + of(Slower), "double / halve the game speed"},
+        {of(Restart), "restart the level"},
+        {of(NextLevel), "next level"},
+        {of(LevelSelect), "level select"},
+        {of(Preview), "trajectory preview"},
+        {of(FieldView), "gravity-field view"},
+        {of(CentreOfMass), "centre-of-mass marker"},
+        {of(Trail), "trail of the last flight"},
+        {of(Ghost), "ghost of your best win on the level"},
         {"Left click", "influence of a planet, moon or black hole"},
-        {"G", "hide / show the text"},
-        {"D", "frames per second"},
-        {"W", "wireframe"},
-        {"F", "fullscreen"},
-        {"M", "sound on / off"},
-        {"H or F1", "this list"},
-        {"Escape", "quit"},
+        {of(Hud), "hide / show the text"},
+        {of(Fps), "frames per second"},
+        {of(Wireframe), "wireframe"},
+        {of(Fullscreen), "fullscreen"},
+        {of(Mute), "sound on / off"},
+        {of(Settings), "settings"},
+        {of(Keys), "this list"},
+        {of(Quit), "quit"},
     };
-    return rows;
+}
+
+std::string firstAimHintText(const KeyBindings& keys) {
+    using enum KeyAction;
+    const bool arrows = keys.keysOf(AimLeft) == keyActionInfo(AimLeft).defaults &&
+                        keys.keysOf(AimRight) == keyActionInfo(AimRight).defaults;
+    const std::string aim =
+        arrows ? "arrows" : keys.namesOf(AimLeft) + "/" + keys.namesOf(AimRight);
+    return keys.namesOf(Launch) + ": launch   " + aim + ": aim   " + keys.namesOf(SpeedUp) + "/" +
+           keys.namesOf(SpeedDown) + ": speed   " + keys.namesOf(Preview) + ": preview   " +
+           keys.namesOf(FieldView) + ": field   " + keys.namesOf(Keys) + ": all keys";
+}
+
+std::string bannerHintText(const KeyBindings& keys) {
+    return keys.namesOf(KeyAction::Restart) + ": try again   " +
+           keys.namesOf(KeyAction::NextLevel) + ": next level";
+}
+
+std::string pausedHintText(const KeyBindings& keys) {
+    return "The world is paused: " + keys.namesOf(KeyAction::Pause) + " starts it, " +
+           keys.namesOf(KeyAction::Launch) + " launches";
+}
+
+std::string levelSelectHelpText(const KeyBindings& keys) {
+    using enum KeyAction;
+    return keys.namesOf(SpeedUp) + "/" + keys.namesOf(SpeedDown) + ", Enter: play   " +
+           keys.namesOf(Watch) + ": watch win   " + keys.namesOf(LevelSelect) + ": close";
+}
+
+std::string settingsHelpText(const KeyBindings& keys) {
+    using enum KeyAction;
+    return keys.namesOf(SpeedUp) + "/" + keys.namesOf(SpeedDown) + ": choose   " +
+           keys.namesOf(AimLeft) + "/" + keys.namesOf(AimRight) + ": change   " +
+           keys.namesOf(Settings) + ": close";
 }
 
 std::string saveNoteText(const std::string& folder, float maxWidth,

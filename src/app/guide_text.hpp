@@ -11,6 +11,7 @@
 
 #include "progress/progress.hpp"
 #include "progress/progress_keeper.hpp"
+#include "settings/key_bindings.hpp"
 
 namespace velmora {
 
@@ -26,13 +27,22 @@ inline constexpr std::string_view soundOffMark = "Sound off";
 std::string saveNoteText(const std::string& folder, float maxWidth,
                          const std::function<float(std::string_view)>& width);
 
+// The same lines with the keys in force; the lines above with the game's own keys.
+std::string firstAimHintText(const KeyBindings& keys);
+std::string bannerHintText(const KeyBindings& keys);
+std::string pausedHintText(const KeyBindings& keys);
+// The level select's line of keys, after its note on saving when there is one.
+std::string levelSelectHelpText(const KeyBindings& keys);
+// The settings overlay's line of keys.
+std::string settingsHelpText(const KeyBindings& keys);
+
 // One row of the keys overlay: the key and what it does.
 struct KeyRow {
-    std::string_view keys;
+    std::string keys;
     std::string_view action;
 };
-// The whole key table, in the order the overlay lists it.
-const std::vector<KeyRow>& keyRows();
+// The whole key table with the keys in force, in the order the overlay lists it.
+std::vector<KeyRow> keyRows(const KeyBindings& keys);
 
 // "Attempt 3"
 std::string attemptText(std::uint32_t attempt);

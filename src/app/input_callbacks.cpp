@@ -7,6 +7,11 @@
 #include "levels/level_catalog.hpp"
 #include "render/gl.hpp"
 #include "render/letterbox.hpp"
+#include "settings/key_names.hpp"
+
+#include <array>
+#include <cctype>
+#include <string>
 
 #include <GLFW/glfw3.h>
 
@@ -28,10 +33,14 @@ void onWindowPos(GLFWwindow* /*window*/, int x, int y) {
 
 void onKey(GLFWwindow* window, int key, int /*scancode*/, int action, int /*mods*/) {
     // The added keys and overlays come first; every other key goes to the key table.
-    auto* const overlays = static_cast<Overlays*>(glfwGetWindowUserPointer(window));
+    auto* const keys = static_cast<GameKeys*>(glfwGetWindowUserPointer(window));
     GlfwWindowActions actions(window);
-    if (overlays != nullptr) {
-        routeKey(*overlays, inputState, actions, key, action, levelIndex, levelCatalog.size());
+    if (keys != nullptr) {
+        const auto own = keys->translation.translate(key, keys->overlays.levelSelectShown);
+        if (own) {
+            routeKey(keys->overlays, inputState, actions, *own, action, levelIndex,
+                     levelCatalog.size());
+        }
     } else {
         handleKey(inputState, actions, key, action);
     }
@@ -51,6 +60,39 @@ void onMouseButton(GLFWwindow* window, int button, int action, int /*mods*/) {
 }
 
 }  // namespace
+
+std::optional<int> keyPrintingOnLayout(int printedCode) {
+    const std::string wanted = keyName(printedCode);
+    // Only keys the window system knows, so asking for a name raises no error.
+    constexpr std::array printable{
+        GLFW_KEY_APOSTROPHE, GLFW_KEY_COMMA,         GLFW_KEY_MINUS,        GLFW_KEY_PERIOD,
+        GLFW_KEY_SLASH,      GLFW_KEY_SEMICOLON,     GLFW_KEY_EQUAL,        GLFW_KEY_LEFT_BRACKET,
+        GLFW_KEY_BACKSLASH,  GLFW_KEY_RIGHT_BRACKET, GLFW_KEY_GRAVE_ACCENT, GLFW_KEY_WORLD_1,
+        GLFW_KEY_WORLD_2};
+    const auto prints = [&wanted](int key) {
+        const char* const name = glfwGetKeyName(key, 0);
+        return name != nullptr && name[0] != '\0' && name[1] == '\0' &&
+               std::toupper(static_cast<unsigned char>(name[0])) ==
+                   static_cast<unsigned char>(wanted[0]) &&
+               wanted.size() == 1;
+    };
+    for (int key = GLFW_KEY_0; key <= GLFW_KEY_9; ++key) {
+        if (prints(key)) {
+            return key;
+        }
+    }
+    for (int key = GLFW_KEY_A; key <= GLFW_KEY_Z; ++key) {
+        if (prints(key)) {
+            return key;
+        }
+    }
+    for (const int key : printable) {
+        if (prints(key)) {
+            return key;
+        }
+    }
+    return std::nullopt;
+}
 
 void installCallbacks(GLFWwindow* window) {
     glfwSetFramebufferSizeCallback(window, onFramebufferSize);

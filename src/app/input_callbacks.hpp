@@ -1,6 +1,8 @@
 // The process-wide InputState and the four window callbacks that fill it.
 #pragma once
 
+#include "app/key_translation.hpp"
+#include "app/overlay_keys.hpp"
 #include "rules/input_state.hpp"
 
 struct GLFWwindow;
@@ -9,6 +11,17 @@ namespace velmora {
 
 // Written by the callbacks inside the event poll, read by the game once per frame.
 extern InputState inputState;
+
+// What the key callback needs besides the InputState; the window's user pointer while the
+// game runs.
+struct GameKeys {
+    Overlays& overlays;
+    KeyTranslation translation;
+};
+
+// The key that prints `printedCode`'s symbol on the keyboard layout in use (needs the
+// window system started).
+std::optional<int> keyPrintingOnLayout(int printedCode);
 
 // Framebuffer size, window position, key and mouse button, in that order.
 void installCallbacks(GLFWwindow* window);

@@ -2,6 +2,8 @@
 
 #include <GLFW/glfw3.h>
 
+#include "settings/setting_rows.hpp"
+
 namespace velmora {
 namespace {
 
@@ -22,6 +24,26 @@ bool handleLevelSelectKey(Overlays& overlays, int key, std::size_t levelCount) {
         case GLFW_KEY_W:
             overlays.watchLevel = overlays.cursor;
             overlays.levelSelectShown = false;
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool handleSettingsKey(Overlays& overlays, int key) {
+    switch (key) {
+        case GLFW_KEY_UP:
+            overlays.settingsCursor =
+                (overlays.settingsCursor + settingRowCount - 1) % settingRowCount;
+            return true;
+        case GLFW_KEY_DOWN:
+            overlays.settingsCursor = (overlays.settingsCursor + 1) % settingRowCount;
+            return true;
+        case GLFW_KEY_LEFT:
+            --overlays.settingsSteps;
+            return true;
+        case GLFW_KEY_RIGHT:
+            ++overlays.settingsSteps;
             return true;
         default:
             return false;
@@ -75,6 +97,10 @@ bool handleOverlayKey(Overlays& overlays, int key, int action, std::uint32_t cur
         handleLevelSelectKey(overlays, key, levelCount)) {
         return true;
     }
+    if (overlays.settingsShown && (press || action == GLFW_REPEAT) &&
+        handleSettingsKey(overlays, key)) {
+        return true;
+    }
     if (!press) {
         return overlays.open() && action == GLFW_REPEAT && !passesOverlay(key);
     }
@@ -86,11 +112,18 @@ bool handleOverlayKey(Overlays& overlays, int key, int action, std::uint32_t cur
         case GLFW_KEY_F1:
             overlays.keysShown = !overlays.keysShown;
             overlays.levelSelectShown = false;
+            overlays.settingsShown = false;
             return true;
         case GLFW_KEY_L:
             overlays.levelSelectShown = !overlays.levelSelectShown && levelCount > 0;
             overlays.keysShown = false;
+            overlays.settingsShown = false;
             overlays.cursor = current < levelCount ? current : 0;
+            return true;
+        case GLFW_KEY_S:
+            overlays.settingsShown = !overlays.settingsShown;
+            overlays.keysShown = false;
+            overlays.levelSelectShown = false;
             return true;
         case GLFW_KEY_V:
             overlays.trailShown = !overlays.trailShown;

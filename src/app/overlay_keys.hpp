@@ -1,6 +1,6 @@
 // The keys added around the game's own key table: the keys overlay (H, F1), the level
-// select (L), the flight trail (V), the editor (E), the ghost (B) and the keys of watching
-// a replay. Their state stays out of the InputState.
+// select (L), the settings (S), the flight trail (V), the editor (E), the ghost (B) and the keys of
+// watching a replay. Their state stays out of the InputState.
 #pragma once
 
 #include <cstddef>
@@ -29,15 +29,21 @@ struct Overlays {
     bool editRequested = false;
     // A level chosen in the level select, for the loop to load.
     std::optional<std::uint32_t> chosenLevel;
+    // S: the settings overlay, its highlighted row, and the steps asked of that row's
+    // value since the loop last took them.
+    bool settingsShown = false;
+    std::size_t settingsCursor = 0;
+    int settingsSteps = 0;
 
-    // The keys list or the level select covers the game.
-    bool open() const { return keysShown || levelSelectShown; }
+    // The keys list, the level select or the settings cover the game.
+    bool open() const { return keysShown || levelSelectShown || settingsShown; }
 };
 
 // One key event with the window system's key code and action. Returns true when the
 // event was taken here and the game's key table must not see it: the added keys, and
 // while an overlay is open every press but Escape, F, M and Shift (the level select's
-// Up, Down and Enter move through it and choose). Releases always pass, so a key let go
+// Up, Down and Enter move through it and choose; in the settings Up and Down choose a row
+// and Left and Right change its value). Releases always pass, so a key let go
 // behind an overlay is not left held. `current` is the level being played,
 // where the select opens; `levelCount` the catalogue's size.
 bool handleOverlayKey(Overlays& overlays, int key, int action, std::uint32_t current,

@@ -9,6 +9,8 @@
 #include "render/gl.hpp"
 #include "render/shapes.hpp"
 #include "render/text.hpp"
+#include "settings/setting_rows.hpp"
+#include "settings/settings_reader.hpp"
 
 namespace velmora {
 namespace {
@@ -65,8 +67,8 @@ void beginOverlay(const Programs& programs, float x, float y, float width, float
     drawPanel(programs, x, y, width, height, overlayColor);
 }
 
-void drawKeysOverlay(const Programs& programs) {
-    const std::vector<KeyRow>& rows = keyRows();
+void drawKeysOverlay(const Programs& programs, const KeyBindings& keys) {
+    const std::vector<KeyRow> rows = keyRows(keys);
     constexpr float rowHeight = 25.0f;
     constexpr float top = 610.0f;
     const float height = rowHeight * static_cast<float>(rows.size()) + 85.0f;
@@ -81,7 +83,7 @@ void drawKeysOverlay(const Programs& programs) {
 }
 
 void drawLevelSelect(const Programs& programs, const Overlays& overlays,
-                     const ProgressKeeper& keeper) {
+                     const ProgressKeeper& keeper, const KeyBindings& keys) {
     const std::vector<LevelRow> rows = levelRows(levelCatalog, keeper.progress());
     constexpr std::size_t shownRows = 18;
     constexpr float rowHeight = 26.0f;
@@ -108,11 +110,35 @@ void drawLevelSelect(const Programs& programs, const Overlays& overlays,
     drawCentred(programs.textProgram, campaignText(campaignTotal(keeper.progress(), levelCatalog)),
                 y, smallScale, textColor);
     y -= rowHeight;
-    const std::string_view help =
-        keeper.saveProblem()
-            ? "Progress cannot be saved   Up/Down, Enter: play   W: watch win   L: close"
-            : "Up/Down, Enter: play   W: watch win   L: close";
+    const std::string help =
+        (keeper.saveProblem() ? "Progress cannot be saved   " : "") + levelSelectHelpText(keys);
     drawCentred(programs.textProgram, help, y, smallScale, dimColor);
+}
+
+void drawSettingsOverlay(const Programs& programs, const Overlays& overlays,
+                         const Settings& settings) {
+    constexpr float rowHeight = 30.0f;
+    constexpr float top = 520.0f;
+    const float height = rowHeight * static_cast<float>(settingRowCount) + 150.0f;
+    beginOverlay(programs, 300.0f, top + 60.0f - height, 680.0f, height);
+    drawCentred(programs.textProgram, "Settings", top + 15.0f, lineScale, highlightColor);
+    float y = top - 25.0f;
+    for (std::size_t i = 0; i < settingRowCount; ++i) {
+        const SettingRow& row = settingRows()[i];
+        const bool chosen = i == overlays.settingsCursor;
+        const Vec3 color = chosen ? highlightColor : textColor;
+        if (chosen) {
+            drawText(programs.textProgram, ">", 315.0f, y, smallScale, color);
+        }
+        drawText(programs.textProgram, row.label, 340.0f, y, smallScale, color);
+        drawText(programs.textProgram, settingValueText(settings.display, row.name), 650.0f, y,
+                 smallScale, color);
+        y -= rowHeight;
+    }
+    y -= 10.0f;
+    drawCentred(programs.textProgram, settingsHelpText(settings.keys), y, smallScale, dimColor);
+    drawCentred(programs.textProgram, "Keys: key.ACTION = KEY lines in settings.conf",
+                y - rowHeight, smallScale, dimColor);
 }
 
 }  // namespace
@@ -160,17 +186,18 @@ std::optional<GhostPicture> PlayerGuide::shownGhost() const {
     return overlays.ghostShown ? replays.ghostPicture() : std::nullopt;
 }
 
-void PlayerGuide::draw(const Programs& programs, const Game& game) const {
+void PlayerGuide::draw(const Programs& programs, const Game& game, const Settings& settings) const {
     const GLuint text = programs.textProgram;
+    const KeyBindings& keys = settings.keys;
     if (game.input.hudVisible) {
         drawCounters(programs, game, watcher);
         const bool firstAim = watcher.launches() == 0 &&
                               game.ship.launchState == LaunchState::Resting &&
                               !game.session.gameOver;
         if (firstAim) {
-            drawText(text, firstAimHint, 285.0f, 14.0f, smallScale, textColor);
+            drawText(text, firstAimHintText(keys), 285.0f, 14.0f, smallScale, textColor);
             if (game.input.paused) {
-                drawText(text, pausedHint, 285.0f, 40.0f, smallScale, textColor);
+                drawText(text, pausedHintText(keys), 285.0f, 40.0f, smallScale, textColor);
             }
         }
         if (keeper.saveProblem()) {
@@ -186,7 +213,7 @@ void PlayerGuide::draw(const Programs& programs, const Game& game) const {
                      smallScale, textColor);
         }
         if (game.session.gameOver) {
-            drawCentred(text, bannerHint, 300.0f, lineScale, textColor);
+            drawCentred(text, bannerHintText(keys), 300.0f, lineScale, textColor);
             const bool lastLevel = levelCatalog.size() > 1 && levelIndex + 1 == levelCatalog.size();
             if (lastLevel && game.session.won) {
                 drawCentred(text, closingText(campaignTotal(keeper.progress(), levelCatalog)),
@@ -195,9 +222,11 @@ void PlayerGuide::draw(const Programs& programs, const Game& game) const {
         }
     }
     if (overlays.keysShown) {
-        drawKeysOverlay(programs);
+        drawKeysOverlay(programs, keys);
     } else if (overlays.levelSelectShown) {
-        drawLevelSelect(programs, overlays, keeper);
+        drawLevelSelect(programs, overlays, keeper, keys);
+    } else if (overlays.settingsShown) {
+        drawSettingsOverlay(programs, overlays, settings);
     }
 }
 

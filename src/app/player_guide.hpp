@@ -13,6 +13,7 @@
 #include "render/programs.hpp"
 #include "rules/attempt_watcher.hpp"
 #include "rules/game.hpp"
+#include "settings/settings.hpp"
 
 namespace velmora {
 
@@ -33,8 +34,9 @@ class PlayerGuide {
     // The ghost of the best win, while it is on and flying or landed.
     std::optional<GhostPicture> shownGhost() const;
 
-    // The added lines (with the HUD, while it is shown) and the open overlay.
-    void draw(const Programs& programs, const Game& game) const;
+    // The added lines (with the HUD, while it is shown) and the open overlay, with the
+    // player's settings (the keys in force, the settings overlay's values).
+    void draw(const Programs& programs, const Game& game, const Settings& settings) const;
 
     Overlays overlays;
     AttemptWatcher watcher;

@@ -15,6 +15,7 @@
 #include "app/replay_watch.hpp"
 #include "app/world_frame.hpp"
 #include "levels/level_catalog.hpp"
+#include "levels/terminal_text.hpp"
 #include "render/gl.hpp"
 #include "render/programs.hpp"
 #include "render/render_state.hpp"
@@ -22,7 +23,9 @@
 #include "render/star_field.hpp"
 #include "render/text.hpp"
 #include "rules/game.hpp"
+#include "settings/setting_rows.hpp"
 #include "settings/settings_file.hpp"
+#include "settings/settings_reader.hpp"
 #include "storage/user_folders.hpp"
 
 #include <GLFW/glfw3.h>
@@ -32,13 +35,18 @@ namespace {
 
 constexpr unsigned starDensity = 2;
 
+std::filesystem::path settingsFile() {
+    const std::filesystem::path folder = userConfigFolderFromEnvironment();
+    return folder.empty() ? folder : folder / settingsFileName;
+}
+
 // The player's settings file, each line it could not use told on standard output.
 Settings loadPlayerSettings() {
-    const std::filesystem::path folder = userConfigFolderFromEnvironment();
-    if (folder.empty()) {
+    const std::filesystem::path file = settingsFile();
+    if (file.empty()) {
         return {};
     }
-    LoadedSettings loaded = loadSettings(folder / settingsFileName);
+    LoadedSettings loaded = loadSettings(file);
     for (const std::string& message : loaded.messages) {
         std::cout << message << '\n';
     }
@@ -74,11 +82,30 @@ void requestLevel(Game& game, std::uint32_t chosen) {
     game.input.restartRequested = false;
 }
 
+// The steps asked in the settings overlay, made and written to the settings file.
+void takeSettingsSteps(Overlays& overlays, Settings& settings) {
+    const int steps = std::exchange(overlays.settingsSteps, 0);
+    if (steps == 0 || !stepSetting(settings.display, overlays.settingsCursor, steps)) {
+        return;
+    }
+    const std::string name(settingRows()[overlays.settingsCursor].name);
+    const std::filesystem::path file = settingsFile();
+    if (file.empty()) {
+        std::cout << "Settings not saved: neither XDG_CONFIG_HOME nor HOME names a folder\n";
+        return;
+    }
+    if (const auto failure =
+            saveSettings(file, {{name, settingValueText(settings.display, name)}})) {
+        std::cout << "Settings not saved in " << shownName(failure->place.string()) << ": "
+                  << failure->reason << '\n';
+    }
+}
+
 // Runs frames until the window is asked to close or no level is left to play. With a
 // replay to watch, from the first frame on.
 void runFrames(GLFWwindow* window, Game& game, const Programs& programs, StarField& stars, Hud& hud,
                PlayerGuide& guide, GameSound& sound, const Clock& clock, const Replay* watchFirst,
-               [[maybe_unused]] Settings& settings) {
+               Settings& settings, GameKeys& keys) {
     Overlays& overlays = guide.overlays;
     std::optional<ReplayWatch> watch;
     bool watchChosen = false;
@@ -158,17 +185,18 @@ void runFrames(GLFWwindow* window, Game& game, const Programs& programs, StarFie
         if (game.input.hudVisible) {
             hud.draw(programs, game);
         }
-        guide.draw(programs, game);
+        guide.draw(programs, game, settings);
         if (watch && game.input.hudVisible) {
             watch->drawLabel(programs, overlays.watchPaused);
         }
         glfwSwapBuffers(window);
         glfwPollEvents();
+        takeSettingsSteps(overlays, settings);
         if (guide.overlays.editRequested) {
             guide.overlays.editRequested = false;
             editPlayedLevel(window, programs, game.level.name, std::cout);
             installCallbacks(window);
-            glfwSetWindowUserPointer(window, &guide.overlays);
+            glfwSetWindowUserPointer(window, &keys);
             // Back where the level starts: the editor's test flights shared the input.
             game.input.levelChangeRequested = true;
             game.input.restartRequested = true;
@@ -209,10 +237,11 @@ int runGame(Level& level, const Replay* watch) {
     loadGlyphs();
     Hud hud;
     PlayerGuide guide(game, std::cout);
-    glfwSetWindowUserPointer(window, &guide.overlays);
+    GameKeys keys{guide.overlays, KeyTranslation(settings.keys, keyPrintingOnLayout)};
+    glfwSetWindowUserPointer(window, &keys);
     GameSound sound = GameSound::open(std::cout);
 
-    runFrames(window, game, programs, stars, hud, guide, sound, clock, watch, settings);
+    runFrames(window, game, programs, stars, hud, guide, sound, clock, watch, settings, keys);
     glfwSetWindowUserPointer(window, nullptr);
 
     glfwTerminate();

@@ -5,6 +5,10 @@
 #include <GLFW/glfw3.h>
 
 #include "app/guide_text.hpp"
+#include "app/key_translation.hpp"
+#include "settings/settings_reader.hpp"
+
+#include <algorithm>
 
 using namespace velmora;
 
@@ -122,7 +126,7 @@ TEST(GuideText, CountersRecordsAndTotals) {
 
 TEST(GuideText, TheKeysOverlayListsEveryKey) {
     std::string all;
-    for (const KeyRow& row : keyRows()) {
+    for (const KeyRow& row : keyRows(KeyBindings{})) {
         all += std::string(row.keys) + '\n';
     }
     for (const char* key : {"Left / Right",
@@ -144,9 +148,113 @@ TEST(GuideText, TheKeysOverlayListsEveryKey) {
                             "W",
                             "F",
                             "M",
+                            "S",
                             "H or F1",
                             "Escape"}) {
         EXPECT_NE(all.find(std::string(key) + '\n'), std::string::npos) << key;
+    }
+}
+
+TEST(GuideText, HintsAndListsNameTheKeysInForce) {
+    const KeyBindings own;
+    EXPECT_EQ(firstAimHintText(own), firstAimHint);
+    EXPECT_EQ(bannerHintText(own), bannerHint);
+    EXPECT_EQ(pausedHintText(own), pausedHint);
+    EXPECT_EQ(levelSelectHelpText(own), "Up/Down, Enter: play   W: watch win   L: close");
+
+    std::vector<std::string> messages;
+    const KeyBindings chosen = readSettings(
+                                   "key.restart = K\nkey.aim-left = A\nkey.aim-right = D\n"
+                                   "key.keys = F2\nkey.launch = Enter\nkey.watch = X\n",
+                                   messages)
+                                   .keys;
+    EXPECT_EQ(bannerHintText(chosen), "K: try again   N: next level");
+    EXPECT_EQ(firstAimHintText(chosen),
+              "Space: launch   A/D: aim   Up/Down: speed   T: preview   O: field   F2: all keys");
+    EXPECT_EQ(levelSelectHelpText(chosen), "Up/Down, Enter: play   X: watch win   L: close");
+    const std::vector<KeyRow> rows = keyRows(chosen);
+    const auto rowOf = [&rows](std::string_view action) {
+        return std::ranges::find(rows, action, &KeyRow::action)->keys;
+    };
+    EXPECT_EQ(rowOf("restart the level"), "K");
+    EXPECT_EQ(rowOf("aim (hold Shift for fine steps)"), "A / D");
+    EXPECT_EQ(rowOf("frames per second"), "none") << "D went to aiming";
+    EXPECT_EQ(rowOf("this list"), "F2");
+}
+
+TEST(OverlayKeys, TheSettingsOverlayChoosesARowAndStepsItsValue) {
+    Overlays overlays;
+    EXPECT_TRUE(press(overlays, GLFW_KEY_S));
+    EXPECT_TRUE(overlays.settingsShown);
+    EXPECT_TRUE(overlays.open()) << "the world stands still under it";
+    EXPECT_TRUE(press(overlays, GLFW_KEY_UP));
+    EXPECT_EQ(overlays.settingsCursor, 2u) << "up from the first row wraps to the last";
+    EXPECT_TRUE(press(overlays, GLFW_KEY_DOWN));
+    EXPECT_TRUE(press(overlays, GLFW_KEY_RIGHT));
+    EXPECT_TRUE(handleOverlayKey(overlays, GLFW_KEY_RIGHT, GLFW_REPEAT, 1, 3));
+    EXPECT_TRUE(press(overlays, GLFW_KEY_LEFT));
+    EXPECT_EQ(overlays.settingsSteps, 1);
+    EXPECT_EQ(overlays.settingsCursor, 0u);
+    // The game's keys wait; a release passes so nothing stays held.
+    EXPECT_TRUE(press(overlays, GLFW_KEY_SPACE));
+    EXPECT_FALSE(handleOverlayKey(overlays, GLFW_KEY_LEFT, GLFW_RELEASE, 1, 3));
+    EXPECT_FALSE(press(overlays, GLFW_KEY_ESCAPE));
+    // Another overlay takes its place; S closes it.
+    EXPECT_TRUE(press(overlays, GLFW_KEY_H));
+    EXPECT_FALSE(overlays.settingsShown);
+    EXPECT_TRUE(press(overlays, GLFW_KEY_S));
+    EXPECT_FALSE(overlays.keysShown);
+    EXPECT_TRUE(press(overlays, GLFW_KEY_S));
+    EXPECT_FALSE(overlays.open());
+}
+
+TEST(KeyTranslation, ChosenKeysArriveAsTheActionsOwnAndGivenAwayKeysDoNothing) {
+    std::vector<std::string> messages;
+    const KeyBindings chosen =
+        readSettings("key.restart = K\nkey.wireframe = Q\nkey.launch = A\nkey.watch = X\n",
+                     messages)
+            .keys;
+    // A layout where the key reported as Q prints "a", and the one reported as A prints "q".
+    const auto azerty = [](int printed) -> std::optional<int> {
+        if (printed == 'A') {
+            return 'Q';
+        }
+        if (printed == 'Q') {
+            return 'A';
+        }
+        return printed;
+    };
+    const KeyTranslation translation(chosen, azerty);
+    struct Case {
+        int key;
+        bool levelSelect;
+        std::optional<int> seen;
+    };
+    const std::vector<Case> cases{
+        {'K', false, 'R'},
+        {'R', false, std::nullopt},
+        {'Q', false, GLFW_KEY_SPACE},
+        {'A', false, 'W'},
+        {GLFW_KEY_SPACE, false, std::nullopt},
+        {'W', false, std::nullopt},
+        {'X', true, 'W'},
+        {'W', true, std::nullopt},
+        {'A', true, std::nullopt},  // wireframe's key would be taken for watching
+        {'N', false, 'N'},
+        {GLFW_KEY_F1, false, GLFW_KEY_F1},
+        {GLFW_KEY_LEFT_SHIFT, false, GLFW_KEY_LEFT_SHIFT},
+        {GLFW_KEY_ENTER, true, GLFW_KEY_ENTER},
+        {'J', false, 'J'},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(translation.translate(c.key, c.levelSelect), c.seen) << c.key;
+    }
+    // Without chosen keys every key is itself, H and F1 both.
+    const KeyTranslation plain(KeyBindings{}, azerty);
+    for (const int key :
+         {int{'R'}, int{'W'}, int{'H'}, GLFW_KEY_F1, GLFW_KEY_SPACE, int{'J'}, GLFW_KEY_ENTER}) {
+        EXPECT_EQ(plain.translate(key, false), key);
+        EXPECT_EQ(plain.translate(key, true), key);
     }
 }
 
