@@ -62,7 +62,7 @@ outside=$(dpkg-deb --contents "$deb" |
 [[ -z "$outside" ]] || fail "files outside /usr/games, /usr/libexec and /usr/share: $outside"
 owners=$(dpkg-deb --contents "$deb" | awk '$2 != "root/root"' || true)
 [[ -z "$owners" ]] || fail "not owned by root: $owners"
-zcat "$root/usr/share/doc/velmora/changelog.gz" | head -n 1 | grep -q "^velmora ($version) " ||
+[[ "$(zcat "$root/usr/share/doc/velmora/changelog.gz" | sed -n 1p)" == "velmora ($version) "* ]] ||
     fail "the changelog's newest entry is not $version"
 desktop-file-validate "$root/usr/share/applications/org.velmora.Velmora.desktop" ||
     fail "desktop entry"
@@ -72,13 +72,13 @@ desktop-file-validate "$root/usr/share/applications/org.velmora.Velmora.desktop"
 depends=$(field Depends | tr ',|' '\n\n' | awk 'NF { print $1 }')
 grep -Fxq fonts-play <<<"$depends" || fail "Depends lacks fonts-play"
 for program in /usr/games/velmora-level /usr/libexec/velmora/velmora; do
-    file -b "$root$program" | grep -q ', stripped' || fail "$program is not stripped"
+    [[ "$(file -b "$root$program")" == *', stripped'* ]] || fail "$program is not stripped"
     for soname in $(objdump -p "$root$program" | awk '$1 == "NEEDED" { print $2 }'); do
-        library=$(ldconfig -p | awk -v n="$soname" '$1 == n { print $NF; exit }')
+        library=$(ldconfig -p | awk -v n="$soname" '$1 == n && !found { print $NF; found = 1 }')
         [[ -n "$library" ]] || { fail "$soname of $program not found on this machine"; continue; }
-        owner=$(dpkg-query --search "$(realpath "$library")" 2>/dev/null | head -n 1 | cut -d: -f1) ||
+        owner=$(dpkg-query --search "$(realpath "$library")" 2>/dev/null | sed -n '1s/:.*//p') ||
             true
-        [[ -n "$owner" ]] || owner=$(dpkg-query --search "$library" | head -n 1 | cut -d: -f1)
+        [[ -n "$owner" ]] || owner=$(dpkg-query --search "$library" | sed -n '1s/:.*//p')
         grep -Fxq "$owner" <<<"$depends" ||
             fail "Depends lacks $owner (for $soname of $program)"
     done
