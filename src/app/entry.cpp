@@ -12,13 +12,13 @@
 namespace velmora {
 namespace {
 
-int waitForEnter(std::istream& in) {
+int waitForEnter(std::istream& in, int status) {
     std::cout << emptyCatalogueMessage << '\n' << pressEnterPrompt;
     // After the prompt, so its text stays as it is: what there is to play instead.
     std::cout << '\n' << levelFolderHint() << '\n' << std::flush;
     std::string line;
     std::getline(in, line);
-    return 0;
+    return status;
 }
 
 }  // namespace
@@ -31,10 +31,12 @@ int runEntry(const std::vector<std::string>& arguments, std::istream& in,
     for (const std::string& name : levelCatalog) {
         std::cout << shownName(name) << '\n';
     }
-    return playCatalogue(in, runGame);
+    // A level asked for by name that cannot be played is a failed start, told after the
+    // same messages; an empty folder played in full is not.
+    return playCatalogue(in, runGame, arguments.empty() ? 0 : 1);
 }
 
-int playCatalogue(std::istream& in, const GameRunner& runGame) {
+int playCatalogue(std::istream& in, const GameRunner& runGame, int nothingToPlayStatus) {
     // The catalogue holds levels that were playable when it was built; a file may have
     // broken since, and a level without its start or target planet is never played.
     for (std::uint32_t index = 0; index < levelCatalog.size(); ++index) {
@@ -49,7 +51,7 @@ int playCatalogue(std::istream& in, const GameRunner& runGame) {
         level.registerBodies();
         return runGame(level);
     }
-    return waitForEnter(in);
+    return waitForEnter(in, nothingToPlayStatus);
 }
 
 }  // namespace velmora

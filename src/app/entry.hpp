@@ -14,12 +14,13 @@ namespace velmora {
 using GameRunner = std::function<int(Level&)>;
 
 // Builds the catalogue from the first argument ("_loadAll" without one), lists it and
-// plays it. `in` gives the line the empty-catalogue prompt waits for.
+// plays it. `in` gives the line the empty-catalogue prompt waits for. A level named on the
+// command line that cannot be played ends with status 1 after the prompt.
 int runEntry(const std::vector<std::string>& arguments, std::istream& in,
              const GameRunner& runGame);
 
 // Plays the first entry of the already built catalogue that can still be played; with
-// none, the empty-catalogue message and prompt.
-int playCatalogue(std::istream& in, const GameRunner& runGame);
+// none, the empty-catalogue message and prompt, then `nothingToPlayStatus`.
+int playCatalogue(std::istream& in, const GameRunner& runGame, int nothingToPlayStatus = 0);
 
 }  // namespace velmora

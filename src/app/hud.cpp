@@ -14,6 +14,8 @@ constexpr float lineScale = 0.5f;
 constexpr float bannerY = 345.0f;
 constexpr float bannerScale = 1.0f;
 constexpr float countdownX = 626.0f;
+// The level line stops short of the counters at the top right.
+constexpr float levelLineWidth = 900.0f;
 
 void drawPanel(const Programs& programs, const Rect& rect) {
     drawRect(programs.guiProgram, rect.x, rect.y, rect.width, rect.height, panelColor);
@@ -25,7 +27,7 @@ void Hud::update(Game& game) {
     const InputState& input = game.input;
     launchAngleLine = launchAngleText(game.ship.launchAngle);
     launchSpeedLine = launchSpeedText(game.ship.launchSpeed);
-    levelLine = levelText(game.level.name);
+    levelLine = fitText(levelText(game.level.name), lineScale, levelLineWidth);
     scoreLine = scoreText(game.level.score);
     fpsLine = fpsText(game.session.fps);
     statusLine = statusText(input.timeScale, input.speedIndicatorSeconds, input.paused);
@@ -53,7 +55,9 @@ void Hud::draw(const Programs& programs, Game& game) {
     glDepthMask(GL_FALSE);
     drawPanel(programs, launchPanel());
     const bool statusShown = input.paused || input.speedIndicatorSeconds != 0;
-    drawPanel(programs, levelPanel(game.level.name.size(), input.showFps, statusShown));
+    // The panel follows the line as shown, a long name cut to fit.
+    drawPanel(programs,
+              levelPanel(levelLine.size() - levelText("").size(), input.showFps, statusShown));
     glDepthMask(GL_TRUE);
 
     const GLuint text = programs.textProgram;

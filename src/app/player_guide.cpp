@@ -27,18 +27,6 @@ constexpr float smallScale = 0.4f;
 constexpr float screenRight = 1280.0f;
 constexpr float margin = 5.0f;
 
-// The pen advance of a string as drawText lays it out.
-float textWidth(std::string_view text, float scale) {
-    float width = 0.0f;
-    for (const char c : text) {
-        const auto glyph = glyphs.find(c);
-        if (glyph != glyphs.end()) {
-            width += static_cast<float>(glyph->second.advanceX >> 6) * scale;
-        }
-    }
-    return width;
-}
-
 void drawCentred(GLuint program, std::string_view text, float y, float scale, Vec3 color) {
     drawText(program, text, (screenRight - textWidth(text, scale)) / 2.0f, y, scale, color);
 }
@@ -102,7 +90,9 @@ void drawLevelSelect(const Programs& programs, const Overlays& overlays,
         if (chosen) {
             drawText(programs.textProgram, ">", 255.0f, y, smallScale, color);
         }
-        drawText(programs.textProgram, rows[i].name, 280.0f, y, smallScale, color);
+        // A long name is cut to its column, clear of the record beside it.
+        drawText(programs.textProgram, fitText(rows[i].name, smallScale, 310.0f), 280.0f, y,
+                 smallScale, color);
         drawText(programs.textProgram, rows[i].record, 600.0f, y, smallScale, color);
         y -= rowHeight;
     }

@@ -1,8 +1,10 @@
-// Text: the game font's first 128 glyphs as single-channel textures, drawn quad by quad.
+// Text: the game font's glyphs as single-channel textures, drawn quad by quad. The first
+// 128 are loaded at the start; any other character of UTF-8 text when first drawn.
 #pragma once
 
 #include <cstdint>
 #include <map>
+#include <string>
 #include <string_view>
 
 #include "render/gl.hpp"
@@ -29,12 +31,22 @@ extern std::map<char, Glyph> glyphs;
 inline constexpr const char* fontPath = "gui/nasaliza.ttf";
 inline constexpr unsigned fontPixelSize = 48;
 
-// Renders character codes 0 to 127 of the font at 48 pixels into `glyphs`. When the font
-// cannot be read the message is printed and `glyphs` stays empty: text then draws nothing.
+// Renders character codes 0 to 127 of the font at 48 pixels into `glyphs`, and keeps the
+// font open for the characters beyond. When the font cannot be read the message is printed
+// and `glyphs` stays empty: text then draws nothing.
 void loadGlyphs();
 
-// Draws text with its first pen position at (x, y), y the baseline, in virtual-screen
-// units; scale 1 draws the 48-pixel glyphs one pixel per unit.
+// Draws UTF-8 text with its first pen position at (x, y), y the baseline, in virtual-screen
+// units; scale 1 draws the 48-pixel glyphs one pixel per unit. Bytes below 128 draw from
+// `glyphs`; other characters are rendered from the font when first met, and one the font
+// lacks, or a byte that is not UTF-8, draws as a hollow box.
 void drawText(GLuint program, std::string_view text, float x, float y, float scale, Vec3 color);
+
+// The pen advance of the text as drawText lays it out.
+float textWidth(std::string_view text, float scale);
+
+// The text whole when it is at most `width` wide, else cut after a whole character with
+// an ellipsis added so that it fits.
+std::string fitText(std::string_view text, float scale, float width);
 
 }  // namespace velmora

@@ -100,7 +100,8 @@ TEST_F(Entry, AMistypedNameIsToldTheLevelsThatExist) {
     writeLevel("broken", onePlanetLevel);
     std::ofstream("levels/readme.txt") << "not a level";
     std::istringstream in("\n");
-    EXPECT_EQ(runEntry({"01-frist"}, in, recorder()), 0);
+    EXPECT_EQ(runEntry({"01-frist"}, in, recorder()), 1)
+        << "a named level that cannot be played fails";
     EXPECT_TRUE(played.empty());
     EXPECT_EQ(output.str(), "Could not open levels/01-frist.lvl\nLoaded levels: 0\n" +
                                 emptyCatalogueLines +
@@ -121,7 +122,7 @@ TEST_F(Entry, PrintsNoNameThatCouldActOnTheTerminal) {
     writeLevel("\x1b]0;owned\x07", playableLevel);
     writeLevel("two\nlines", playableLevel);
     std::istringstream in("\n");
-    EXPECT_EQ(runEntry({"\x1b[2J"}, in, recorder()), 0);
+    EXPECT_EQ(runEntry({"\x1b[2J"}, in, recorder()), 1);
     EXPECT_EQ(output.str(),
               "Error: $'levels/\\033[2J.lvl': the file name holds a control "
               "character\nLoaded levels: 0\n" +

@@ -235,6 +235,51 @@ TEST_F(Drawing, GlyphsAreLoadedOnePerCode) {
     EXPECT_EQ(alignment, 1);
 }
 
+// Names beyond ASCII: letters the font has are drawn from it (each as wide as its own
+// glyph, lit where the glyph is), what it lacks shows as a box, and a long name is cut to
+// its width with an ellipsis.
+TEST_F(Drawing, Utf8TextIsDrawnWhole) {
+    const std::string name =
+        "\xc3\x9c"
+        "berflug-\xc3\xb1-\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e";
+    const float ascii = textWidth("berflug--", 1.0f);
+    const float umlaut = textWidth("\xc3\x9c", 1.0f);
+    const float enye = textWidth("\xc3\xb1", 1.0f);
+    const float box = textWidth("\xe6\x97\xa5", 1.0f);
+    EXPECT_GT(umlaut, 20.0f);
+    EXPECT_GT(enye, 15.0f);
+    EXPECT_GT(box, 15.0f) << "a character the font lacks still takes room";
+    EXPECT_EQ(textWidth("\xe6\x9c\xac", 1.0f), box);
+    EXPECT_EQ(textWidth("\xff", 1.0f), box) << "so does a byte that is not UTF-8";
+    EXPECT_FLOAT_EQ(textWidth(name, 1.0f), ascii + umlaut + enye + 3.0f * box);
+
+    // Each non-ASCII letter drawn alone lights about as many pixels as its ASCII base, plus
+    // its mark: the glyph came from the font, not a blank.
+    drawText(programs.textProgram, "U", 100.0f, 300.0f, 1.0f, Vec3{1.0f, 1.0f, 1.0f});
+    drawText(programs.textProgram, "\xc3\x9c", 300.0f, 300.0f, 1.0f, Vec3{1.0f, 1.0f, 1.0f});
+    drawText(programs.textProgram, "\xe6\x97\xa5", 500.0f, 300.0f, 1.0f, Vec3{1.0f, 1.0f, 1.0f});
+    Frame frame = GlContext::get().read();
+    const int plain = frame.litPixels(90, 280, 200, 370);
+    const int marked = frame.litPixels(290, 280, 400, 370);
+    EXPECT_GT(marked, plain) << "the umlaut adds its dots";
+    EXPECT_GT(frame.litPixels(290, 336, 400, 380), frame.litPixels(90, 336, 200, 380) + 20)
+        << "dots above the capital";
+    EXPECT_GT(frame.litPixels(490, 280, 600, 370), 200) << "the box is visible";
+
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const std::string longName = name + std::string(240, 'w');
+    const std::string fitted = fitText(longName, 0.4f, 310.0f);
+    EXPECT_TRUE(fitted.ends_with("\xe2\x80\xa6"));
+    EXPECT_EQ(longName.rfind(fitted.substr(0, fitted.size() - 3), 0), 0u);
+    EXPECT_LE(textWidth(fitted, 0.4f), 310.0f);
+    EXPECT_GT(textWidth(fitted, 0.4f), 280.0f);
+    EXPECT_EQ(fitText(name, 0.4f, 310.0f), name) << "a name that fits stays whole";
+    drawText(programs.textProgram, fitted, 280.0f, 300.0f, 0.4f, Vec3{1.0f, 1.0f, 1.0f});
+    frame = GlContext::get().read();
+    test::saveShot(frame, "utf8-text");
+    EXPECT_EQ(frame.litPixels(592, 280, 1280, 340), 0) << "nothing beyond the column";
+}
+
 TEST_F(Drawing, MissingFontLeavesTextInvisible) {
     const std::map<char, Glyph> loaded = glyphs;
     const std::filesystem::path home = std::filesystem::current_path();
@@ -281,12 +326,17 @@ TEST_F(Drawing, TextLandsOnItsBaseline) {
         << "fully covered glyph pixels are drawn in the text colour";
 }
 
-TEST_F(Drawing, CodesWithoutAGlyphDrawNothingAndKeepThePen) {
-    drawText(programs.textProgram, "AB", 100.0f, 500.0f, 1.0f, Vec3{1.0f, 1.0f, 1.0f});
-    drawText(programs.textProgram,
-             "A\xC3\xA9"
-             "B",
-             100.0f, 300.0f, 1.0f, Vec3{1.0f, 1.0f, 1.0f});
+// A letter beyond ASCII is one character: drawn from its own glyph, moving the pen by its
+// own advance, exactly as if drawn on its own between its neighbours.
+TEST_F(Drawing, ALetterBeyondAsciiIsOneCharacterOfItsOwn) {
+    const Vec3 white{1.0f, 1.0f, 1.0f};
+    const std::string e = "\xC3\xA9";
+    float x = 100.0f;
+    for (const std::string& part : {std::string("A"), e, std::string("B")}) {
+        drawText(programs.textProgram, part, x, 500.0f, 1.0f, white);
+        x += textWidth(part, 1.0f);
+    }
+    drawText(programs.textProgram, "A" + e + "B", 100.0f, 300.0f, 1.0f, white);
     const Frame frame = GlContext::get().read();
     for (int y = 0; y < 60; ++y) {
         for (int x = 90; x < 300; ++x) {
@@ -294,8 +344,7 @@ TEST_F(Drawing, CodesWithoutAGlyphDrawNothingAndKeepThePen) {
                 << x << ", " << y;
         }
     }
-    EXPECT_EQ(glyphs.count(static_cast<char>(0xC3)), 1u);
-    EXPECT_EQ(glyphs.at(static_cast<char>(0xC3)).advanceX, 0u);
+    EXPECT_GT(frame.litPixels(90, 290, 300, 350), 500);
 }
 
 TEST_F(Drawing, TextShowsOverTheHudPanel) {

@@ -1,20 +1,24 @@
 // Runs the velmora-level program on the fixture levels and reads what it prints.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tool_run.hpp"
 
 namespace {
 
+using velmora::testing_tool::quoted;
 using velmora::testing_tool::runTool;
 using velmora::testing_tool::ToolRun;
 
@@ -239,6 +243,15 @@ TEST(LevelToolCommandLine, RefusesWrongUseWithOneLineAndStatusTwo) {
         {"map", "narrow.lvl", "narrow.lvl", "-o", "x.png"},
         {"map", "narrow.lvl", "-o", "x.png", "--angle", "90"},
         {"check", "--"},
+        // A second value would silently win; an impossible tick list; -o= is no file name.
+        {"simulate", "narrow.lvl", "--angle", "90", "--angle", "80", "--speed", "3"},
+        {"render", "narrow.lvl", "-o", "x.png", "--output", "y.png"},
+        {"simulate", "narrow.lvl", "--angle", "90", "--speed", "3", "--boost-tick", "900",
+         "--max-ticks", "800"},
+        {"simulate", "narrow.lvl", "--angle", "90", "--speed", "3", "--fire-ticks", "5,801",
+         "--max-ticks", "800"},
+        {"render", "narrow.lvl", "-o=x.png"},
+        {"check", "-x", "narrow.lvl"},
     };
     for (const std::vector<std::string>& args : cases) {
         std::string shown;
@@ -409,3 +422,92 @@ TEST(LevelToolGenerate, TheSameLevelWhereverItIsWritten) {
 }
 
 }  // namespace
+
+// Where a picture may land: a regular file or none is replaced whole through a temporary,
+// anything else is written as it is, and the level itself or a read-only file is refused.
+TEST(LevelToolOutputs, EachKindOfTargetIsWrittenOrRefusedAsItMustBe) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(testing::TempDir()) / "velmora_outputs";
+    fs::remove_all(folder);
+    fs::create_directories(folder / "real");
+    fs::copy_file(fs::path(VELMORA_TOOL_FIXTURES) / "narrow.lvl", folder / "narrow.lvl");
+    const auto slurp = [](const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    const std::string png = "\x89PNG";
+    {
+        std::ofstream(folder / "old.png") << "old";
+        std::ofstream(folder / "locked.png") << "locked";
+        fs::permissions(folder / "locked.png", fs::perms::owner_read);
+        fs::create_symlink("real/target.png", folder / "link.png");
+    }
+    const struct {
+        std::string output;
+        int status;
+    } cases[] = {
+        {"new.png", 0},    {"old.png", 0},    {"link.png", 0},
+        {"locked.png", 2}, {"narrow.lvl", 2}, {std::string(251, 'n') + ".png", 0},
+    };
+    for (const auto& c : cases) {
+        const std::string& output = c.output;
+        SCOPED_TRACE(output.substr(0, 20));
+        const std::string levelBefore = slurp(folder / "narrow.lvl");
+        const ToolRun run = runTool({"render", "narrow.lvl", "-o", output}, folder.string());
+        EXPECT_EQ(run.status, c.status) << run.err;
+        if (c.status == 0) {
+            EXPECT_TRUE(slurp(folder / output).starts_with(png));
+            EXPECT_EQ(run.err, "");
+        } else {
+            EXPECT_TRUE(std::regex_match(run.err, std::regex("Error: cannot write [^\n]+\n")))
+                << run.err;
+        }
+        EXPECT_EQ(slurp(folder / "narrow.lvl"), levelBefore) << "the level is never replaced";
+    }
+    EXPECT_TRUE(fs::is_symlink(folder / "link.png")) << "a link keeps pointing where it did";
+    EXPECT_TRUE(slurp(folder / "real" / "target.png").starts_with(png));
+    EXPECT_EQ(slurp(folder / "locked.png"), "locked");
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        EXPECT_FALSE(entry.path().filename().string().starts_with(".velmora-tmp"))
+            << "no temporary left";
+    }
+
+    // Standard output (here a pipe) takes the picture itself.
+    const ToolRun piped = runTool({"render", "narrow.lvl", "-o", "-"}, folder.string());
+    EXPECT_EQ(piped.status, 0) << piped.err;
+    EXPECT_TRUE(piped.out.starts_with(png));
+    EXPECT_FALSE(fs::exists(folder / "-"));
+
+    // A named pipe is written into, never replaced by a file.
+    ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0600), 0);
+    std::string fromFifo;
+    std::thread reader([&] { fromFifo = slurp(folder / "fifo"); });
+    const ToolRun intoFifo = runTool({"render", "narrow.lvl", "-o", "fifo"}, folder.string());
+    reader.join();
+    EXPECT_EQ(intoFifo.status, 0) << intoFifo.err;
+    EXPECT_TRUE(fromFifo.starts_with(png));
+    EXPECT_EQ(fs::status(folder / "fifo").type(), fs::file_type::fifo);
+
+    // /dev/null stays the null device, tried on a private /dev where the machine allows.
+    const std::string inPrivateDev =
+        "cd " + quoted(folder.string()) +
+        " && unshare -m --propagation private sh -c 'mount -t tmpfs none /dev && "
+        "mknod -m 666 /dev/null c 1 3 && \"$0\" render narrow.lvl -o /dev/null && "
+        "test -c /dev/null' " +
+        VELMORA_LEVEL_TOOL + " 2>/dev/null";
+    if (std::system("unshare -m true 2>/dev/null") == 0) {
+        EXPECT_EQ(std::system(inPrivateDev.c_str()), 0);
+    }
+    fs::remove_all(folder);
+}
+
+// Output that cannot be written is a failure of every command, not a silent success.
+TEST(LevelToolOutputs, AFullStandardOutputIsStatusTwo) {
+    const std::string command = std::string("cd ") + quoted(VELMORA_TOOL_FIXTURES) + " && " +
+                                VELMORA_LEVEL_TOOL + " check narrow.lvl >/dev/full 2>/dev/null";
+    const int raw = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(raw));
+    EXPECT_EQ(WEXITSTATUS(raw), 2);
+}

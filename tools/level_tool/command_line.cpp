@@ -4,6 +4,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <set>
+
+#include "levels/terminal_text.hpp"
 
 #include "generator/endless_run.hpp"
 
@@ -167,7 +170,7 @@ class Parser {
             return refuse("no command given (try --help)");
         const auto command = commandNamed(args[0]);
         if (!command)
-            return refuse("unknown command '" + std::string(args[0]) + "' (try --help)");
+            return refuse("unknown command " + quotedName(args[0]) + " (try --help)");
         result.command = *command;
         if (auto error = readArguments())
             return refuse(*error);
@@ -190,6 +193,8 @@ class Parser {
                 optionsEnded = true;
                 continue;
             }
+            if (arg.starts_with("-o="))
+                return std::string("-o takes the file name as the next argument: -o FILE");
             std::string_view value;
             bool valueGiven = false;
             if (arg == "-o") {
@@ -201,6 +206,9 @@ class Parser {
             }
             if (!takesOption(result.command, arg))
                 return unknownOption(args[i]);
+            // A second value would silently win over the first.
+            if (!seen.insert(std::string(arg)).second)
+                return std::string(arg) + " is given twice";
             if (!valueGiven) {
                 if (i + 1 >= args.size())
                     return std::string(arg) + " needs a value";
@@ -212,7 +220,8 @@ class Parser {
         return std::nullopt;
     }
 
-    static bool isOption(std::string_view arg) { return arg.starts_with("--") || arg == "-o"; }
+    // "-" alone is standard output, not an option.
+    static bool isOption(std::string_view arg) { return arg.starts_with("-") && arg != "-"; }
 
     std::optional<std::string> setOption(std::string_view option, std::string_view value) {
         Shot& shot = result.shot;
@@ -303,6 +312,15 @@ class Parser {
     // What each command needs beyond what it was given.
     std::optional<std::string> complete() {
         const std::string name(args[0]);
+        const Shot& shot = result.shot;
+        if (shot.boostFrame > shot.maxTicks)
+            return "--boost-tick " + std::to_string(shot.boostFrame) + " is beyond --max-ticks " +
+                   std::to_string(shot.maxTicks);
+        for (const std::uint32_t frame : shot.fireFrames) {
+            if (frame > shot.maxTicks)
+                return "--fire-ticks " + std::to_string(frame) + " is beyond --max-ticks " +
+                       std::to_string(shot.maxTicks);
+        }
         switch (result.command) {
             case ToolCommand::Check:
                 if (result.files.empty())
@@ -373,14 +391,13 @@ class Parser {
     static ParsedArguments refuse(std::string error) { return {std::nullopt, std::move(error)}; }
 
     std::string unknownOption(std::string_view arg) const {
-        return "unknown option '" + std::string(arg) + "' for " + std::string(args[0]) +
+        return "unknown option " + quotedName(arg) + " for " + std::string(args[0]) +
                " (try --help)";
     }
 
     static std::string badValue(std::string_view option, std::string_view value,
                                 std::string_view wanted) {
-        return std::string(option) + " wants " + std::string(wanted) + ", not '" +
-               std::string(value) + "'";
+        return std::string(option) + " wants " + std::string(wanted) + ", not " + quotedName(value);
     }
 
     std::span<const std::string_view> args;
@@ -389,6 +406,7 @@ class Parser {
     bool speedGiven = false;
     bool flightDetailGiven = false;
     std::vector<std::string_view> generateOptionsGiven;
+    std::set<std::string> seen;
 };
 
 }  // namespace

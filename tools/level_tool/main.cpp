@@ -15,6 +15,9 @@ int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     const int status = velmora::runLevelTool(args, std::cout, std::cerr, stderr);
     std::cout.flush();
+    // Output that could not be written (a full disk, a closed pipe) is a failure whatever
+    // the command found.
+    const bool written = std::cout && std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
     velmora::releasePictureCaches();
-    return std::cout ? status : velmora::exitUsage;
+    return written ? status : velmora::exitUsage;
 }

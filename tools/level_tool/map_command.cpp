@@ -15,7 +15,7 @@ int mapLevel(const std::string& file, const std::string& output, const LongRun& 
     if (!inspection)
         return exitUsage;
     const Level& level = inspection->level;
-    if (const auto failure = checkWritable(output)) {
+    if (const auto failure = checkWritable(output, file)) {
         err << "Error: " << *failure << '\n';
         return exitUsage;
     }
@@ -27,7 +27,9 @@ int mapLevel(const std::string& file, const std::string& output, const LongRun& 
         err << "Error: " << *failure << '\n';
         return exitUsage;
     }
-    out << summaryLine(map, summary) << '\n';
+    // With the picture on standard output the summary would end up inside it.
+    if (output != "-")
+        out << summaryLine(map, summary) << '\n';
     return map.complete ? exitOk : exitStopped;
 }
 

@@ -1,5 +1,6 @@
-// Writing a picture as a PNG file in one piece: to a temporary file beside it, then
-// renamed into place, so a failed write leaves no partial file.
+// Writing a picture as a PNG: a regular file (or none yet) in one piece, through a
+// temporary file beside it renamed into place (a symbolic link keeps pointing where it
+// did); a device or a pipe as it is; "-" to standard output.
 #pragma once
 
 #include <cairo.h>
@@ -13,9 +14,10 @@ namespace velmora {
 // "cannot write out/map.png: No such file or directory".
 std::optional<std::string> writePng(cairo_surface_t* surface, const std::string& path);
 
-// Whether a picture could be written at path now, tried with the same temporary file and
-// removed again: lets a long command fail before its work rather than after.
-std::optional<std::string> checkWritable(const std::string& path);
+// Whether a picture could be written at path now, tried with a temporary file removed
+// again, so a long command fails before its work rather than after. Refuses the level file
+// `input` itself and a read-only file.
+std::optional<std::string> checkWritable(const std::string& path, const std::string& input);
 
 // Gives back the font caches that Cairo's text keeps for the whole process. Only at exit:
 // a leak checker then sees the program's own memory, not fontconfig's.

@@ -32,7 +32,7 @@ int renderLevel(const std::string& file, const RenderedFlight& rendered, const s
     if (!inspection)
         return exitUsage;
     const Level& level = inspection->level;
-    if (const auto failure = checkWritable(output)) {
+    if (const auto failure = checkWritable(output, file)) {
         err << "Error: " << *failure << '\n';
         return exitUsage;
     }

@@ -1,0 +1,38 @@
+// libFuzzer target: the progress reader on arbitrary bytes. A text that reads writes back
+// to the same records; salvage agrees with the reader on a sound file and whatever it keeps
+// of a damaged one writes back and reads to the same records.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+#include "progress/progress.hpp"
+
+namespace {
+
+void check(bool holds, const char* what) {
+    if (!holds) {
+        std::fprintf(stderr, "broken invariant: %s\n", what);
+        std::abort();
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const velmora::ParsedProgress parsed = velmora::parseProgress(text);
+    const velmora::Progress salvaged = velmora::salvageProgress(text);
+    if (!parsed.fault) {
+        check(salvaged == parsed.progress, "salvage of a sound file differs from the reader");
+        check(parsed.progress.size() <= size / 8, "more records than lines");
+    } else {
+        check(parsed.progress.empty(), "a damaged file gave records");
+        check(parsed.fault->find('\n') == std::string::npos, "a fault of more than one line");
+    }
+    const velmora::ParsedProgress again = velmora::parseProgress(velmora::formatProgress(salvaged));
+    check(!again.fault, "salvaged records do not write back");
+    check(again.progress == salvaged, "salvaged records read back differently");
+    return 0;
+}
