@@ -15,17 +15,6 @@ constexpr Vec4 panelColor{0.0f, 0.0f, 0.0f, 0.55f};
 constexpr float labelScale = 0.5f;
 constexpr float labelY = 690.0f;
 
-float textWidth(std::string_view text, float scale) {
-    float width = 0.0f;
-    for (const char c : text) {
-        const auto glyph = glyphs.find(c);
-        if (glyph != glyphs.end()) {
-            width += static_cast<float>(glyph->second.advanceX >> 6) * scale;
-        }
-    }
-    return width;
-}
-
 AttemptEnd endOf(const GameSession& session) {
     if (session.won) {
         return AttemptEnd::Won;

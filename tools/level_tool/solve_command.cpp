@@ -3,6 +3,7 @@
 #include "analysis/aim_search.hpp"
 #include "command_support.hpp"
 #include "commands.hpp"
+#include "levels/terminal_text.hpp"
 #include "long_run.hpp"
 #include "png_file.hpp"
 #include "replay/replay_file.hpp"
@@ -36,7 +37,7 @@ int solveLevel(const std::string& file, const LongRun& run, std::ostream& out, s
         return exitUsage;
     // Told before the search, not after it.
     if (!replayOutput.empty()) {
-        if (const auto failure = checkWritable(replayOutput)) {
+        if (const auto failure = checkWritable(replayOutput, file)) {
             err << "Error: " << *failure << '\n';
             return exitUsage;
         }
@@ -56,7 +57,8 @@ int solveLevel(const std::string& file, const LongRun& run, std::ostream& out, s
     if (!replayOutput.empty()) {
         if (const auto failure =
                 writeReplayFile(replayOutput, solutionReplay(inspection->level, *solution))) {
-            err << "Error: " << replayOutput << " cannot be written (" << *failure << ")\n";
+            err << "Error: " << shownName(replayOutput) << " cannot be written (" << *failure
+                << ")\n";
             return exitUsage;
         }
     }
