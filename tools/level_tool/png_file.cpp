@@ -92,6 +92,10 @@ std::optional<std::string> writePng(cairo_surface_t* surface, const std::string&
     std::string bytes;
     if (cairo_surface_write_to_png_stream(surface, appendToText, &bytes) != CAIRO_STATUS_SUCCESS)
         return failure(path, EIO);
+    return writeOutputFile(path, bytes);
+}
+
+std::optional<std::string> writeOutputFile(const std::string& path, std::string_view bytes) {
     if (path == "-") {
         std::fflush(stdout);
         if (!writeAll(STDOUT_FILENO, bytes))

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace velmora {
 
@@ -14,10 +15,13 @@ namespace velmora {
 // "cannot write out/map.png: No such file or directory".
 std::optional<std::string> writePng(cairo_surface_t* surface, const std::string& path);
 
+// The same for any bytes, such as a level's text.
+std::optional<std::string> writeOutputFile(const std::string& path, std::string_view bytes);
+
 // Whether a picture could be written at path now, tried with a temporary file removed
 // again, so a long command fails before its work rather than after. Refuses the level file
-// `input` itself and a read-only file.
-std::optional<std::string> checkWritable(const std::string& path, const std::string& input);
+// `input` itself (when the command reads one) and a read-only file.
+std::optional<std::string> checkWritable(const std::string& path, const std::string& input = {});
 
 // Gives back the font caches that Cairo's text keeps for the whole process. Only at exit:
 // a leak checker then sees the program's own memory, not fontconfig's.

@@ -1,5 +1,6 @@
-// Writing a text file in one piece: to a temporary file beside it, then renamed into place,
-// so a failed write leaves no partial file.
+// Writing a text file: a regular file (or none yet) in one piece, through a temporary file
+// beside it renamed into place, so a failed write leaves no partial file; a device, a pipe
+// or "-" (standard output) as it is.
 #pragma once
 
 #include <optional>
