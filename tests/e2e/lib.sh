@@ -152,6 +152,40 @@ wait_for_text() {
     fail "expected /$pattern/ in $region, read '$text'"
 }
 
+# wait_for_brief_text REGION PATTERN [SECONDS]: for a line that stands only a moment (the
+# speed line's two seconds). The region is captured as fast as the machine allows, and read
+# only afterwards, each distinct picture once: on a busy machine one OCR reading can take
+# longer than the line stands, so polling with a reading per capture can miss it. Capturing
+# stops once the region has changed and come back to its first picture, or after SECONDS.
+wait_for_brief_text() {
+    local region=$1 pattern=$2 seconds=${3:-8}
+    local deadline=$((SECONDS + seconds)) count=0 first="" sum="" changed=0 text="" seen=" "
+    rm -rf "$WORK/brief" && mkdir "$WORK/brief"
+    while ((SECONDS <= deadline)); do
+        shot "$WORK/brief/$count.ppm" "$region"
+        sum=$(md5sum <"$WORK/brief/$count.ppm")
+        count=$((count + 1))
+        if [[ -z "$first" ]]; then
+            first=$sum
+        elif [[ "$sum" != "$first" ]]; then
+            changed=1
+        elif ((changed)); then
+            break
+        fi
+    done
+    local i
+    for ((i = 0; i < count; i++)); do
+        sum=$(md5sum <"$WORK/brief/$i.ppm")
+        [[ "$seen" == *" $sum "* ]] && continue
+        seen+="$sum "
+        text=$(read_text "$WORK/brief/$i.ppm")
+        if grep -Eq -- "$pattern" <<<"$text"; then
+            return 0
+        fi
+    done
+    fail "expected /$pattern/ in $region at some moment of $count captures, read '$text'"
+}
+
 # difference A B: mean absolute difference of two pictures of one size (0 to 1).
 difference() {
     # compare exits 1 when the pictures differ, which is what is measured here.

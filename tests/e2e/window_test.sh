@@ -17,7 +17,7 @@ wait_for_text "$REGION_STATUS" 'Paused'
 
 # The speed line for two seconds, and the FPS line above the status line.
 key bracketright
-wait_for_text "$REGION_STATUS" 'Speed: 2\.00x'
+wait_for_brief_text "$REGION_STATUS" 'Speed: 2\.00x'
 key d
 wait_for_text "$REGION_STATUS" 'FPS: [1-9][0-9]*'
 wait_for_text '300x36+0+94' 'Speed: 2\.00x|Paused'
