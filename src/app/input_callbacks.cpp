@@ -36,10 +36,8 @@ void onKey(GLFWwindow* window, int key, int /*scancode*/, int action, int /*mods
     auto* const keys = static_cast<GameKeys*>(glfwGetWindowUserPointer(window));
     GlfwWindowActions actions(window);
     if (keys != nullptr) {
-        const auto own = keys->translation.translate(key, keys->overlays.levelSelectShown);
-        if (own) {
-            routeKey(keys->overlays, inputState, actions, *own, action, levelIndex,
-                     levelCatalog.size());
+        if (const auto own = keys->translation.translate(key, keys->overlays.levelSelectShown)) {
+            routeGameKey(window, *keys, *own, action);
         }
     } else {
         handleKey(inputState, actions, key, action);
@@ -60,6 +58,11 @@ void onMouseButton(GLFWwindow* window, int button, int action, int /*mods*/) {
 }
 
 }  // namespace
+
+void routeGameKey(GLFWwindow* window, GameKeys& keys, int key, int action) {
+    GlfwWindowActions actions(window);
+    routeKey(keys.overlays, inputState, actions, key, action, levelIndex, levelCatalog.size());
+}
 
 std::optional<int> keyPrintingOnLayout(int printedCode) {
     const std::string wanted = keyName(printedCode);

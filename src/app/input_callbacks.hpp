@@ -23,6 +23,10 @@ struct GameKeys {
 // window system started).
 std::optional<int> keyPrintingOnLayout(int printedCode);
 
+// A key of the game's own (already translated), through the overlays and the key table,
+// as the key callback hands it on; the gamepad's keys come this way too.
+void routeGameKey(GLFWwindow* window, GameKeys& keys, int key, int action);
+
 // Framebuffer size, window position, key and mouse button, in that order.
 void installCallbacks(GLFWwindow* window);
 

@@ -8,6 +8,7 @@
 #include "app/edit_from_game.hpp"
 #include "app/game_sound.hpp"
 #include "app/game_window.hpp"
+#include "app/gamepad.hpp"
 #include "app/hud.hpp"
 #include "app/input_callbacks.hpp"
 #include "app/messages.hpp"
@@ -105,7 +106,7 @@ void takeSettingsSteps(Overlays& overlays, Settings& settings) {
 // replay to watch, from the first frame on.
 void runFrames(GLFWwindow* window, Game& game, const Programs& programs, StarField& stars, Hud& hud,
                PlayerGuide& guide, GameSound& sound, const Clock& clock, const Replay* watchFirst,
-               Settings& settings, GameKeys& keys) {
+               Settings& settings, GameKeys& keys, Gamepad& pad) {
     Overlays& overlays = guide.overlays;
     std::optional<ReplayWatch> watch;
     bool watchChosen = false;
@@ -191,6 +192,9 @@ void runFrames(GLFWwindow* window, Game& game, const Programs& programs, StarFie
         }
         glfwSwapBuffers(window);
         glfwPollEvents();
+        pad.poll(overlays.levelSelectShown, [window, &keys](int key, bool press) {
+            routeGameKey(window, keys, key, press ? GLFW_PRESS : GLFW_RELEASE);
+        });
         takeSettingsSteps(overlays, settings);
         if (guide.overlays.editRequested) {
             guide.overlays.editRequested = false;
@@ -241,7 +245,10 @@ int runGame(Level& level, const Replay* watch) {
     glfwSetWindowUserPointer(window, &keys);
     GameSound sound = GameSound::open(std::cout);
 
-    runFrames(window, game, programs, stars, hud, guide, sound, clock, watch, settings, keys);
+    const std::filesystem::path configFolder = userConfigFolderFromEnvironment();
+    Gamepad pad(configFolder.empty() ? configFolder : configFolder / "gamecontrollerdb.txt",
+                std::cout);
+    runFrames(window, game, programs, stars, hud, guide, sound, clock, watch, settings, keys, pad);
     glfwSetWindowUserPointer(window, nullptr);
 
     glfwTerminate();

@@ -1,0 +1,82 @@
+// A gamepad in the standard layout, played as the game's own keys: each control held is
+// a key held, so a tap turns the aim one step and a hold keeps turning, exactly as the
+// keyboard does. Pure: the state is read elsewhere.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+namespace velmora {
+
+// The standard layout's buttons and axes, in the window system's order.
+enum class PadButton {
+    A,
+    B,
+    X,
+    Y,
+    LeftBumper,
+    RightBumper,
+    Back,
+    Start,
+    Guide,
+    LeftThumb,
+    RightThumb,
+    DpadUp,
+    DpadRight,
+    DpadDown,
+    DpadLeft,
+};
+enum class PadAxis { LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger };
+inline constexpr std::size_t padButtonCount = 15;
+inline constexpr std::size_t padAxisCount = 6;
+
+// One reading of the pad. Sticks from -1 to 1 (down and right positive), triggers from -1
+// (let go) to 1.
+struct PadState {
+    std::array<bool, padButtonCount> buttons{};
+    std::array<float, padAxisCount> axes{0.0f, 0.0f, 0.0f, 0.0f, -1.0f, -1.0f};
+
+    bool pressed(PadButton button) const { return buttons[static_cast<std::size_t>(button)]; }
+    float axis(PadAxis which) const { return axes[static_cast<std::size_t>(which)]; }
+};
+
+// A key of the game's own going down or up.
+struct PadKeyEvent {
+    int key;
+    bool press;
+    bool operator==(const PadKeyEvent&) const = default;
+};
+
+class GamepadKeys {
+  public:
+    // The key events between the last reading and this one. `levelSelect`: the level
+    // select is open, where A chooses (Enter) rather than launches.
+    std::vector<PadKeyEvent> update(const PadState& now, bool levelSelect);
+    // Every key still held let go (the pad was unplugged).
+    std::vector<PadKeyEvent> releaseAll();
+
+    // The controls, each standing for one key while held.
+    enum class Control {
+        AimLeft,
+        AimRight,
+        SpeedUp,
+        SpeedDown,
+        Launch,
+        Boost,
+        Restart,
+        NextLevel,
+        Pause,
+        LevelSelect,
+        Settings,
+        Fine,
+    };
+    static constexpr std::size_t controlCount = static_cast<std::size_t>(Control::Fine) + 1;
+
+  private:
+    // The key each held control pressed, so its release lets go of the same key.
+    std::array<std::optional<int>, controlCount> held{};
+};
+
+}  // namespace velmora
