@@ -39,7 +39,12 @@ Controls:
   G, D, W, F        hide the text, frames per second, wireframe, fullscreen
   M                 sound on or off
   H, F1             all keys
+  S                 settings
   Escape            quit
+
+Settings, other keys for any action (key.restart = K) and gamepad mappings are read
+from $XDG_CONFIG_HOME/velmora/settings.conf (~/.config/velmora/ by default); see
+velmora(6).
 )";
 
 }  // namespace
