@@ -58,9 +58,11 @@ void beginOverlay(const Programs& programs, float x, float y, float width, float
 void drawKeysOverlay(const Programs& programs, const KeyBindings& keys) {
     const std::vector<KeyRow> rows = keyRows(keys);
     constexpr float rowHeight = 25.0f;
-    constexpr float top = 610.0f;
+    // The list grows upwards: its foot stays clear of the hint lines under it.
+    constexpr float bottom = 60.0f;
     const float height = rowHeight * static_cast<float>(rows.size()) + 85.0f;
-    beginOverlay(programs, 300.0f, top + 60.0f - height, 680.0f, height);
+    const float top = bottom + height - 60.0f;
+    beginOverlay(programs, 300.0f, bottom, 680.0f, height);
     drawCentred(programs.textProgram, "Keys", top + 15.0f, lineScale, highlightColor);
     float y = top - 20.0f;
     for (const KeyRow& row : rows) {
