@@ -29,6 +29,18 @@ std::string padName(int id) {
 
 }  // namespace
 
+int windowKeyAction(PadKeyAction action) {
+    switch (action) {
+        case PadKeyAction::Press:
+            return GLFW_PRESS;
+        case PadKeyAction::Repeat:
+            return GLFW_REPEAT;
+        case PadKeyAction::Release:
+            break;
+    }
+    return GLFW_RELEASE;
+}
+
 Gamepad::Gamepad(const std::filesystem::path& mappingsFile, std::ostream& out) : out(out) {
     if (mappingsFile.empty()) {
         return;
@@ -44,13 +56,14 @@ Gamepad::Gamepad(const std::filesystem::path& mappingsFile, std::ostream& out) :
     }
 }
 
-void Gamepad::poll(bool levelSelect, const std::function<void(int key, bool press)>& route) {
+void Gamepad::poll(bool levelSelect, double seconds,
+                   const std::function<void(const PadKeyEvent&)>& route) {
     const std::optional<int> now = firstGamepad();
     if (now != joystick) {
         if (joystick) {
             out << "Gamepad disconnected\n";
             for (const PadKeyEvent& event : keys.releaseAll()) {
-                route(event.key, event.press);
+                route(event);
             }
         }
         joystick = now;
@@ -69,8 +82,8 @@ void Gamepad::poll(bool levelSelect, const std::function<void(int key, bool pres
     for (std::size_t i = 0; i < padAxisCount; ++i) {
         pad.axes[i] = state.axes[i];
     }
-    for (const PadKeyEvent& event : keys.update(pad, levelSelect)) {
-        route(event.key, event.press);
+    for (const PadKeyEvent& event : keys.update(pad, levelSelect, seconds)) {
+        route(event);
     }
 }
 

@@ -48,6 +48,13 @@ bool controlHeld(Control control, const PadState& pad, bool heldBefore) {
     return false;
 }
 
+// The directions repeat while held, as the arrow keys do (the level select and the settings
+// move on repeats; the game itself turns a held aim by its own clock).
+bool repeats(Control control) {
+    return control == Control::AimLeft || control == Control::AimRight ||
+           control == Control::SpeedUp || control == Control::SpeedDown;
+}
+
 int keyOf(Control control, bool levelSelect) {
     using namespace key_code;
     switch (control) {
@@ -80,7 +87,8 @@ int keyOf(Control control, bool levelSelect) {
 
 }  // namespace
 
-std::vector<PadKeyEvent> GamepadKeys::update(const PadState& now, bool levelSelect) {
+std::vector<PadKeyEvent> GamepadKeys::update(const PadState& now, bool levelSelect,
+                                             double seconds) {
     std::vector<PadKeyEvent> events;
     // Fine first, so a chord of the shoulder and a direction counts as a fine step.
     for (std::size_t i = controlCount; i-- > 0;) {
@@ -88,10 +96,15 @@ std::vector<PadKeyEvent> GamepadKeys::update(const PadState& now, bool levelSele
         const bool heldNow = controlHeld(control, now, held[i].has_value());
         if (heldNow && !held[i]) {
             held[i] = keyOf(control, levelSelect);
-            events.push_back({*held[i], true});
+            nextRepeat[i] = seconds + padRepeatDelay;
+            events.push_back({*held[i], PadKeyAction::Press});
         } else if (!heldNow && held[i]) {
-            events.push_back({*held[i], false});
+            events.push_back({*held[i], PadKeyAction::Release});
             held[i].reset();
+        } else if (heldNow && repeats(control) && seconds >= nextRepeat[i]) {
+            // One repeat a reading at most: a slow frame does not scroll a list away.
+            nextRepeat[i] = seconds + padRepeatInterval;
+            events.push_back({*held[i], PadKeyAction::Repeat});
         }
     }
     return events;
@@ -101,7 +114,7 @@ std::vector<PadKeyEvent> GamepadKeys::releaseAll() {
     std::vector<PadKeyEvent> events;
     for (std::optional<int>& key : held) {
         if (key) {
-            events.push_back({*key, false});
+            events.push_back({*key, PadKeyAction::Release});
             key.reset();
         }
     }

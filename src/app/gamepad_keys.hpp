@@ -42,18 +42,25 @@ struct PadState {
     float axis(PadAxis which) const { return axes[static_cast<std::size_t>(which)]; }
 };
 
-// A key of the game's own going down or up.
+// A key of the game's own going down, repeating while held (as a keyboard's key does), or
+// going up.
+enum class PadKeyAction { Press, Repeat, Release };
 struct PadKeyEvent {
     int key;
-    bool press;
+    PadKeyAction action;
     bool operator==(const PadKeyEvent&) const = default;
 };
 
+// A held direction repeats after this long, then at this interval, in seconds.
+inline constexpr double padRepeatDelay = 0.4;
+inline constexpr double padRepeatInterval = 0.1;
+
 class GamepadKeys {
   public:
-    // The key events between the last reading and this one. `levelSelect`: the level
-    // select is open, where A chooses (Enter) rather than launches.
-    std::vector<PadKeyEvent> update(const PadState& now, bool levelSelect);
+    // The key events between the last reading and this one, read at `seconds` (any
+    // clock). `levelSelect`: the level select is open, where A chooses (Enter) rather
+    // than launches.
+    std::vector<PadKeyEvent> update(const PadState& now, bool levelSelect, double seconds);
     // Every key still held let go (the pad was unplugged).
     std::vector<PadKeyEvent> releaseAll();
 
@@ -77,6 +84,8 @@ class GamepadKeys {
   private:
     // The key each held control pressed, so its release lets go of the same key.
     std::array<std::optional<int>, controlCount> held{};
+    // When each held direction repeats next.
+    std::array<double, controlCount> nextRepeat{};
 };
 
 }  // namespace velmora

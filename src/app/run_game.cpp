@@ -192,8 +192,8 @@ void runFrames(GLFWwindow* window, Game& game, const Programs& programs, StarFie
         }
         glfwSwapBuffers(window);
         glfwPollEvents();
-        pad.poll(overlays.levelSelectShown, [window, &keys](int key, bool press) {
-            routeGameKey(window, keys, key, press ? GLFW_PRESS : GLFW_RELEASE);
+        pad.poll(overlays.levelSelectShown, clock(), [window, &keys](const PadKeyEvent& event) {
+            routeGameKey(window, keys, event.key, windowKeyAction(event.action));
         });
         takeSettingsSteps(overlays, settings);
         if (guide.overlays.editRequested) {

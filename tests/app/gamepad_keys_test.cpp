@@ -5,6 +5,7 @@
 
 #include <GLFW/glfw3.h>
 
+#include "app/gamepad.hpp"
 #include "app/gamepad_keys.hpp"
 #include "app/key_routing.hpp"
 
@@ -37,22 +38,25 @@ TEST(GamepadKeys, EachButtonIsOneOfTheGamesKeys) {
     };
     for (const auto& [button, key] : buttons) {
         GamepadKeys keys;
-        EXPECT_EQ(keys.update(padWith({button}), false), (std::vector<PadKeyEvent>{{key, true}}))
+        EXPECT_EQ(keys.update(padWith({button}), false, 0.0),
+                  (std::vector<PadKeyEvent>{{key, PadKeyAction::Press}}))
             << static_cast<int>(button);
-        EXPECT_TRUE(keys.update(padWith({button}), false).empty()) << "held: no new press";
-        EXPECT_EQ(keys.update(PadState{}, false), (std::vector<PadKeyEvent>{{key, false}}));
+        EXPECT_TRUE(keys.update(padWith({button}), false, 0.0).empty()) << "held: no new press";
+        EXPECT_EQ(keys.update(PadState{}, false, 0.0),
+                  (std::vector<PadKeyEvent>{{key, PadKeyAction::Release}}));
     }
     // Guide and the thumbs stay free.
     GamepadKeys keys;
-    EXPECT_TRUE(keys.update(padWith({Guide, LeftThumb, RightThumb}), false).empty());
+    EXPECT_TRUE(keys.update(padWith({Guide, LeftThumb, RightThumb}), false, 0.0).empty());
 }
 
 TEST(GamepadKeys, AChoosesInTheLevelSelectAndLetsGoOfTheKeyItPressed) {
     GamepadKeys keys;
-    EXPECT_EQ(keys.update(padWith({PadButton::A}), true),
-              (std::vector<PadKeyEvent>{{GLFW_KEY_ENTER, true}}));
+    EXPECT_EQ(keys.update(padWith({PadButton::A}), true, 0.0),
+              (std::vector<PadKeyEvent>{{GLFW_KEY_ENTER, PadKeyAction::Press}}));
     // The select closed while A was down: A's release is still Enter's.
-    EXPECT_EQ(keys.update(PadState{}, false), (std::vector<PadKeyEvent>{{GLFW_KEY_ENTER, false}}));
+    EXPECT_EQ(keys.update(PadState{}, false, 0.0),
+              (std::vector<PadKeyEvent>{{GLFW_KEY_ENTER, PadKeyAction::Release}}));
 }
 
 TEST(GamepadKeys, TheStickPushesPastHalfAndLetsGoBelowAThird) {
@@ -64,19 +68,38 @@ TEST(GamepadKeys, TheStickPushesPastHalfAndLetsGoBelowAThird) {
     };
     const std::vector<Reading> readings{
         {-0.4f, 0.0f, {}},
-        {-0.6f, 0.0f, {{GLFW_KEY_LEFT, true}}},
+        {-0.6f, 0.0f, {{GLFW_KEY_LEFT, PadKeyAction::Press}}},
         {-0.4f, 0.0f, {}},  // held between the marks
-        {-0.2f, 0.0f, {{GLFW_KEY_LEFT, false}}},
-        {0.9f, 0.0f, {{GLFW_KEY_RIGHT, true}}},
-        {0.0f, -0.8f, {{GLFW_KEY_UP, true}, {GLFW_KEY_RIGHT, false}}},
-        {0.0f, 0.8f, {{GLFW_KEY_DOWN, true}, {GLFW_KEY_UP, false}}},
+        {-0.2f, 0.0f, {{GLFW_KEY_LEFT, PadKeyAction::Release}}},
+        {0.9f, 0.0f, {{GLFW_KEY_RIGHT, PadKeyAction::Press}}},
+        {0.0f,
+         -0.8f,
+         {{GLFW_KEY_UP, PadKeyAction::Press}, {GLFW_KEY_RIGHT, PadKeyAction::Release}}},
+        {0.0f, 0.8f, {{GLFW_KEY_DOWN, PadKeyAction::Press}, {GLFW_KEY_UP, PadKeyAction::Release}}},
     };
     for (const Reading& reading : readings) {
-        EXPECT_EQ(keys.update(stick(reading.x, reading.y), false), reading.events)
+        EXPECT_EQ(keys.update(stick(reading.x, reading.y), false, 0.0), reading.events)
             << reading.x << ' ' << reading.y;
     }
-    EXPECT_EQ(keys.releaseAll(), (std::vector<PadKeyEvent>{{GLFW_KEY_DOWN, false}}));
+    EXPECT_EQ(keys.releaseAll(),
+              (std::vector<PadKeyEvent>{{GLFW_KEY_DOWN, PadKeyAction::Release}}));
     EXPECT_TRUE(keys.releaseAll().empty());
+}
+
+TEST(GamepadKeys, AHeldDirectionRepeatsAsAKeyDoesAndButtonsDoNot) {
+    GamepadKeys keys;
+    const PadState down = padWith({PadButton::DpadDown, PadButton::A});
+    const std::vector<std::pair<double, std::vector<PadKeyEvent>>> readings{
+        {1.0, {{GLFW_KEY_SPACE, PadKeyAction::Press}, {GLFW_KEY_DOWN, PadKeyAction::Press}}},
+        {1.3, {}},
+        {1.4, {{GLFW_KEY_DOWN, PadKeyAction::Repeat}}},
+        {1.45, {}},
+        {2.5, {{GLFW_KEY_DOWN, PadKeyAction::Repeat}}},  // one a reading, however late
+        {2.6, {{GLFW_KEY_DOWN, PadKeyAction::Repeat}}},
+    };
+    for (const auto& [seconds, events] : readings) {
+        EXPECT_EQ(keys.update(down, false, seconds), events) << seconds;
+    }
 }
 
 class PadWindow final : public WindowActions {
@@ -93,9 +116,8 @@ TEST(GamepadKeys, TapsAndHoldsReachTheGameAsTheKeyboardsDo) {
     PadWindow window;
     GamepadKeys keys;
     const auto play = [&](const PadState& pad) {
-        for (const PadKeyEvent& event : keys.update(pad, overlays.levelSelectShown)) {
-            routeKey(overlays, input, window, event.key, event.press ? GLFW_PRESS : GLFW_RELEASE, 0,
-                     3);
+        for (const PadKeyEvent& event : keys.update(pad, overlays.levelSelectShown, 0.0)) {
+            routeKey(overlays, input, window, event.key, windowKeyAction(event.action), 0, 3);
         }
     };
     // A tap of the d-pad with the fine trigger half down, both in one reading.
