@@ -3,6 +3,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "app/editor_entry.hpp"
 #include "app/editor_window.hpp"
 #include "app/level_saving.hpp"
 #include "levels/level_reader.hpp"
@@ -25,6 +26,16 @@ void editPlayedLevel(GLFWwindow* window, const Programs& programs, const std::st
     const std::filesystem::path copy = freeLevelPath(folder.empty() ? "." : folder, name);
     LevelEditor editor(records, copy.string());
     runEditorIn(window, programs, editor, copy, std::nullopt, out);
+}
+
+void editOwnLevel(GLFWwindow* window, const Programs& programs, const std::filesystem::path& file,
+                  std::ostream& out) {
+    const std::optional<EditorStart> start = editorStartFor(file.string(), out);
+    if (!start) {
+        return;
+    }
+    LevelEditor editor(start->level, file.string());
+    runEditorIn(window, programs, editor, file, start->onDisk, out);
 }
 
 }  // namespace velmora

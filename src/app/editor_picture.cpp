@@ -109,6 +109,8 @@ void drawAimRing(const Programs& programs, const EditorPicture& s) {
 void drawPanel(const Programs& programs, const EditorPicture& s) {
     std::vector<std::string> lines = editorPanelLines(s.editor, s.unsaved);
     for (std::string& line : s.solver.lines()) lines.push_back(std::move(line));
+    if (s.nameEntry)
+        lines.push_back(*s.nameEntry);
     const float top = 713.0f;
     const float height = lineHeight * static_cast<float>(lines.size() + 1) + 6.0f;
     drawRect(programs.guiProgram, 5.0f, top - height, 700.0f, height, panelColor);

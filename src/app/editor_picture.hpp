@@ -2,6 +2,9 @@
 // handle, the ring of winning aims round the start planet, the panel and the keys.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "app/editor_controls.hpp"
 #include "app/editor_solver.hpp"
 #include "editor/level_editor.hpp"
@@ -14,6 +17,8 @@ struct EditorPicture {
     const EditorControls& controls;
     const EditorSolver& solver;
     bool unsaved = false;
+    // The name Save As is typing, with where it goes.
+    std::optional<std::string> nameEntry;
 };
 
 // Drawn over the scene, without the depth test, in the HUD's flat and text programs.

@@ -17,6 +17,8 @@
 #include "app/key_table.hpp"
 #include "app/level_saving.hpp"
 #include "app/messages.hpp"
+#include "editor/name_entry.hpp"
+#include "levels/own_levels.hpp"
 #include "levels/terminal_text.hpp"
 #include "render/flat_shapes.hpp"
 #include "render/gl.hpp"
@@ -76,6 +78,10 @@ struct EditorSession {
     double cursorX = 0.0;
     double cursorY = 0.0;
     std::unique_ptr<Flight> flight;
+    // Save As asks for a name: the keys type it until Enter or Escape.
+    std::optional<NameEntry> naming;
+    // The file Save As was told to replace, asked about once.
+    std::optional<std::filesystem::path> replaceAsked;
     // One worker: the other core draws the frames.
     EditorSolver solver{1};
     Clock clock = [] { return glfwGetTime(); };
@@ -166,15 +172,59 @@ void save(EditorSession& s, const std::filesystem::path& target, bool copy) {
         (proven ? " with the widest shot" : ", without a shot: the solver had not finished"));
 }
 
-void saveAs(EditorSession& s) {
-    const std::filesystem::path folder = ownLevelsFolder();
-    if (folder.empty()) {
-        s.controls.say(
-            "Error: no folder for your own levels: neither XDG_DATA_HOME nor HOME is set", true);
+// One line on screen and on standard output: a refusal the author has to see.
+void refuse(EditorSession& s, const std::string& line) {
+    s.out << line << '\n' << std::flush;
+    s.controls.say(line, true);
+}
+
+void askName(EditorSession& s) {
+    if (ownLevelsFolder().empty()) {
+        refuse(s, "Error: no folder for your own levels: neither XDG_DATA_HOME nor HOME is set");
         return;
     }
-    save(s, freeLevelPath(folder, s.editor.level().name.empty() ? "level" : s.editor.level().name),
-         true);
+    s.naming.emplace(s.editor.level().name.empty() ? "level" : s.editor.level().name);
+    s.replaceAsked.reset();
+    s.controls.say("Type a name: Enter saves in your levels folder, Esc does not save");
+}
+
+// Enter on the typed name: a name that is no safe file name is refused and can be mended;
+// a level already there is replaced only when Enter is pressed on it again.
+void saveAsTyped(EditorSession& s) {
+    const std::string name = s.naming->text();
+    if (const auto problem = levelNameProblem(name)) {
+        refuse(s, *problem);
+        return;
+    }
+    const std::filesystem::path target = ownLevelsFolder() / (name + ".lvl");
+    std::error_code error;
+    if (std::filesystem::exists(std::filesystem::symlink_status(target, error)) &&
+        s.replaceAsked != target) {
+        s.replaceAsked = target;
+        s.controls.say(shownName(target.string()) + " is there already: Enter again replaces it",
+                       true);
+        return;
+    }
+    s.naming.reset();
+    save(s, target, true);
+}
+
+void nameKey(EditorSession& s, int key) {
+    switch (key) {
+        case GLFW_KEY_BACKSPACE:
+            s.naming->erase();
+            break;
+        case GLFW_KEY_ENTER:
+        case GLFW_KEY_KP_ENTER:
+            saveAsTyped(s);
+            break;
+        case GLFW_KEY_ESCAPE:
+            s.naming.reset();
+            s.controls.say("Not saved");
+            break;
+        default:
+            break;
+    }
 }
 
 void leave(EditorSession& s) {
@@ -199,6 +249,12 @@ void onKey(GLFWwindow* window, int key, int /*scancode*/, int action, int /*mods
         handleKey(inputState, actions, key, action);
         return;
     }
+    if (s->naming) {
+        // Held, Backspace keeps taking characters back.
+        if (action == GLFW_PRESS || (action == GLFW_REPEAT && key == GLFW_KEY_BACKSPACE))
+            nameKey(*s, key);
+        return;
+    }
     if (action != GLFW_PRESS)
         return;
     if (key != GLFW_KEY_ESCAPE)
@@ -210,7 +266,7 @@ void onKey(GLFWwindow* window, int key, int /*scancode*/, int action, int /*mods
             save(*s, s->file, false);
             break;
         case EditorCommand::SaveAs:
-            saveAs(*s);
+            askName(*s);
             break;
         case EditorCommand::TestFlight:
             s->controls.release();
@@ -223,9 +279,18 @@ void onKey(GLFWwindow* window, int key, int /*scancode*/, int action, int /*mods
     }
 }
 
+// Characters come without Ctrl or Alt held: Ctrl+Shift+S, which opens the name, types nothing.
+void onChar(GLFWwindow* window, unsigned int codepoint) {
+    EditorSession* const s = sessionOf(window);
+    if (s != nullptr && s->naming) {
+        s->naming->type(static_cast<char32_t>(codepoint));
+        s->replaceAsked.reset();
+    }
+}
+
 void onMouseButton(GLFWwindow* window, int button, int action, int /*mods*/) {
     EditorSession* const s = sessionOf(window);
-    if (s == nullptr || button != GLFW_MOUSE_BUTTON_LEFT)
+    if (s == nullptr || button != GLFW_MOUSE_BUTTON_LEFT || s->naming)
         return;
     if (s->flight) {
         if (action == GLFW_PRESS) {
@@ -261,7 +326,7 @@ void onCursor(GLFWwindow* window, double x, double y) {
 
 void onScroll(GLFWwindow* window, double /*x*/, double y) {
     EditorSession* const s = sessionOf(window);
-    if (s == nullptr || s->flight)
+    if (s == nullptr || s->flight || s->naming)
         return;
     const int notches = y > 0.0 ? 1 : (y < 0.0 ? -1 : 0);
     s->controls.wheel(notches, shiftHeld(window));
@@ -278,6 +343,7 @@ void onWindowPos(GLFWwindow* /*window*/, int x, int y) {
 
 void installEditorCallbacks(GLFWwindow* window) {
     glfwSetKeyCallback(window, onKey);
+    glfwSetCharCallback(window, onChar);
     glfwSetMouseButtonCallback(window, onMouseButton);
     glfwSetCursorPosCallback(window, onCursor);
     glfwSetScrollCallback(window, onScroll);
@@ -344,7 +410,11 @@ void editorFrame(EditorSession& s, ShownLevel& shown, const Programs& programs,
     glDisable(GL_DEPTH_TEST);
     if (inputState.wireframe)
         glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
-    drawEditorOverlays(programs, EditorPicture{s.editor, s.controls, s.solver, s.unsaved()});
+    const std::optional<std::string> entry =
+        s.naming
+            ? std::optional("Save as: " + s.naming->text() + "_   in " + ownLevelsFolder().string())
+            : std::nullopt;
+    drawEditorOverlays(programs, EditorPicture{s.editor, s.controls, s.solver, s.unsaved(), entry});
     glEnable(GL_DEPTH_TEST);
 }
 
@@ -378,6 +448,7 @@ void runEditorIn(GLFWwindow* window, const Programs& programs, LevelEditor& edit
     glfwSetWindowUserPointer(window, nullptr);
     glfwSetCursorPosCallback(window, nullptr);
     glfwSetScrollCallback(window, nullptr);
+    glfwSetCharCallback(window, nullptr);
 }
 
 int runEditorWindow(LevelEditor& editor, const std::filesystem::path& file,

@@ -9,6 +9,17 @@ std::string attemptsWord(std::uint32_t count) {
     return std::to_string(count) + (count == 1 ? " attempt" : " attempts");
 }
 
+std::string recordText(const Progress& progress, const std::string& key) {
+    const auto found = progress.find(key);
+    if (found == progress.end()) {
+        return "not tried";
+    }
+    const LevelRecord& r = found->second;
+    return r.won ? "won   best " + std::to_string(r.bestScore) + "   in " +
+                       attemptsWord(r.fewestAttempts)
+                 : "tried, not won yet";
+}
+
 }  // namespace
 
 std::vector<KeyRow> keyRows(const KeyBindings& keys) {
@@ -64,7 +75,8 @@ std::string pausedHintText(const KeyBindings& keys) {
 std::string levelSelectHelpText(const KeyBindings& keys) {
     using enum KeyAction;
     return keys.namesOf(SpeedUp) + "/" + keys.namesOf(SpeedDown) + ", Enter: play   " +
-           keys.namesOf(Watch) + ": watch win   " + keys.namesOf(LevelSelect) + ": close";
+           keys.namesOf(Watch) + ": watch win   " + keys.namesOf(Editor) + ": edit   " +
+           keys.namesOf(LevelSelect) + ": close";
 }
 
 std::string settingsHelpText(const KeyBindings& keys) {
@@ -115,15 +127,16 @@ std::vector<LevelRow> levelRows(const std::vector<std::string>& catalogue,
     std::vector<LevelRow> rows;
     rows.reserve(catalogue.size());
     for (const std::string& name : catalogue) {
-        const auto found = progress.find(name);
-        std::string record = "not tried";
-        if (found != progress.end()) {
-            const LevelRecord& r = found->second;
-            record = r.won ? "won   best " + std::to_string(r.bestScore) + "   in " +
-                                 attemptsWord(r.fewestAttempts)
-                           : "tried, not won yet";
-        }
-        rows.push_back({name, record});
+        rows.push_back({name, recordText(progress, name)});
+    }
+    return rows;
+}
+
+std::vector<LevelRow> ownLevelRows(const std::vector<OwnLevel>& levels, const Progress& progress) {
+    std::vector<LevelRow> rows;
+    rows.reserve(levels.size());
+    for (const OwnLevel& level : levels) {
+        rows.push_back({level.name, recordText(progress, ownLevelKey(level.name))});
     }
     return rows;
 }

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "levels/own_levels.hpp"
 #include "progress/progress.hpp"
 #include "progress/progress_keeper.hpp"
 #include "settings/key_bindings.hpp"
@@ -56,6 +57,10 @@ struct LevelRow {
 };
 std::vector<LevelRow> levelRows(const std::vector<std::string>& catalogue,
                                 const Progress& progress);
+// The rows of the player's own levels, each with its record kept under ownLevelKey.
+std::vector<LevelRow> ownLevelRows(const std::vector<OwnLevel>& levels, const Progress& progress);
+// Over the player's own levels in the level select.
+inline constexpr std::string_view ownLevelsHeading = "Your levels";
 // "3 of 15 levels won, total score 700"
 std::string campaignText(const CampaignTotal& total);
 // Under the banner after the last level of a campaign is won.

@@ -61,7 +61,14 @@ void onMouseButton(GLFWwindow* window, int button, int action, int /*mods*/) {
 
 void routeGameKey(GLFWwindow* window, GameKeys& keys, int key, int action) {
     GlfwWindowActions actions(window);
-    routeKey(keys.overlays, inputState, actions, key, action, levelIndex, levelCatalog.size());
+    // The level select's rows: the catalogue's, then the player's own levels.
+    const Overlays& overlays = keys.overlays;
+    const std::size_t campaign = levelCatalog.size();
+    const auto played = overlays.ownPlayed
+                            ? static_cast<std::uint32_t>(campaign) + *overlays.ownPlayed
+                            : levelIndex;
+    routeKey(keys.overlays, inputState, actions, key, action, played,
+             campaign + overlays.ownLevels);
 }
 
 std::optional<int> keyPrintingOnLayout(int printedCode) {

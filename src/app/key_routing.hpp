@@ -11,7 +11,7 @@
 namespace velmora {
 
 // One key event with the window system's key code and action. `current` is the level
-// being played and `levelCount` the catalogue's size, for the level select.
+// select's row of the level being played and `levelCount` its number of rows.
 void routeKey(Overlays& overlays, InputState& input, WindowActions& window, int key, int action,
               std::uint32_t current, std::size_t levelCount);
 

@@ -25,6 +25,10 @@ bool handleLevelSelectKey(Overlays& overlays, int key, std::size_t levelCount) {
             overlays.watchLevel = overlays.cursor;
             overlays.levelSelectShown = false;
             return true;
+        case GLFW_KEY_E:
+            overlays.editLevel = overlays.cursor;
+            overlays.levelSelectShown = false;
+            return true;
         default:
             return false;
     }

@@ -34,6 +34,12 @@ struct Overlays {
     bool settingsShown = false;
     std::size_t settingsCursor = 0;
     int settingsSteps = 0;
+    // A row of the level select whose level E opens in the editor.
+    std::optional<std::uint32_t> editLevel;
+    // The player's own levels, listed after the campaign's, and the row of the one being
+    // played while it is one of them.
+    std::size_t ownLevels = 0;
+    std::optional<std::uint32_t> ownPlayed;
 
     // The keys list, the level select or the settings cover the game.
     bool open() const { return keysShown || levelSelectShown || settingsShown; }
@@ -42,10 +48,11 @@ struct Overlays {
 // One key event with the window system's key code and action. Returns true when the
 // event was taken here and the game's key table must not see it: the added keys, and
 // while an overlay is open every press but Escape, F, M and Shift (the level select's
-// Up, Down and Enter move through it and choose; in the settings Up and Down choose a row
-// and Left and Right change its value). Releases always pass, so a key let go
-// behind an overlay is not left held. `current` is the level being played,
-// where the select opens; `levelCount` the catalogue's size.
+// Up, Down and Enter move through it and choose, W and E watch and edit the row's level;
+// in the settings Up and Down choose a row and Left and Right change its value). Releases
+// always pass, so a key let go behind an overlay is not left held. `current` is the row of
+// the level being played, where the select opens; `levelCount` the number of rows: the
+// catalogue's, then the player's own levels.
 bool handleOverlayKey(Overlays& overlays, int key, int action, std::uint32_t current,
                       std::size_t levelCount);
 

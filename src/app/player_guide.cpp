@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/guide_text.hpp"
+#include "app/level_saving.hpp"
 #include "levels/level_catalog.hpp"
 #include "progress/progress_file.hpp"
 #include "render/gl.hpp"
@@ -73,19 +74,34 @@ void drawKeysOverlay(const Programs& programs, const KeyBindings& keys) {
 }
 
 void drawLevelSelect(const Programs& programs, const Overlays& overlays,
-                     const ProgressKeeper& keeper, const KeyBindings& keys) {
-    const std::vector<LevelRow> rows = levelRows(levelCatalog, keeper.progress());
+                     const ProgressKeeper& keeper, const KeyBindings& keys,
+                     const OwnLevelPlay& own) {
+    std::vector<LevelRow> rows = levelRows(levelCatalog, keeper.progress());
+    const std::size_t campaign = rows.size();
+    for (LevelRow& row : ownLevelRows(own.levels(), keeper.progress())) {
+        rows.push_back(std::move(row));
+    }
+    // The player's own levels stand under a heading line of their own.
+    const auto lineOf = [campaign](std::size_t row) { return row < campaign ? row : row + 1; };
+    const std::size_t lines = rows.size() > campaign ? rows.size() + 1 : rows.size();
     constexpr std::size_t shownRows = 18;
     constexpr float rowHeight = 26.0f;
     // Long catalogues scroll with the cursor.
-    const std::size_t first = overlays.cursor < shownRows ? 0 : overlays.cursor + 1 - shownRows;
-    const std::size_t last = std::min(rows.size(), first + shownRows);
+    const std::size_t cursorLine = lineOf(overlays.cursor);
+    const std::size_t first = cursorLine < shownRows ? 0 : cursorLine + 1 - shownRows;
+    const std::size_t last = std::min(lines, first + shownRows);
     const float top = 610.0f;
     const float height = rowHeight * static_cast<float>(last - first) + 140.0f;
     beginOverlay(programs, 240.0f, top + 60.0f - height, 800.0f, height);
     drawCentred(programs.textProgram, "Levels", top + 15.0f, lineScale, highlightColor);
     float y = top - 20.0f;
-    for (std::size_t i = first; i < last; ++i) {
+    for (std::size_t line = first; line < last; ++line) {
+        if (line == campaign) {
+            drawText(programs.textProgram, ownLevelsHeading, 280.0f, y, smallScale, highlightColor);
+            y -= rowHeight;
+            continue;
+        }
+        const std::size_t i = line < campaign ? line : line - 1;
         const bool chosen = i == overlays.cursor;
         const bool won = rows[i].record.rfind("won", 0) == 0;
         const Vec3 color = chosen ? highlightColor : (won ? textColor : dimColor);
@@ -136,21 +152,57 @@ void drawSettingsOverlay(const Programs& programs, const Overlays& overlays,
 }  // namespace
 
 PlayerGuide::PlayerGuide(const Game& game, std::ostream& out)
-    : watcher(game), keeper(progressFolderFromEnvironment(), out), replays(game, out) {}
+    : watcher(game),
+      keeper(progressFolderFromEnvironment(), out),
+      replays(game, out),
+      own(ownLevelsFolder(), out) {
+    showOwnLevels();
+}
 
 void PlayerGuide::beforeRequests(Game& game) {
-    if (overlays.chosenLevel && !levelCatalog.empty()) {
-        const auto count = static_cast<std::uint32_t>(levelCatalog.size());
-        const std::uint32_t chosen = *overlays.chosenLevel % count;
-        // The next-level request then lands on the chosen level.
-        levelIndex = chosen == 0 ? count - 1 : chosen - 1;
-        game.input.levelChangeRequested = true;
-        game.input.restartRequested = false;
+    // Levels saved since are listed when the select opens.
+    if (overlays.levelSelectShown && !selectWasShown) {
+        own.refresh();
+    }
+    selectWasShown = overlays.levelSelectShown;
+    if (overlays.chosenLevel) {
+        requestRow(game, *overlays.chosenLevel);
     }
     overlays.chosenLevel.reset();
+    showOwnLevels();
+}
+
+void PlayerGuide::requestRow(Game& game, std::uint32_t row) {
+    if (levelCatalog.empty()) {
+        return;
+    }
+    const auto count = static_cast<std::uint32_t>(levelCatalog.size());
+    if (row >= count && row - count < own.levels().size()) {
+        own.choose(row - count);
+    } else {
+        own.stop();
+        const std::uint32_t chosen = row % count;
+        // The next-level request then lands on the chosen level.
+        levelIndex = chosen == 0 ? count - 1 : chosen - 1;
+    }
+    game.input.levelChangeRequested = true;
+    game.input.restartRequested = false;
+}
+
+void PlayerGuide::showOwnLevels() {
+    overlays.ownLevels = own.levels().size();
+    const std::optional<std::size_t> row = own.playingRow();
+    overlays.ownPlayed = row ? std::optional(static_cast<std::uint32_t>(*row)) : std::nullopt;
+    const std::size_t rows = levelCatalog.size() + overlays.ownLevels;
+    if (overlays.cursor >= rows) {
+        overlays.cursor = 0;
+    }
 }
 
 void PlayerGuide::afterRequest(const Game& game, const RequestOutcome& outcome) {
+    if (outcome.reloaded) {
+        showOwnLevels();
+    }
     watcher.afterRequest(game, outcome);
     replays.afterRequest(game, outcome.reloaded);
     keepNews();
@@ -206,7 +258,8 @@ void PlayerGuide::draw(const Programs& programs, const Game& game, const Setting
         }
         if (game.session.gameOver) {
             drawCentred(text, bannerHintText(keys), 300.0f, lineScale, textColor);
-            const bool lastLevel = levelCatalog.size() > 1 && levelIndex + 1 == levelCatalog.size();
+            const bool lastLevel =
+                levelCatalog.size() > 1 && levelIndex + 1 == levelCatalog.size() && !own.playing();
             if (lastLevel && game.session.won) {
                 drawCentred(text, closingText(campaignTotal(keeper.progress(), levelCatalog)),
                             265.0f, smallScale, textColor);
@@ -216,7 +269,7 @@ void PlayerGuide::draw(const Programs& programs, const Game& game, const Setting
     if (overlays.keysShown) {
         drawKeysOverlay(programs, keys);
     } else if (overlays.levelSelectShown) {
-        drawLevelSelect(programs, overlays, keeper, keys);
+        drawLevelSelect(programs, overlays, keeper, keys, own);
     } else if (overlays.settingsShown) {
         drawSettingsOverlay(programs, overlays, settings);
     }

@@ -9,6 +9,7 @@
 
 #include "app/attempt_replays.hpp"
 #include "app/overlay_keys.hpp"
+#include "app/own_level_play.hpp"
 #include "progress/progress_keeper.hpp"
 #include "render/programs.hpp"
 #include "rules/attempt_watcher.hpp"
@@ -25,6 +26,9 @@ class PlayerGuide {
     // Before the frame's requests: a level chosen in the level select becomes a request
     // to load it the way the next-level key does.
     void beforeRequests(Game& game);
+    // A request to load the level of that row of the level select: the catalogue's, then
+    // the player's own levels.
+    void requestRow(Game& game, std::uint32_t row);
     // After each request the game handled.
     void afterRequest(const Game& game, const RequestOutcome& outcome);
     void afterTick(const Game& game);
@@ -42,9 +46,13 @@ class PlayerGuide {
     AttemptWatcher watcher;
     ProgressKeeper keeper;
     AttemptReplays replays;
+    OwnLevelPlay own;
 
   private:
     void keepNews();
+    // The overlays' view of the player's own levels, after the list or the level changed.
+    void showOwnLevels();
+    bool selectWasShown = false;
 };
 
 }  // namespace velmora

@@ -75,12 +75,31 @@ bool asksForLevel(const InputState& input) {
     });
 }
 
-// A level chosen to watch in the level select: loaded the way the next-level key loads it.
-void requestLevel(Game& game, std::uint32_t chosen) {
-    const auto count = static_cast<std::uint32_t>(levelCatalog.size());
-    levelIndex = chosen % count == 0 ? count - 1 : chosen % count - 1;
+// E in the game, or on a row of the level select: the player's own level is edited where
+// it lies, a campaign level as a copy among the player's own.
+void editLevel(GLFWwindow* window, const Programs& programs, Game& game, PlayerGuide& guide,
+               GameKeys& keys) {
+    Overlays& overlays = guide.overlays;
+    const auto campaign = static_cast<std::uint32_t>(levelCatalog.size());
+    const std::optional<std::uint32_t> row = std::exchange(overlays.editLevel, std::nullopt);
+    overlays.editRequested = false;
+    const std::vector<OwnLevel>& own = guide.own.levels();
+    if (row && *row >= campaign && *row - campaign < own.size()) {
+        editOwnLevel(window, programs, own[*row - campaign].file, std::cout);
+    } else if (row && *row < campaign) {
+        editPlayedLevel(window, programs, levelCatalog[*row], std::cout);
+    } else if (!row && guide.own.playing()) {
+        editOwnLevel(window, programs, guide.own.playing()->file, std::cout);
+    } else if (!row) {
+        editPlayedLevel(window, programs, game.level.name, std::cout);
+    }
+    guide.own.refresh();
+    installCallbacks(window);
+    glfwSetWindowUserPointer(window, &keys);
+    // Back where the level starts: the editor's test flights shared the input, and the
+    // level being played may have been saved anew.
     game.input.levelChangeRequested = true;
-    game.input.restartRequested = false;
+    game.input.restartRequested = true;
 }
 
 // The steps asked in the settings overlay, made and written to the settings file.
@@ -119,7 +138,7 @@ void runFrames(GLFWwindow* window, Game& game, const Programs& programs, StarFie
             watchFirst = nullptr;
         }
         if (overlays.watchLevel && !levelCatalog.empty() && !overlays.watchOnly) {
-            requestLevel(game, *overlays.watchLevel);
+            guide.requestRow(game, *overlays.watchLevel);
             watchChosen = true;
         }
         overlays.watchLevel.reset();
@@ -196,14 +215,8 @@ void runFrames(GLFWwindow* window, Game& game, const Programs& programs, StarFie
             routeGameKey(window, keys, event.key, windowKeyAction(event.action));
         });
         takeSettingsSteps(overlays, settings);
-        if (guide.overlays.editRequested) {
-            guide.overlays.editRequested = false;
-            editPlayedLevel(window, programs, game.level.name, std::cout);
-            installCallbacks(window);
-            glfwSetWindowUserPointer(window, &keys);
-            // Back where the level starts: the editor's test flights shared the input.
-            game.input.levelChangeRequested = true;
-            game.input.restartRequested = true;
+        if (overlays.editRequested || overlays.editLevel) {
+            editLevel(window, programs, game, guide, keys);
         }
     }
     if (watch && !game.session.gameOver) {
@@ -242,6 +255,9 @@ int runGame(Level& level, const Replay* watch) {
     Hud hud;
     PlayerGuide guide(game, std::cout);
     GameKeys keys{guide.overlays, KeyTranslation(settings.keys, keyPrintingOnLayout)};
+    game.levelSource = [&guide](Level& loaded, bool restart) {
+        return guide.own.load(loaded, restart);
+    };
     glfwSetWindowUserPointer(window, &keys);
     GameSound sound = GameSound::open(std::cout);
 
@@ -249,6 +265,7 @@ int runGame(Level& level, const Replay* watch) {
     Gamepad pad(configFolder.empty() ? configFolder : configFolder / "gamecontrollerdb.txt",
                 std::cout);
     runFrames(window, game, programs, stars, hud, guide, sound, clock, watch, settings, keys, pad);
+    game.levelSource = nullptr;
     glfwSetWindowUserPointer(window, nullptr);
 
     glfwTerminate();

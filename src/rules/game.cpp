@@ -248,8 +248,10 @@ void Game::simulateTick() {
 
 FrameEvent Game::reload(bool restart) {
     const bool wasAiming = ship.launchState == LaunchState::Resting;
-    bool loaded = level.loadFromCatalog(restart ? levelIndex : nextLevel);
-    bool movedOn = !restart;
+    const LevelLoad found = levelSource ? levelSource(level, restart) : LevelLoad::Catalogue;
+    bool loaded =
+        found != LevelLoad::Catalogue || level.loadFromCatalog(restart ? levelIndex : nextLevel);
+    bool movedOn = found == LevelLoad::Catalogue ? !restart : found == LevelLoad::Another;
     // A level whose file broke since start-up is never played: move on to the next one
     // that can be, trying each of the other entries once.
     for (std::size_t tries = 0; !loaded && tries + 1 < levelCatalog.size(); ++tries) {

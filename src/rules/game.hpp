@@ -66,6 +66,19 @@ struct RequestOutcome {
 };
 using RequestObserver = std::function<void(const class Game&, const RequestOutcome&)>;
 
+// Where a restart or a next-level request found its level.
+enum class LevelLoad {
+    // Not loaded: the catalogue gives it.
+    Catalogue,
+    // The same level again.
+    Same,
+    // Another level.
+    Another,
+};
+// Loads the level of a restart (`restart` true) or a next-level request in place of the
+// catalogue, for levels the catalogue does not hold (the player's own).
+using LevelSource = std::function<LevelLoad(Level& level, bool restart)>;
+
 struct GameOptions {
     // The field grid and the preview only serve the picture; a search that plays many
     // attempts can do without them. The rules and the results are the same.
@@ -110,6 +123,8 @@ class Game {
     CenterOfMass centerOfMass;
     FieldGrid fieldGrid;
     TargetMarker targetMarker;
+    // Asked first by every restart and next-level request; none: the catalogue alone.
+    LevelSource levelSource;
 
   private:
     void simulateTick();

@@ -160,7 +160,7 @@ TEST(GuideText, HintsAndListsNameTheKeysInForce) {
     EXPECT_EQ(firstAimHintText(own), firstAimHint);
     EXPECT_EQ(bannerHintText(own), bannerHint);
     EXPECT_EQ(pausedHintText(own), pausedHint);
-    EXPECT_EQ(levelSelectHelpText(own), "Up/Down, Enter: play   W: watch win   L: close");
+    EXPECT_EQ(levelSelectHelpText(own), "Up/Down, Enter: play   W: watch win   E: edit   L: close");
 
     std::vector<std::string> messages;
     const KeyBindings chosen = readSettings(
@@ -171,7 +171,8 @@ TEST(GuideText, HintsAndListsNameTheKeysInForce) {
     EXPECT_EQ(bannerHintText(chosen), "K: try again   N: next level");
     EXPECT_EQ(firstAimHintText(chosen),
               "Space: launch   A/D: aim   Up/Down: speed   T: preview   O: field   F2: all keys");
-    EXPECT_EQ(levelSelectHelpText(chosen), "Up/Down, Enter: play   X: watch win   L: close");
+    EXPECT_EQ(levelSelectHelpText(chosen),
+              "Up/Down, Enter: play   X: watch win   E: edit   L: close");
     const std::vector<KeyRow> rows = keyRows(chosen);
     const auto rowOf = [&rows](std::string_view action) {
         return std::ranges::find(rows, action, &KeyRow::action)->keys;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The editor with real input: a copy of a shipped level opened with --edit, its target
 # dragged and saved (the level tool accepts the file, only the target moved), undone and
-# saved back, a test flight won with the solver's shot, a failed save that loses nothing.
+# saved back, a test flight won with the solver's shot, a failed save that loses nothing,
+# Save As under a typed name, and the saved level played and edited from the level select.
 source "$(dirname "$0")/lib.sh"
 setup_workdir
 LEVEL_TOOL=$(realpath "$LEVEL_TOOL")
@@ -19,11 +20,17 @@ same_numbers() {
          END { if (FNR != n) exit 1 }' "$1" <(head -n 6 "$2")
 }
 
-# wait_for_output PATTERN: polls the game's standard output for a line.
+# wait_for_output PATTERN: polls the game's standard output for a line after the one the
+# last wait found, so that a second "Saved" is not taken for the first.
+OUTPUT_SEEN=0
 wait_for_output() {
-    local deadline=$((SECONDS + 15))
+    local deadline=$((SECONDS + 15)) found
     while ((SECONDS <= deadline)); do
-        grep -Eq -- "$1" "$WORK/stdout" && return 0
+        found=$(tail -n +$((OUTPUT_SEEN + 1)) "$WORK/stdout" | grep -Enm1 -- "$1" | cut -d: -f1 || true)
+        if [[ -n "$found" ]]; then
+            OUTPUT_SEEN=$((OUTPUT_SEEN + found))
+            return 0
+        fi
         sleep 0.1
     done
     fail "expected /$1/ on standard output"
@@ -100,16 +107,44 @@ if [[ "$(id -u)" == 0 ]]; then
     key ctrl+s
 fi
 wait_for_output '^Error: could not save mine/edit\.lvl: '
+# Save As asks for a name, starting from the level's own: one that is no safe file name
+# is refused in one line and can be mended.
 xdotool keydown ctrl keydown shift
 sleep 0.1
 xdotool key s
 sleep 0.1
 xdotool keyup shift keyup ctrl
-wait_for_output "^Saved $XDG_DATA_HOME/velmora/levels/edit\\.lvl\$"
-sed -n 4p "$XDG_DATA_HOME/velmora/levels/edit.lvl" | grep -qx '25 40 0.93 0.66 0.34 700 560 0 0' ||
-    fail "saved copy: $(cat "$XDG_DATA_HOME/velmora/levels/edit.lvl")"
+wait_for_text '700x220+0+0' 'Save as: ?edit_'
+xdotool type --delay 60 '/x'
+key Return
+wait_for_output '^Error: a level name cannot hold a slash$'
+key BackSpace BackSpace
+xdotool type --delay 60 -- '-own'
+key Return
+readonly OWN_FOLDER="$XDG_DATA_HOME/velmora/levels"
+wait_for_output "^Saved $OWN_FOLDER/edit-own\\.lvl\$"
+sed -n 4p "$OWN_FOLDER/edit-own.lvl" | grep -qx '25 40 0.93 0.66 0.34 700 560 0 0' ||
+    fail "saved copy: $(cat "$OWN_FOLDER/edit-own.lvl")"
 [[ -d "$WORK/mine" ]] && chmod u+w "$WORK/mine"
 
+stop_game
+[[ "$GAME_STATUS" == 0 ]] || fail "exit status $GAME_STATUS"
+
+# The game lists the player's level after the campaign, with its record; Enter plays it
+# (Up from the first row wraps to the last) and E opens it in the editor where it lies.
+cp "$ORIGINAL" "$WORK/levels/"
+start_game
+OUTPUT_SEEN=0
+key l
+wait_for_text '800x300+240+50' 'Your levels.*edit-own ?not tried'
+key Up Return
+wait_for_output "^Loading your level: $OWN_FOLDER/edit-own\\.lvl\$"
+wait_for_text "$REGION_LEVEL_LINE" 'edit-own \(yours\)'
+key e
+wait_for_text "$REGION_EDITOR_PANEL" 'Editing ?edit-own'
+key Escape
+wait_for_text "$REGION_LEVEL_LINE" 'edit-own \(yours\)'
+grep -q 'Loaded levels: 1$' "$WORK/stdout" || fail "the catalogue's count changed"
 stop_game
 [[ "$GAME_STATUS" == 0 ]] || fail "exit status $GAME_STATUS"
 echo "ok"
