@@ -9,11 +9,11 @@
 #include "analysis/attempt_runner.hpp"
 #include "rules/aim_grid.hpp"
 #include "rules/game.hpp"
+#include "rules/scoring.hpp"
 
 namespace velmora {
 namespace {
 
-constexpr std::uint32_t landingBonus = 200;
 constexpr std::uint64_t stopCheckInterval = 64;
 
 using Lanes = std::array<float, aimLanes>;

@@ -8,16 +8,13 @@
 #include "analysis/aim_search.hpp"
 #include "rules/aim_grid.hpp"
 #include "rules/game.hpp"
+#include "rules/scoring.hpp"
 #include "world/box.hpp"
 #include "world/gravity_lanes.hpp"
 
 namespace velmora {
 namespace {
 
-constexpr std::uint32_t landingBonus = 200;
-constexpr std::uint32_t boostPenalty = 100;
-constexpr std::uint32_t planetMarkPoints = 100;
-constexpr std::uint32_t moonMarkPoints = 200;
 // Ticks between two looks at the stop request, as the plain way has them.
 constexpr std::uint64_t stopCheckInterval = 64;
 

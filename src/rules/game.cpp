@@ -5,15 +5,11 @@
 
 #include "levels/level_catalog.hpp"
 #include "rules/aim_grid.hpp"
+#include "rules/scoring.hpp"
 #include "world/constants.hpp"
 
 namespace velmora {
 namespace {
-
-constexpr std::uint32_t landingBonus = 200;
-constexpr std::uint32_t boostPenalty = 100;
-constexpr std::uint32_t planetMarkPoints = 100;
-constexpr std::uint32_t moonMarkPoints = 200;
 
 // The first body of the list whose mark started in this very tick and whose surface is
 // within a box's contact distance of the point.
