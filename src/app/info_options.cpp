@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "levels/terminal_text.hpp"
 #include "progress/progress_file.hpp"
 
 namespace velmora {
@@ -69,11 +70,11 @@ std::optional<int> answerInfoOption(const std::vector<std::string>& arguments, s
         }
         const std::filesystem::path file = folder / progressFileName;
         if (const auto failure = forgetProgress(file)) {
-            out << "Progress could not be forgotten: " << file.string() << " (" << *failure
-                << ")\n";
+            out << "Progress could not be forgotten: " << shownName(file.string()) << " ("
+                << *failure << ")\n";
             return 1;
         }
-        out << "Progress forgotten: " << file.string() << '\n';
+        out << "Progress forgotten: " << shownName(file.string()) << '\n';
         return 0;
     }
     return std::nullopt;

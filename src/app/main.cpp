@@ -9,6 +9,7 @@
 #include "app/info_options.hpp"
 #include "app/replay_option.hpp"
 #include "app/run_game.hpp"
+#include "app/unknown_option.hpp"
 
 int main(int argc, char** argv) {
     // Each line reaches a pipe or a log file as soon as it is printed, not when the
@@ -25,6 +26,9 @@ int main(int argc, char** argv) {
         return velmora::runGame(level, &replay);
     };
     if (const auto status = velmora::answerReplayOption(arguments, std::cin, std::cout, watch)) {
+        return *status;
+    }
+    if (const auto status = velmora::refuseUnknownOption(arguments, std::cout)) {
         return *status;
     }
     return velmora::runEntry(arguments, std::cin,

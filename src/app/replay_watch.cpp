@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "levels/terminal_text.hpp"
 #include "render/gl.hpp"
 #include "render/shapes.hpp"
 #include "render/text.hpp"
@@ -61,12 +62,12 @@ std::optional<std::string> ReplayWatch::takeEndLine(const Game& game) {
     if (levelChanged) {
         verdict = ReplayVerdict::LevelChanged;
     }
-    return "Replay of " + driver.replay().levelName + ": " + playbackLine(seen) + ", " +
+    return "Replay of " + shownName(driver.replay().levelName) + ": " + playbackLine(seen) + ", " +
            verdictText(*verdict, driver.replay());
 }
 
 std::string ReplayWatch::stoppedLine() const {
-    return "Replay of " + driver.replay().levelName + ": stopped at tick " +
+    return "Replay of " + shownName(driver.replay().levelName) + ": stopped at tick " +
            std::to_string(driver.flightTick()) + " of " +
            std::to_string(driver.replay().outcome.ticks) + ", before its end";
 }

@@ -121,8 +121,8 @@ void takeSettingsSteps(Overlays& overlays, Settings& settings) {
     }
 }
 
-// Runs frames until the window is asked to close or no level is left to play. With a
-// replay to watch, from the first frame on.
+// Runs frames until the window is asked to close; with a replay to watch, from the first
+// frame on.
 void runFrames(GLFWwindow* window, Game& game, const Programs& programs, StarField& stars, Hud& hud,
                PlayerGuide& guide, GameSound& sound, const Clock& clock, const Replay* watchFirst,
                Settings& settings, GameKeys& keys, Gamepad& pad) {
@@ -171,16 +171,13 @@ void runFrames(GLFWwindow* window, Game& game, const Programs& programs, StarFie
                 overlays.watching = true;
                 watch.emplace(std::move(*best), game);
             } else {
-                std::cout << "No kept win on " << game.level.name << " to watch\n";
+                std::cout << "No kept win on " << shownName(game.level.name) << " to watch\n";
             }
         }
         switch (event) {
             case FrameEvent::NextLevelLoaded:
                 stars = generateStars(starDensity, clock());
                 break;
-            case FrameEvent::NoPlayableLevel:
-                std::cout << emptyCatalogueMessage << '\n';
-                return;
             case FrameEvent::None:
                 break;
         }

@@ -184,7 +184,7 @@ class Reader {
 
     void fail(int line, const std::string& message) {
         failure = true;
-        out << "Error: " << path << ':' << line << ": " << message << '\n';
+        out << "Error: " << shownName(path) << ':' << line << ": " << message << '\n';
     }
 
     Tokens tokens;

@@ -49,6 +49,28 @@ std::size_t printableCharacterLength(std::string_view text) {
     return length;
 }
 
+// Marks that reorder the text around them: a name holding one could show a terminal line
+// that reads differently from what it says, such as another file's name.
+bool isBidiControl(std::string_view character) {
+    constexpr std::string_view controls[] = {
+        "\u061c", "\u200e", "\u200f", "\u202a", "\u202b", "\u202c",
+        "\u202d", "\u202e", "\u2066", "\u2067", "\u2068", "\u2069",
+    };
+    for (const std::string_view control : controls) {
+        if (character == control) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The length of the character at the start of `text` when a terminal may show it as it
+// is, or 0.
+std::size_t safeCharacterLength(std::string_view text) {
+    const std::size_t length = printableCharacterLength(text);
+    return length > 1 && isBidiControl(text.substr(0, length)) ? 0 : length;
+}
+
 void appendEscaped(std::string& shown, unsigned char c) {
     switch (c) {
         case '\a':
@@ -96,7 +118,7 @@ void appendEscaped(std::string& shown, unsigned char c) {
 
 bool isTerminalSafe(std::string_view text) {
     while (!text.empty()) {
-        const std::size_t length = printableCharacterLength(text);
+        const std::size_t length = safeCharacterLength(text);
         if (length == 0) {
             return false;
         }
@@ -140,7 +162,7 @@ std::string shownName(std::string_view text) {
     }
     std::string shown = "$'";
     while (!text.empty()) {
-        const std::size_t length = printableCharacterLength(text);
+        const std::size_t length = safeCharacterLength(text);
         if (length > 1) {
             shown.append(text.substr(0, length));
             text.remove_prefix(length);

@@ -1,5 +1,6 @@
 #include "replay/replay_file.hpp"
 
+#include "levels/terminal_text.hpp"
 #include "replay/replay_text.hpp"
 #include "replay/stored_file.hpp"
 
@@ -8,7 +9,7 @@ namespace velmora {
 ReadReplay readReplayFile(const std::filesystem::path& file) {
     const StoredText stored = readStoredText(file, largestReplayFile);
     ReadReplay read;
-    const std::string prefix = "Replay " + file.string() + ": ";
+    const std::string prefix = "Replay " + shownName(file.string()) + ": ";
     if (stored.missing) {
         read.missing = true;
         read.message = prefix + "no such file";

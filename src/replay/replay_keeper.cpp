@@ -3,6 +3,7 @@
 #include <ostream>
 #include <utility>
 
+#include "levels/terminal_text.hpp"
 #include "replay/replay_file.hpp"
 #include "replay/replay_text.hpp"
 #include "storage/kept_file.hpp"
@@ -47,12 +48,13 @@ const std::optional<Replay>& ReplayKeeper::kept(const std::string& levelName) {
     const fs::path file = bestFile(levelName);
     ReadReplay read = readReplayFile(file);
     if (read.replay && !keepsBest(*read.replay, *read.replay)) {
-        read.message = "Replay " + file.string() + ": it is not a win";
+        read.message = "Replay " + shownName(file.string()) + ": it is not a win";
         read.replay.reset();
     }
     if (read.replay && read.replay->levelName != levelName) {
-        read.message = "Replay " + file.string() + ": it is a replay of another level (" +
-                       read.replay->levelName + ")";
+        read.message = "Replay " + shownName(file.string()) +
+                       ": it is a replay of another level (" + shownName(read.replay->levelName) +
+                       ")";
         read.replay.reset();
     }
     if (!read.replay && !read.missing) {
@@ -95,8 +97,8 @@ void ReplayKeeper::save(const fs::path& file, const Replay& replay, bool onlyBet
     }
     if (outcome.failure && !saveFailureTold) {
         saveFailureTold = true;
-        tell("Replay " + file.string() + " cannot be saved (" + outcome.failure->place.string() +
-             ": " + outcome.failure->reason + ")");
+        tell("Replay " + shownName(file.string()) + " cannot be saved (" +
+             shownName(outcome.failure->place.string()) + ": " + outcome.failure->reason + ")");
     }
 }
 
@@ -107,7 +109,7 @@ void ReplayKeeper::take(const RecordedAttempt& attempt) {
     if (!attempt.proven) {
         if (!unprovenTold) {
             unprovenTold = true;
-            tell("An attempt on " + attempt.replay.levelName +
+            tell("An attempt on " + shownName(attempt.replay.levelName) +
                  " did not play back the same from its inputs; its replay is not kept");
         }
         return;

@@ -1,5 +1,6 @@
 #include "replay/stored_file.hpp"
 
+#include "levels/terminal_text.hpp"
 #include "storage/atomic_replace.hpp"
 #include "storage/whole_file.hpp"
 
@@ -26,7 +27,7 @@ StoredText readStoredText(const std::filesystem::path& file, std::uintmax_t limi
 std::optional<std::string> replaceStoredText(const std::filesystem::path& file,
                                              const std::string& text) {
     if (const auto failure = replaceFile(file, text)) {
-        return failure->place.string() + ": " + failure->reason;
+        return shownName(failure->place.string()) + ": " + failure->reason;
     }
     return std::nullopt;
 }

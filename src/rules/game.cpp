@@ -1,9 +1,11 @@
 #include "rules/game.hpp"
 
+#include <iostream>
 #include <utility>
 #include <vector>
 
 #include "levels/level_catalog.hpp"
+#include "levels/terminal_text.hpp"
 #include "rules/aim_grid.hpp"
 #include "rules/scoring.hpp"
 #include "world/constants.hpp"
@@ -27,6 +29,7 @@ bool freshlyMarkedNear(const std::vector<Body>& bodies, Vec2 point) {
 
 Game::Game(Level& level, InputState& input, Clock clock, GameOptions options)
     : level(level), input(input), clock(std::move(clock)), options(options) {
+    keepAsLoaded();
     ship = SpaceShip(level.planets.at(0));
     trajectory = Trajectory(ship, level.registry);
     if (options.views) {
@@ -63,9 +66,6 @@ FrameEvent Game::handleRequests(const RequestObserver& afterEach) {
         if (input.levelChangeRequested) {
             outcome.reloaded = true;
             outcome.event = reload(input.restartRequested);
-            if (outcome.event == FrameEvent::NoPlayableLevel) {
-                return outcome.event;
-            }
         }
         if (input.spacePressed) {
             launchOrFire();
@@ -88,9 +88,6 @@ FrameEvent Game::handleRequests(const RequestObserver& afterEach) {
     const std::vector<RequestPress> presses = std::exchange(input.presses, {});
     for (const RequestPress& press : presses) {
         const RequestOutcome outcome = handlePress(press);
-        if (outcome.event == FrameEvent::NoPlayableLevel) {
-            return outcome.event;
-        }
         if (outcome.event == FrameEvent::NextLevelLoaded) {
             frameEvent = outcome.event;
         }
@@ -256,8 +253,16 @@ FrameEvent Game::reload(bool restart) {
     }
     input.levelChangeRequested = false;
     input.restartRequested = false;
-    if (!loaded) {
-        return FrameEvent::NoPlayableLevel;
+    if (loaded) {
+        keepAsLoaded();
+    } else {
+        // Every file broke since it was read: the level already read plays on, from its
+        // start, rather than the game ending with a level in hand.
+        level = asLoaded.clone();
+        levelIndex = asLoadedIndex;
+        movedOn = false;
+        std::cout << "Playing on with the level " << quotedName(level.name)
+                  << " as it was loaded\n";
     }
     if (movedOn) {
         input.showTrajectory = false;
@@ -283,6 +288,13 @@ FrameEvent Game::reload(bool restart) {
     session.offScreenSinceTick = 0;
     session.selection = Selection{};
     return movedOn ? FrameEvent::NextLevelLoaded : FrameEvent::None;
+}
+
+void Game::keepAsLoaded() {
+    asLoaded = level.clone();
+    // Registered again whenever it is played.
+    asLoaded.registry.clear();
+    asLoadedIndex = levelIndex;
 }
 
 void Game::launchOrFire() {

@@ -54,8 +54,6 @@ enum class FrameEvent {
     None,
     // A next-level request loaded another level: the star field is renewed.
     NextLevelLoaded,
-    // No level of the catalogue can be played any more.
-    NoPlayableLevel,
 };
 
 // What one handled request did, for whoever watches the game press by press.
@@ -98,8 +96,7 @@ class Game {
     // Frame steps 3 to 7: the pick, then the requests: first the one-shot flags (the
     // reload, Space, Up, Down), then every key press since the last frame in the order
     // pressed. The observer sees the game after the flags and after each press. Returns
-    // NextLevelLoaded when any of them moved on to another level; NoPlayableLevel ends
-    // the frame's requests at once.
+    // NextLevelLoaded when any of them moved on to another level.
     FrameEvent handleRequests(const RequestObserver& afterEach = {});
     // More than a tick interval since the last tick.
     bool tickDue() const;
@@ -140,6 +137,7 @@ class Game {
     void steer(bool held, PendingTurns& turns, ArrowHold& hold, bool clockwise);
     void updatePreview();
     FrameEvent reload(bool restart);
+    void keepAsLoaded();
     RequestOutcome handlePress(const RequestPress& press);
     void stepSpeed(bool up, bool fine);
     void launchOrFire();
@@ -149,6 +147,10 @@ class Game {
 
     Clock clock;
     GameOptions options;
+    // The level being played as its file was read, before its first tick, and its place in
+    // the catalogue: when no level of the catalogue can be read any more, this one plays on.
+    Level asLoaded;
+    std::uint32_t asLoadedIndex = 0;
     ArrowHold leftHold;
     ArrowHold rightHold;
 };

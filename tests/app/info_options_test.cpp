@@ -5,8 +5,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
+#include <string>
+#include <vector>
 
+#include "app/unknown_option.hpp"
 #include "progress/progress_file.hpp"
 
 using velmora::answerInfoOption;
@@ -66,4 +70,36 @@ TEST(InfoOptions, EverythingElseIsALevelName) {
         EXPECT_FALSE(answerInfoOption(arguments, out).has_value());
         EXPECT_TRUE(out.str().empty());
     }
+}
+
+TEST(UnknownOption, IsRefusedUnlessALevelFileHasItsName) {
+    namespace fs = std::filesystem;
+    const fs::path levels = fs::path(::testing::TempDir()) / "velmora-unknown-option-levels";
+    fs::remove_all(levels);
+    fs::create_directories(levels);
+    std::ofstream(levels / "-dash.lvl") << "0\n";
+    struct Case {
+        std::vector<std::string> arguments;
+        std::optional<int> status;
+        std::string said;
+    };
+    const std::vector<Case> table{
+        {{"--verison"},
+         2,
+         "Error: unknown option '--verison' (velmora --help lists the options)\n"},
+        {{"-x", "alpha"}, 2, "Error: unknown option '-x' (velmora --help lists the options)\n"},
+        {{"-\x1b[2J"},
+         2,
+         "Error: unknown option $'-\\033[2J' (velmora --help lists the options)\n"},
+        {{"-dash"}, std::nullopt, ""},             // a level of that name
+        {{"alpha", "--bogus"}, std::nullopt, ""},  // after the level, ignored
+        {{}, std::nullopt, ""},
+    };
+    for (const Case& c : table) {
+        SCOPED_TRACE(c.arguments.empty() ? "(none)" : c.arguments.front());
+        std::ostringstream out;
+        EXPECT_EQ(velmora::refuseUnknownOption(c.arguments, out, levels.string()), c.status);
+        EXPECT_EQ(out.str(), c.said);
+    }
+    fs::remove_all(levels);
 }

@@ -34,6 +34,10 @@ TEST(ShownName, EscapesWhatATerminalWouldActOn) {
         {"surrogate\xed\xa0\x80", "$'surrogate\\355\\240\\200'"},
         {"it's\x1b\\", "$'it\\'s\\033\\\\'"},    // quote and backslash escaped
         {"caf\xc3\xa9\n", "$'caf\xc3\xa9\\n'"},  // good UTF-8 kept inside
+        // Bidirectional controls would show the name in another order than it is.
+        {"evil\xe2\x80\xaegnp.lvl", "$'evil\\342\\200\\256gnp.lvl'"},  // U+202E
+        {"\xe2\x81\xa6x\xe2\x81\xa9", "$'\\342\\201\\246x\\342\\201\\251'"},
+        {"\xe2\x80\x8f", "$'\\342\\200\\217'"},  // U+200F
         {"\x01"
          "7",
          "$'\\0017'"},  // three digits, never two
@@ -50,7 +54,9 @@ TEST(ShownName, IsShellQuotingThatGivesBackTheExactBytes) {
     std::string everyByte;
     for (int c = 1; c < 256; ++c) everyByte += static_cast<char>(c);
     for (const std::string& name :
-         {everyByte, std::string("a'b\\c\x1b$(x)`y`\n"), std::string("\xc3\xa9\xc3")}) {
+         {everyByte, std::string("a'b\\c\x1b$(x)`y`\n"), std::string("\xc3\xa9\xc3"),
+          std::string("a\xe2\x80\xae"
+                      "b")}) {
         // The quoted form is bash's, which /bin/sh may not read: bash reads a script.
         const std::string script = ::testing::TempDir() + "velmora_shown_name.sh";
         std::ofstream(script, std::ios::binary) << "printf %s " << shownName(name) << '\n';
@@ -75,6 +81,9 @@ TEST(LevelFileName, SaysWhyANameIsNotALevel) {
     const std::vector<Case> table{
         {"a.lvl", ""},
         {"caf\xc3\xa9.lvl", ""},
+        {"\xe2\x80\xae"
+         "evil.lvl",
+         ""},  // shown escaped, but a level all the same
         {".hidden.lvl", ""},
         {".lvl", "the file name has nothing before \".lvl\""},
         {"x\x1b.lvl", "the file name holds a control character"},

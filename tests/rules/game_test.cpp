@@ -88,7 +88,7 @@ struct GameRules : ::testing::Test {
         now = t;
         game->beginFrame(t);
         const FrameEvent event = game->handleRequests();
-        ticksRun = event != FrameEvent::NoPlayableLevel ? game->runDueTicks() : 0;
+        ticksRun = game->runDueTicks();
         return event;
     }
     // A frame with exactly one tick, as the level tool plays them.
@@ -96,9 +96,7 @@ struct GameRules : ::testing::Test {
         now += 1.0 / 120.0;
         game->beginFrame(now);
         const FrameEvent event = game->handleRequests();
-        if (event != FrameEvent::NoPlayableLevel) {
-            game->tick();
-        }
+        game->tick();
         return event;
     }
     // A frame that only handles the requests, without a tick.
@@ -760,17 +758,68 @@ TEST_F(GameRules, ALevelThatBrokeIsSkippedOnReload) {
     EXPECT_FALSE(input.showTrajectory);
 }
 
-TEST_F(GameRules, NoPlayableLevelLeftKeepsTheOldLevel) {
-    start({{"a", straight}, {"b", blocked}});
+TEST_F(GameRules, WhenEveryLevelBrokeTheLoadedOnePlaysOnFromItsStart) {
+    // Planet 2 drifts right half a unit a tick: where it stands tells a level played from
+    // its start from one played on.
+    const std::string drifting =
+        "0\n3\n"
+        "1 30 0.2 0.5 1.0 640 100 0 0\n"
+        "1 30 1.0 0.4 0.2 640 400 0 0\n"
+        "1 20 0.5 0.5 0.5 200 250 0.5 0\n"
+        "0\n0\n";
+    start({{"a", straight}, {"b", drifting}});
+    input.levelChangeRequested = true;
+    quickFrame();
+    ASSERT_EQ(level.name, "b");
+    launch();
+    input.spacePressed = true;
+    frame();
+    ASSERT_EQ(level.boxes.size(), 1u);
+    ASSERT_GT(level.planets[2].position.x, 200.0f);
+    out.take();
+
     folder.write("levels/a.lvl", "x");
     folder.write("levels/b.lvl", "0\n1\n1 30 1 1 1 1 1 0 0\n0\n0\n");
+    struct Case {
+        const char* press;
+        bool restart;
+    };
+    for (const Case c : {Case{"R", true}, Case{"N", false}}) {
+        SCOPED_TRACE(c.press);
+        input.levelChangeRequested = true;
+        input.restartRequested = c.restart;
+        input.spacePressed = true;
+        EXPECT_EQ(quickFrame(), FrameEvent::None);
+        EXPECT_FALSE(input.levelChangeRequested);
+        EXPECT_EQ(levelIndex, 1u);
+        EXPECT_EQ(level.name, "b");
+        EXPECT_TRUE(level.boxes.empty());
+        EXPECT_EQ(level.score, 0u);
+        EXPECT_EQ(level.planets[2].position, Vec2(200.0f, 250.0f));
+        EXPECT_EQ(level.registry.size(), 3u);
+        EXPECT_EQ(game->ship.planet, &level.planets[0]);
+        EXPECT_EQ(game->targetMarker.planet, &level.planets[1]);
+        EXPECT_EQ(game->trajectory.attractors, level.registry);
+        // The Space of the same frame launched on the level played on.
+        EXPECT_NE(game->ship.launchState, LaunchState::Resting);
+        // Each broken file named with why, then what plays on.
+        const std::string messages = out.take();
+        EXPECT_NE(messages.find("Error: levels/a.lvl:"), std::string::npos) << messages;
+        EXPECT_NE(messages.find("Error: Level needs at least 2 planets"), std::string::npos)
+            << messages;
+        EXPECT_TRUE(messages.ends_with("Playing on with the level 'b' as it was loaded\n"))
+            << messages;
+        for (int i = 0; i < 10; ++i) {
+            frame();
+        }
+        EXPECT_GT(level.planets[2].position.x, 200.0f);
+    }
+
+    // Mended, the catalogue is played again.
+    folder.write("levels/a.lvl", straight);
     input.levelChangeRequested = true;
-    input.spacePressed = true;
-    EXPECT_EQ(quickFrame(), FrameEvent::NoPlayableLevel);
-    EXPECT_FALSE(input.levelChangeRequested);
+    EXPECT_EQ(quickFrame(), FrameEvent::NextLevelLoaded);
     EXPECT_EQ(level.name, "a");
-    EXPECT_EQ(level.planets.size(), 2u);
-    EXPECT_EQ(game->ship.planet, &level.planets[0]);
 }
 
 TEST_F(GameRules, FramesPerSecondAreCountedOncePerSecond) {

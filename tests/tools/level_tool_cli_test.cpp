@@ -143,7 +143,7 @@ TEST(LevelToolSimulate, BoxesScoreOnUnmarkedPlanetsAndMoons) {
         unsigned score;
     };
     const std::vector<Case> cases = {
-        {"2", 0}, {"80", 100}, {"200", 200}, {"80,200", 300}, {"2,80,200,210", 300},
+        {"2", 0}, {"80", 100}, {"200", 200}, {"80,200", 300}, {"2,80,200", 300},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.frames);
@@ -250,6 +250,7 @@ TEST(LevelToolCommandLine, RefusesWrongUseWithOneLineAndStatusTwo) {
          "--max-ticks", "800"},
         {"simulate", "narrow.lvl", "--angle", "90", "--speed", "3", "--fire-ticks", "5,801",
          "--max-ticks", "800"},
+        {"simulate", "narrow.lvl", "--angle", "90", "--speed", "3", "--fire-ticks", "2,3,4,5"},
         {"render", "narrow.lvl", "-o=x.png"},
         {"check", "-x", "narrow.lvl"},
     };
@@ -401,12 +402,12 @@ TEST(LevelToolGenerate, TheSameLevelWhereverItIsWritten) {
     const ToolRun printed = runTool({"generate", "--seed", "7", "--difficulty", "1"});
     ASSERT_EQ(printed.status, 0) << printed.err;
     EXPECT_NE(printed.out.find("\nangle: "), std::string::npos) << printed.out;
-    const ToolRun file = runTool({"generate", "--seed", "7", "--difficulty", "1", "-o", "sky.lvl"},
-                                 folder.string());
+    const ToolRun file =
+        runTool({"generate", "--seed", "7", "--difficulty", "1", "-o", "sky.lvl"}, folder.string());
     ASSERT_EQ(file.status, 0) << file.err;
-    const ToolRun many = runTool(
-        {"generate", "--seed", "7", "--difficulty", "1", "--count", "1", "-o", "run"},
-        folder.string());
+    const ToolRun many =
+        runTool({"generate", "--seed", "7", "--difficulty", "1", "--count", "1", "-o", "run"},
+                folder.string());
     ASSERT_EQ(many.status, 0) << many.err;
     const auto read = [](const std::filesystem::path& path) {
         std::ifstream in(path);

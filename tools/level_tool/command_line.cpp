@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <set>
 
-#include "levels/terminal_text.hpp"
-
 #include "generator/endless_run.hpp"
+#include "levels/terminal_text.hpp"
+#include "world/box.hpp"
 
 namespace velmora {
 
@@ -247,6 +247,10 @@ class Parser {
             const auto frames = asFrameList(value);
             if (!frames)
                 return badValue(option, value, "frame numbers from 1, like 30,60,90");
+            // A fourth Space in flight drops nothing: the ship carries three boxes.
+            if (frames->size() > maxBoxes)
+                return "--fire-ticks takes at most " + std::to_string(maxBoxes) +
+                       " frames, one a box, not " + quotedName(value);
             shot.fireFrames = *frames;
             flightDetailGiven = true;
         } else if (option == "--max-ticks") {
