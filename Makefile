@@ -12,7 +12,12 @@ SAN_BUILD := build-san
 
 # A build folder made here uses Ninja; one made before keeps its generator and settings,
 # and only the options a command needs are set again.
-fresh = $(if $(wildcard $(1)/CMakeCache.txt),,-G Ninja $(2))
+fresh = $(if $(wildcard $(1)/CMakeCache.txt),,-G Ninja $(LINE_TABLES) $(2))
+
+# Line tables are all a backtrace or a sanitizer's report needs; full debugging information
+# took about a sixth of every source's compile time. The optimisation is the build type's own
+# (-O2 -DNDEBUG for RelWithDebInfo, as CMake sets it), so the programs are the same.
+LINE_TABLES := -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_DEBUG=-g1
 
 .PHONY: all setup setup-game setup-deb build build-tests build-game build-san test play \
 	bench fuzz deb format clean
