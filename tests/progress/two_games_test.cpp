@@ -3,9 +3,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
+#include <vector>
 
 #include "progress/progress_file.hpp"
 #include "progress/progress_keeper.hpp"
@@ -107,3 +112,61 @@ TEST_F(TwoGames, NewsOfAFailedSaveIsSavedNextTime) {
 }
 
 }  // namespace
+
+// A game killed at random moments of its saves, round after round: every record a finished
+// save reported is on disk, and the file always reads whole (nothing kept aside). Rounds
+// from VELMORA_KILL_ROUNDS (default 20), figures on standard output.
+TEST(KilledGame, LosesNoRecordItSaved) {
+    std::string pattern = (fs::temp_directory_path() / "velmora-killed-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const fs::path folder = pattern;
+    const char* wanted = std::getenv("VELMORA_KILL_ROUNDS");
+    const int rounds = wanted != nullptr ? std::atoi(wanted) : 20;
+    const auto name = [](int round, int save) {
+        return "r" + std::to_string(round) + "-" + std::to_string(save);
+    };
+    std::mt19937 random(2026);
+    int confirmed = 0;
+    int lost = 0;
+    int damaged = 0;
+    for (int round = 0; round < rounds; ++round) {
+        int fds[2];
+        ASSERT_EQ(::pipe(fds), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(fds[0]);
+            std::ostringstream quiet;
+            ProgressKeeper keeper(folder, quiet);
+            for (int save = 0;; ++save) {
+                keeper.take({win(name(round, save))});
+                if (!keeper.saveProblem() && ::write(fds[1], &save, sizeof save) != sizeof save) {
+                    ::_exit(1);
+                }
+            }
+        }
+        ::close(fds[1]);
+        ::usleep(std::uniform_int_distribution<useconds_t>(1000, 80000)(random));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        std::vector<int> saved;
+        for (int save = 0; ::read(fds[0], &save, sizeof save) == sizeof save;) {
+            saved.push_back(save);
+        }
+        ::close(fds[0]);
+        const LoadedProgress loaded = loadProgress(folder / progressFileName);
+        damaged += loaded.message.has_value();
+        for (const int save : saved) {
+            lost += loaded.progress.count(name(round, save)) == 0;
+        }
+        confirmed += static_cast<int>(saved.size());
+    }
+    EXPECT_EQ(lost, 0);
+    EXPECT_EQ(damaged, 0);
+    EXPECT_GT(confirmed, 0);
+    std::printf(
+        "killed game: %d kills, %d saves reported done, %d records lost, %d files kept "
+        "aside\n",
+        rounds, confirmed, lost, damaged);
+    fs::remove_all(folder);
+}
