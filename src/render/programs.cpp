@@ -1,11 +1,11 @@
 #include "render/programs.hpp"
 
-#include <fstream>
 #include <iostream>
-#include <sstream>
+#include <optional>
 #include <string_view>
+#include <utility>
 
-#include "render/transforms.hpp"
+#include "render/shader_steps.hpp"
 #include "render/uniforms.hpp"
 
 namespace velmora {
@@ -15,39 +15,22 @@ namespace {
 constexpr GLsizei infoLogSize = 512;
 
 std::string readSource(const std::string& path) {
-    std::ifstream file(path);
-    if (!file) {
+    std::optional<std::string> text = readShaderFile(path);
+    if (!text) {
         std::cout << "Could not open " << path << '\n';
         return {};
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
+    return std::move(*text);
 }
 
 GLuint compile(GLenum kind, const std::string& source, const std::string& label) {
-    const GLuint shader = glCreateShader(kind);
-    const char* text = source.c_str();
-    glShaderSource(shader, 1, &text, nullptr);
-    glCompileShader(shader);
-    GLint ok = GL_FALSE;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (ok != GL_TRUE) {
+    const BuiltObject shader = compileStage(kind, source);
+    if (!shader.ok) {
         char log[infoLogSize] = {};
-        glGetShaderInfoLog(shader, infoLogSize, nullptr, log);
+        glGetShaderInfoLog(shader.id, infoLogSize, nullptr, log);
         std::cout << "ERROR::SHADER::" << label << "::COMPILATION_FAILED\n" << log;
     }
-    return shader;
-}
-
-void checkLink(GLuint program) {
-    GLint ok = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (ok != GL_TRUE) {
-        char log[infoLogSize] = {};
-        glGetProgramInfoLog(program, infoLogSize, nullptr, log);
-        std::cout << "ERROR::SHADER::PROGRAM::LINKING_FAILED\n" << log;
-    }
+    return shader.id;
 }
 
 }  // namespace
@@ -59,20 +42,17 @@ GLuint createShaderProgram(const std::string& vertexName, const std::string& fra
     const GLuint vertexShader = compile(GL_VERTEX_SHADER, vertexSource, vertexName);
     const GLuint fragmentShader = compile(GL_FRAGMENT_SHADER, fragmentSource, fragmentName);
 
-    const GLuint program = glCreateProgram();
-    glAttachShader(program, vertexShader);
-    glAttachShader(program, fragmentShader);
-    glLinkProgram(program);
-    checkLink(program);
-
-    glDetachShader(program, vertexShader);
-    glDetachShader(program, fragmentShader);
+    const BuiltObject program = linkStages(vertexShader, fragmentShader);
+    if (!program.ok) {
+        char log[infoLogSize] = {};
+        glGetProgramInfoLog(program.id, infoLogSize, nullptr, log);
+        std::cout << "ERROR::SHADER::PROGRAM::LINKING_FAILED\n" << log;
+    }
     glDeleteShader(vertexShader);
     glDeleteShader(fragmentShader);
 
-    glUseProgram(program);
-    setUniform(program, "projection", projectionMatrix);
-    return program;
+    useWithProjection(program.id);
+    return program.id;
 }
 
 Programs buildPrograms() {
