@@ -10,6 +10,7 @@ namespace {
 
 constexpr const char* usage = R"(Usage: velmora [LEVEL]
        velmora --replay FILE
+       velmora --endless [--seed N] [--difficulty D]
        velmora --help | --version | --reset-progress
 
 Aim the ship resting on the start planet, set its launch speed, launch it and land it on
@@ -24,6 +25,11 @@ Every finished attempt is kept as a replay: the best win of each level and the l
 attempt, in $XDG_DATA_HOME/velmora/replays/. The best win flies beside your ship as a
 faint ghost (B hides it). --replay FILE watches a replay (P holds it, the time keys and
 views work) and prints its outcome and whether it matches what was recorded.
+
+--endless plays generated levels, each proven winnable, one after another, the difficulty
+rising from D (1 to 5, default 1) by one every three levels; the same seed N (0 to
+4294967295, default a fresh one) gives the same levels on every machine. The longest run
+of wins and the highest difficulty won are kept in $XDG_DATA_HOME/velmora/endless.txt.
 
 Controls:
   Left, Right       aim (hold Shift for fine steps)

@@ -61,14 +61,16 @@ void onMouseButton(GLFWwindow* window, int button, int action, int /*mods*/) {
 
 void routeGameKey(GLFWwindow* window, GameKeys& keys, int key, int action) {
     GlfwWindowActions actions(window);
-    // The level select's rows: the catalogue's, then the player's own levels.
+    // The level select's rows: the catalogue's, then the player's own levels, then endless
+    // play.
     const Overlays& overlays = keys.overlays;
     const std::size_t campaign = levelCatalog.size();
-    const auto played = overlays.ownPlayed
+    const auto endlessRow = static_cast<std::uint32_t>(campaign + overlays.ownLevels);
+    const auto played = overlays.endlessPlaying ? endlessRow
+                        : overlays.ownPlayed
                             ? static_cast<std::uint32_t>(campaign) + *overlays.ownPlayed
                             : levelIndex;
-    routeKey(keys.overlays, inputState, actions, key, action, played,
-             campaign + overlays.ownLevels);
+    routeKey(keys.overlays, inputState, actions, key, action, played, endlessRow + 1u);
 }
 
 std::optional<int> keyPrintingOnLayout(int printedCode) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/editor_entry.hpp"
+#include "app/endless_option.hpp"
 #include "app/entry.hpp"
 #include "app/info_options.hpp"
 #include "app/replay_option.hpp"
@@ -26,6 +27,10 @@ int main(int argc, char** argv) {
         return velmora::runGame(level, &replay);
     };
     if (const auto status = velmora::answerReplayOption(arguments, std::cin, std::cout, watch)) {
+        return *status;
+    }
+    if (const auto status =
+            velmora::answerEndlessOption(arguments, std::cout, velmora::runEndlessGame)) {
         return *status;
     }
     if (const auto status = velmora::refuseUnknownOption(arguments, std::cout)) {

@@ -40,6 +40,8 @@ struct Overlays {
     // played while it is one of them.
     std::size_t ownLevels = 0;
     std::optional<std::uint32_t> ownPlayed;
+    // Generated levels are played: the level select opens on the endless row, its last.
+    bool endlessPlaying = false;
 
     // The keys list, the level select or the settings cover the game.
     bool open() const { return keysShown || levelSelectShown || settingsShown; }

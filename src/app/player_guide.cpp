@@ -5,6 +5,7 @@
 
 #include "app/guide_text.hpp"
 #include "app/level_saving.hpp"
+#include "generator/candidate.hpp"
 #include "levels/level_catalog.hpp"
 #include "progress/progress_file.hpp"
 #include "render/gl.hpp"
@@ -74,8 +75,8 @@ void drawKeysOverlay(const Programs& programs, const KeyBindings& keys) {
 }
 
 void drawLevelSelect(const Programs& programs, const Overlays& overlays,
-                     const ProgressKeeper& keeper, const KeyBindings& keys,
-                     const OwnLevelPlay& own) {
+                     const ProgressKeeper& keeper, const KeyBindings& keys, const OwnLevelPlay& own,
+                     const EndlessRecord& endless) {
     std::vector<LevelRow> rows = levelRows(levelCatalog, keeper.progress());
     const std::size_t campaign = rows.size();
     for (LevelRow& row : ownLevelRows(own.levels(), keeper.progress())) {
@@ -91,7 +92,8 @@ void drawLevelSelect(const Programs& programs, const Overlays& overlays,
     const std::size_t first = cursorLine < shownRows ? 0 : cursorLine + 1 - shownRows;
     const std::size_t last = std::min(lines, first + shownRows);
     const float top = 610.0f;
-    const float height = rowHeight * static_cast<float>(last - first) + 140.0f;
+    // The endless row stands under the list, never scrolled away.
+    const float height = rowHeight * static_cast<float>(last - first + 1) + 140.0f;
     beginOverlay(programs, 240.0f, top + 60.0f - height, 800.0f, height);
     drawCentred(programs.textProgram, "Levels", top + 15.0f, lineScale, highlightColor);
     float y = top - 20.0f;
@@ -114,6 +116,14 @@ void drawLevelSelect(const Programs& programs, const Overlays& overlays,
         drawText(programs.textProgram, rows[i].record, 600.0f, y, smallScale, color);
         y -= rowHeight;
     }
+    const bool endlessChosen = overlays.cursor == rows.size();
+    const Vec3 endlessColor = endlessChosen ? highlightColor : textColor;
+    if (endlessChosen) {
+        drawText(programs.textProgram, ">", 255.0f, y, smallScale, endlessColor);
+    }
+    drawText(programs.textProgram, endlessRowName, 280.0f, y, smallScale, endlessColor);
+    drawText(programs.textProgram, endlessRowRecord(endless), 600.0f, y, smallScale, endlessColor);
+    y -= rowHeight;
     y -= 12.0f;
     drawCentred(programs.textProgram, campaignText(campaignTotal(keeper.progress(), levelCatalog)),
                 y, smallScale, textColor);
@@ -155,7 +165,8 @@ PlayerGuide::PlayerGuide(const Game& game, std::ostream& out)
     : watcher(game),
       keeper(progressFolderFromEnvironment(), out),
       replays(game, out),
-      own(ownLevelsFolder(), out) {
+      own(ownLevelsFolder(), out),
+      endless(progressFolderFromEnvironment(), out) {
     showOwnLevels();
 }
 
@@ -169,10 +180,24 @@ void PlayerGuide::beforeRequests(Game& game) {
         requestRow(game, *overlays.chosenLevel);
     }
     overlays.chosenLevel.reset();
+    endless.beforeRequests(game);
+    overlays.endlessPlaying = endless.active();
     showOwnLevels();
 }
 
+std::uint32_t PlayerGuide::endlessRow() const {
+    return static_cast<std::uint32_t>(levelCatalog.size() + own.levels().size());
+}
+
 void PlayerGuide::requestRow(Game& game, std::uint32_t row) {
+    if (row == endlessRow()) {
+        if (!endless.active()) {
+            own.stop();
+            endless.start(freshEndlessSeed(), lowestDifficulty);
+        }
+        return;
+    }
+    endless.stop();
     if (levelCatalog.empty()) {
         return;
     }
@@ -193,7 +218,8 @@ void PlayerGuide::showOwnLevels() {
     overlays.ownLevels = own.levels().size();
     const std::optional<std::size_t> row = own.playingRow();
     overlays.ownPlayed = row ? std::optional(static_cast<std::uint32_t>(*row)) : std::nullopt;
-    const std::size_t rows = levelCatalog.size() + overlays.ownLevels;
+    // The endless row after the levels.
+    const std::size_t rows = levelCatalog.size() + overlays.ownLevels + 1;
     if (overlays.cursor >= rows) {
         overlays.cursor = 0;
     }
@@ -215,7 +241,8 @@ void PlayerGuide::afterTick(const Game& game) {
 }
 
 void PlayerGuide::keepNews() {
-    const std::vector<AttemptNews> news = watcher.takeNews();
+    std::vector<AttemptNews> news = watcher.takeNews();
+    endless.takeNews(news);
     if (!news.empty()) {
         keeper.take(news);
     }
@@ -258,18 +285,20 @@ void PlayerGuide::draw(const Programs& programs, const Game& game, const Setting
         }
         if (game.session.gameOver) {
             drawCentred(text, bannerHintText(keys), 300.0f, lineScale, textColor);
-            const bool lastLevel =
-                levelCatalog.size() > 1 && levelIndex + 1 == levelCatalog.size() && !own.playing();
+            const bool lastLevel = levelCatalog.size() > 1 &&
+                                   levelIndex + 1 == levelCatalog.size() && !own.playing() &&
+                                   !endless.run();
             if (lastLevel && game.session.won) {
                 drawCentred(text, closingText(campaignTotal(keeper.progress(), levelCatalog)),
                             265.0f, smallScale, textColor);
             }
         }
     }
+    endless.draw(programs, game);
     if (overlays.keysShown) {
         drawKeysOverlay(programs, keys);
     } else if (overlays.levelSelectShown) {
-        drawLevelSelect(programs, overlays, keeper, keys, own);
+        drawLevelSelect(programs, overlays, keeper, keys, own, endless.kept());
     } else if (overlays.settingsShown) {
         drawSettingsOverlay(programs, overlays, settings);
     }

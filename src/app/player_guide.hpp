@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/attempt_replays.hpp"
+#include "app/endless_guide.hpp"
 #include "app/overlay_keys.hpp"
 #include "app/own_level_play.hpp"
 #include "progress/progress_keeper.hpp"
@@ -27,7 +28,7 @@ class PlayerGuide {
     // to load it the way the next-level key does.
     void beforeRequests(Game& game);
     // A request to load the level of that row of the level select: the catalogue's, then
-    // the player's own levels.
+    // the player's own levels; the last row starts endless play.
     void requestRow(Game& game, std::uint32_t row);
     // After each request the game handled.
     void afterRequest(const Game& game, const RequestOutcome& outcome);
@@ -47,9 +48,12 @@ class PlayerGuide {
     ProgressKeeper keeper;
     AttemptReplays replays;
     OwnLevelPlay own;
+    EndlessGuide endless;
 
   private:
     void keepNews();
+    // The level select's last row, after the catalogue's and the player's own levels.
+    std::uint32_t endlessRow() const;
     // The overlays' view of the player's own levels, after the list or the level changed.
     void showOwnLevels();
     bool selectWasShown = false;

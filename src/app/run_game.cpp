@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <iostream>
+#include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "app/edit_from_game.hpp"
+#include "app/endless_guide.hpp"
 #include "app/game_sound.hpp"
 #include "app/game_window.hpp"
 #include "app/gamepad.hpp"
@@ -137,7 +140,9 @@ void runFrames(GLFWwindow* window, Game& game, const Programs& programs, StarFie
             watch.emplace(*watchFirst, game);
             watchFirst = nullptr;
         }
-        if (overlays.watchLevel && !levelCatalog.empty() && !overlays.watchOnly) {
+        // The endless row has no win to watch.
+        if (overlays.watchLevel && !levelCatalog.empty() && !overlays.watchOnly &&
+            *overlays.watchLevel < levelCatalog.size() + overlays.ownLevels) {
             guide.requestRow(game, *overlays.watchLevel);
             watchChosen = true;
         }
@@ -221,38 +226,36 @@ void runFrames(GLFWwindow* window, Game& game, const Programs& programs, StarFie
     }
 }
 
-}  // namespace
-
-int runGame(Level& level) {
-    return runGame(level, nullptr);
-}
-
-int runGame(Level& level, const Replay* watch) {
-    Settings settings = loadPlayerSettings();
-    const Clock clock = [] { return glfwGetTime(); };
-    // Made before the window system starts, while the clock still reads 0: the first
-    // star field and the marker's first angle are the same in every run.
-    Game game(level, inputState, clock);
-    StarField stars = generateStars(starDensity, clock());
-
+// The window, the OpenGL functions and everything drawn with them; empty (the failure told)
+// when the window or the functions could not be had.
+GLFWwindow* openGraphics() {
     GLFWwindow* const window = openGameWindow(inputState);
     if (window == nullptr) {
         std::cout << windowFailedMessage << '\n';
         glfwTerminate();
-        return -1;
+        return nullptr;
     }
     if (!loadGraphicsFunctions()) {
         std::cout << loaderFailedMessage << '\n';
-        return -1;
+        return nullptr;
     }
     setRenderState();
-    const Programs programs = buildPrograms();
-    setLight(programs);
-    loadGlyphs();
+    return window;
+}
+
+int playInWindow(GLFWwindow* window, const Programs& programs, Game& game, StarField& stars,
+                 const Clock& clock, const Replay* watch, Settings& settings,
+                 std::unique_ptr<EndlessPlay> endless = nullptr) {
     Hud hud;
     PlayerGuide guide(game, std::cout);
+    if (endless) {
+        guide.endless.adopt(std::move(endless));
+    }
     GameKeys keys{guide.overlays, KeyTranslation(settings.keys, keyPrintingOnLayout)};
     game.levelSource = [&guide](Level& loaded, bool restart) {
+        if (const auto generated = guide.endless.load(loaded, restart)) {
+            return *generated;
+        }
         return guide.own.load(loaded, restart);
     };
     glfwSetWindowUserPointer(window, &keys);
@@ -267,6 +270,79 @@ int runGame(Level& level, const Replay* watch) {
 
     glfwTerminate();
     return 0;
+}
+
+// Frames of the first sky being charted until it is ready; false when the window was
+// closed meanwhile.
+bool waitForFirstSky(GLFWwindow* window, const Programs& programs, const EndlessPlay& play) {
+    const double since = glfwGetTime();
+    while (!play.nextReady()) {
+        if (glfwWindowShouldClose(window)) {
+            return false;
+        }
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        beginTextLayer();
+        drawChartingLine(programs, play.candidatesTried(), glfwGetTime() - since, 360.0f, 0.5f);
+        glfwSwapBuffers(window);
+        glfwWaitEventsTimeout(0.1);
+    }
+    // Keys pressed while waiting were meant for no level.
+    inputState.presses.clear();
+    inputState.spacePressed = false;
+    inputState.upPressed = false;
+    inputState.downPressed = false;
+    inputState.levelChangeRequested = false;
+    inputState.restartRequested = false;
+    return true;
+}
+
+}  // namespace
+
+int runGame(Level& level) {
+    return runGame(level, nullptr);
+}
+
+int runGame(Level& level, const Replay* watch) {
+    Settings settings = loadPlayerSettings();
+    const Clock clock = [] { return glfwGetTime(); };
+    // Made before the window system starts, while the clock still reads 0: the first
+    // star field and the marker's first angle are the same in every run.
+    Game game(level, inputState, clock);
+    StarField stars = generateStars(starDensity, clock());
+
+    GLFWwindow* const window = openGraphics();
+    if (window == nullptr) {
+        return -1;
+    }
+    const Programs programs = buildPrograms();
+    setLight(programs);
+    loadGlyphs();
+    return playInWindow(window, programs, game, stars, clock, watch, settings);
+}
+
+int runEndlessGame(std::uint64_t seed, std::uint32_t difficulty) {
+    Settings settings = loadPlayerSettings();
+    const Clock clock = [] { return glfwGetTime(); };
+    auto play = std::make_unique<EndlessPlay>(seed, difficulty);
+    std::cout << "Endless run: seed " << seed << ", difficulty " << difficulty << '\n';
+    GLFWwindow* const window = openGraphics();
+    if (window == nullptr) {
+        return -1;
+    }
+    const Programs programs = buildPrograms();
+    setLight(programs);
+    loadGlyphs();
+    if (!waitForFirstSky(window, programs, *play)) {
+        glfwTerminate();
+        return 0;
+    }
+    Level level;
+    play->load(level, false);
+    level.registerBodies();
+    Game game(level, inputState, clock);
+    StarField stars = generateStars(starDensity, clock());
+    return playInWindow(window, programs, game, stars, clock, nullptr, settings, std::move(play));
 }
 
 }  // namespace velmora

@@ -1,6 +1,8 @@
 // The game: set-up, the frame loop and the teardown, on a loaded and registered level.
 #pragma once
 
+#include <cstdint>
+
 #include "replay/replay.hpp"
 #include "world/level.hpp"
 
@@ -11,5 +13,8 @@ namespace velmora {
 int runGame(Level& level);
 // The same, watching a replay on the level from the start, and nothing else.
 int runGame(Level& level, const Replay* watch);
+// A run of generated levels from the seed and difficulty; the window shows that the first
+// is being charted until it is ready.
+int runEndlessGame(std::uint64_t seed, std::uint32_t difficulty);
 
 }  // namespace velmora

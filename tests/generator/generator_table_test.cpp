@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "analysis/attempt.hpp"
 #include "generator/difficulty_band.hpp"
+#include "generator/endless_play.hpp"
 #include "generator/fair_win.hpp"
 #include "generator/generator.hpp"
 #include "generator/level_checks.hpp"
@@ -124,6 +127,44 @@ TEST(ShotRule, TheCampaignsShotsAndAMiss) {
     const auto miss = shotProblem(level, 0, 70);
     ASSERT_TRUE(miss);
     EXPECT_NE(miss->find("does not win"), std::string::npos) << *miss;
+}
+
+void waitForNext(const EndlessPlay& play) {
+    while (!play.nextReady()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+// A run plays the tool's levels of its seeds, restarts the one being played, and counts
+// only levels won one after another: a level left unwon ends the run.
+TEST(EndlessPlay, PlaysTheSeedsInTurnAndCountsTheRun) {
+    EndlessPlay play(41, 1);
+    Level level;
+    level.name = "before";
+    EXPECT_FALSE(play.load(level, true)) << "nothing to restart before the first level";
+    waitForNext(play);
+    ASSERT_TRUE(play.load(level, false));
+    EXPECT_EQ(level.name, "endless-41-1");
+    EXPECT_TRUE(level.registry.empty()) << "the game registers the level it loads";
+    const auto first = generateLevel({41, 1});
+    ASSERT_TRUE(first);
+    EXPECT_EQ(level.planets.size(), first->records.planets.size());
+
+    play.won();
+    play.won();
+    EXPECT_EQ(play.run(), 1u);
+    ASSERT_TRUE(play.load(level, true));
+    EXPECT_EQ(level.name, "endless-41-1");
+
+    waitForNext(play);
+    ASSERT_TRUE(play.load(level, false));
+    EXPECT_EQ(level.name, "endless-42-1");
+    EXPECT_EQ(play.run(), 1u);
+    waitForNext(play);
+    ASSERT_TRUE(play.load(level, false));
+    EXPECT_EQ(level.name, "endless-43-1");
+    EXPECT_EQ(play.run(), 0u) << "endless-42-1 was left unwon";
+    EXPECT_EQ(play.best(), (EndlessRecord{1, 1}));
 }
 
 }  // namespace
