@@ -38,7 +38,7 @@ press_times() {
 }
 start_game --endless --seed 7
 wait_for_text "$REGION_LEVEL_LINE" 'Level: endless-7-1' 60
-wait_for_text "$REGION_ENDLESS" 'Seed 7 +Difficulty 1'
+wait_for_text "$REGION_ENDLESS" 'Seed ?7 +Difficulty ?1'
 press_times $((turn / 10)) "$turn_key"
 wait_for_text "$REGION_LAUNCH" "Launch angle: ${whole_angle}\.0"
 press_times $((turn % 10)) "shift+$turn_key"
@@ -53,7 +53,7 @@ wait_for_text "$REGION_ENDLESS" 'Run ?1'
 
 key n
 wait_for_text "$REGION_LEVEL_LINE" 'Level: endless-8-1' 60
-wait_for_text "$REGION_ENDLESS" 'Seed 8 +Difficulty 1'
+wait_for_text "$REGION_ENDLESS" 'Seed ?8 +Difficulty ?1'
 
 stop_game
 [[ "$GAME_STATUS" == 0 ]] || fail "exit status $GAME_STATUS"
