@@ -131,13 +131,14 @@ stop_game
 [[ "$GAME_STATUS" == 0 ]] || fail "exit status $GAME_STATUS"
 
 # The game lists the player's level after the campaign, with its record; Enter plays it
-# (Up from the first row wraps to the last) and E opens it in the editor where it lies.
+# (Up from the first row wraps to the last, endless play; once more is the player's level)
+# and E opens it in the editor where it lies.
 cp "$ORIGINAL" "$WORK/levels/"
 start_game
 OUTPUT_SEEN=0
 key l
 wait_for_text '800x300+240+50' 'Your levels.*edit-own ?not tried'
-key Up Return
+key Up Up Return
 wait_for_output "^Loading your level: $OWN_FOLDER/edit-own\\.lvl\$"
 wait_for_text "$REGION_LEVEL_LINE" 'edit-own \(yours\)'
 key e
