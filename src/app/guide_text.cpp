@@ -15,8 +15,8 @@ std::string recordText(const Progress& progress, const std::string& key) {
         return "not tried";
     }
     const LevelRecord& r = found->second;
-    return r.won ? "won   best " + std::to_string(r.bestScore) + "   in " +
-                       attemptsWord(r.fewestAttempts)
+    return r.won ? std::string(r.hinted ? "won with hints" : "won") + "   best " +
+                       std::to_string(r.bestScore) + "   in " + attemptsWord(r.fewestAttempts)
                  : "tried, not won yet";
 }
 
@@ -39,6 +39,7 @@ std::vector<KeyRow> keyRows(const KeyBindings& keys) {
         {of(CentreOfMass), "centre-of-mass marker"},
         {of(Trail), "trail of the last flight"},
         {of(Ghost), "ghost of your best win on the level"},
+        {of(Hint), "a hint, once a level is lost three times"},
         {"Left click", "influence of a planet, moon or black hole"},
         {of(Hud), "hide / show the text"},
         {of(Fps), "frames per second"},
@@ -110,6 +111,30 @@ std::string saveNoteText(const std::string& folder, float maxWidth,
         ++cut;
     }
     return cutAt(cut);
+}
+
+std::string hintLine(std::uint32_t stage, bool solving, bool answered, std::uint32_t speedTenths) {
+    if (stage == 0) {
+        return "Stuck? I: a hint";
+    }
+    if (solving) {
+        return "Working out a hint...";
+    }
+    if (!answered) {
+        return "No launch without boost or boxes wins here: no hint to give";
+    }
+    const std::string speed =
+        std::to_string(speedTenths / 10) + "." + std::to_string(speedTenths % 10);
+    switch (stage) {
+        case 1:
+            return "Hint 1 of 3: a winning aim lies in the shaded half   I: closer";
+        case 2:
+            // Rounded to the nearest whole speed: the last hint gives the tenths.
+            return "Hint 2 of 3: aim in the shaded 30 degrees at a launch speed near " +
+                   std::to_string((speedTenths + 5) / 10) + "   I: closer";
+        default:
+            return "Hint 3 of 3: aim in the shaded 5 degrees at launch speed " + speed;
+    }
 }
 
 std::string attemptText(std::uint32_t attempt) {

@@ -23,6 +23,11 @@ inline constexpr std::string_view bannerHint = "R: try again   N: next level";
 inline constexpr std::string_view pausedHint = "The world is paused: P starts it, Space launches";
 inline constexpr std::string_view soundOffMark = "Sound off";
 
+// The hint line: the offer after three lost attempts, then what each hint shows. `stage`
+// 0 is the offer; `solving` while the answer is being worked out; `answered` false once
+// it is known that no plain launch wins. `speedTenths` the answer's launch speed.
+std::string hintLine(std::uint32_t stage, bool solving, bool answered, std::uint32_t speedTenths);
+
 // "Progress cannot be saved in FOLDER", the folder cut from the left (after "...") so the
 // whole note takes at most `maxWidth` as measured by `width`.
 std::string saveNoteText(const std::string& folder, float maxWidth,

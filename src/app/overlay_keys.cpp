@@ -138,6 +138,9 @@ bool handleOverlayKey(Overlays& overlays, int key, int action, std::uint32_t cur
         case GLFW_KEY_B:
             overlays.ghostShown = !overlays.ghostShown;
             return true;
+        case GLFW_KEY_I:
+            ++overlays.hintPresses;
+            return true;
         default:
             // Nothing reaches the game under an open overlay.
             return overlays.open() && !passesOverlay(key);

@@ -1,6 +1,6 @@
 // The keys added around the game's own key table: the keys overlay (H, F1), the level
-// select (L), the settings (S), the flight trail (V), the editor (E), the ghost (B) and the keys of
-// watching a replay. Their state stays out of the InputState.
+// select (L), the settings (S), the flight trail (V), the editor (E), the ghost (B), the
+// hint (I) and the keys of watching a replay. Their state stays out of the InputState.
 #pragma once
 
 #include <cstddef>
@@ -42,6 +42,8 @@ struct Overlays {
     std::optional<std::uint32_t> ownPlayed;
     // Generated levels are played: the level select opens on the endless row, its last.
     bool endlessPlaying = false;
+    // Presses of the hint key not yet seen by the hints.
+    std::uint32_t hintPresses = 0;
 
     // The keys list, the level select or the settings cover the game.
     bool open() const { return keysShown || levelSelectShown || settingsShown; }

@@ -1,11 +1,14 @@
 #include "app/player_guide.hpp"
 
+#include <array>
 #include <string>
 #include <string_view>
 
+#include "app/assist_drawing.hpp"
 #include "app/guide_text.hpp"
 #include "app/level_saving.hpp"
 #include "generator/candidate.hpp"
+#include "app/hud_text.hpp"
 #include "levels/level_catalog.hpp"
 #include "progress/progress_file.hpp"
 #include "render/gl.hpp"
@@ -41,14 +44,30 @@ void drawPanel(const Programs& programs, float x, float y, float width, float he
 }
 
 // Top right, mirroring the level panel: the attempt and what is left to use.
+ScreenBox countersPanel(const std::string& attempt, const std::string& supplies) {
+    const float width = std::max(textWidth(attempt, lineScale), textWidth(supplies, lineScale));
+    return {screenRight - margin - width - 15.0f, 653.0f, width + 15.0f, 60.0f};
+}
+
 void drawCounters(const Programs& programs, const Game& game, const AttemptWatcher& watcher) {
     const std::string attempt = attemptText(watcher.attemptNumber(game));
     const std::string supplies = supplyText(game.ship.boostUsed, game.level.boxes.size());
-    const float width = std::max(textWidth(attempt, lineScale), textWidth(supplies, lineScale));
-    const float panelX = screenRight - margin - width - 15.0f;
-    drawPanel(programs, panelX, 653.0f, width + 15.0f, 60.0f, panelColor);
+    const ScreenBox panel = countersPanel(attempt, supplies);
+    const float panelX = panel.x;
+    drawPanel(programs, panelX, panel.y, panel.width, panel.height, panelColor);
     drawText(programs.textProgram, attempt, panelX + 8.0f, 690.0f, lineScale, textColor);
     drawText(programs.textProgram, supplies, panelX + 8.0f, 660.0f, lineScale, textColor);
+}
+
+// The text panels of the corners, which the ship's pointer keeps clear of.
+std::array<ScreenBox, 3> panelsOf(const Game& game, const AttemptWatcher& watcher) {
+    const InputState& input = game.input;
+    const auto box = [](const Rect& r) { return ScreenBox{r.x, r.y, r.width, r.height}; };
+    return {box(launchPanel()),
+            box(levelPanel(game.level.name.size(), input.showFps,
+                           input.paused || input.speedIndicatorSeconds != 0)),
+            countersPanel(attemptText(watcher.attemptNumber(game)),
+                          supplyText(game.ship.boostUsed, game.level.boxes.size()))};
 }
 
 // An overlay covers whatever the frame drew before it.
@@ -166,7 +185,9 @@ PlayerGuide::PlayerGuide(const Game& game, std::ostream& out)
       keeper(progressFolderFromEnvironment(), out),
       replays(game, out),
       own(ownLevelsFolder(), out),
-      endless(progressFolderFromEnvironment(), out) {
+      endless(progressFolderFromEnvironment(), out),
+      hints(game),
+      levelAtStart(game.level.clone()) {
     showOwnLevels();
 }
 
@@ -183,6 +204,7 @@ void PlayerGuide::beforeRequests(Game& game) {
     endless.beforeRequests(game);
     overlays.endlessPlaying = endless.active();
     showOwnLevels();
+    followHints();
 }
 
 std::uint32_t PlayerGuide::endlessRow() const {
@@ -225,18 +247,37 @@ void PlayerGuide::showOwnLevels() {
     }
 }
 
+void PlayerGuide::followHints() {
+    for (; overlays.hintPresses > 0; --overlays.hintPresses) {
+        hints.ask();
+    }
+    if (hintSolver && solvedVisit != hints.levelVisit()) {
+        hintSolver.reset();
+    }
+    // Started with the offer, so the answer is usually there by the first press.
+    if (hints.offered() && !hintSolver && levelAtStart.playable()) {
+        hintSolver = std::make_unique<HintSolver>(levelAtStart);
+        solvedVisit = hints.levelVisit();
+    }
+}
+
 void PlayerGuide::afterRequest(const Game& game, const RequestOutcome& outcome) {
     if (outcome.reloaded) {
         showOwnLevels();
     }
     watcher.afterRequest(game, outcome);
     replays.afterRequest(game, outcome.reloaded);
+    hints.afterRequest(game, outcome);
+    if (outcome.reloaded) {
+        levelAtStart = game.level.clone();
+    }
     keepNews();
 }
 
 void PlayerGuide::afterTick(const Game& game) {
     watcher.afterTick(game);
     replays.afterTick(game);
+    hints.afterTick(game);
     keepNews();
 }
 
@@ -244,8 +285,25 @@ void PlayerGuide::keepNews() {
     std::vector<AttemptNews> news = watcher.takeNews();
     endless.takeNews(news);
     if (!news.empty()) {
+        for (AttemptNews& item : news) {
+            item.hinted = item.won && hints.launchedWithHint();
+        }
         keeper.take(news);
     }
+}
+
+void PlayerGuide::drawHint(const Programs& programs, const Game& game) const {
+    if (!hints.offered()) {
+        return;
+    }
+    const bool solving = hintSolver && !hintSolver->finished();
+    const std::optional<Solution> answer = hintSolver ? hintSolver->answer() : std::nullopt;
+    if (answer && hints.stage() > 0) {
+        drawHintSector(programs, game, hintSector(*answer, hints.stage()));
+    }
+    const std::string line = hintLine(hints.stage(), solving || !hintSolver, answer.has_value(),
+                                      answer ? answer->speedTenths : 0);
+    drawText(programs.textProgram, line, 285.0f, 14.0f, smallScale, highlightColor);
 }
 
 const std::vector<Vec2>& PlayerGuide::shownTrail() const {
@@ -261,7 +319,9 @@ void PlayerGuide::draw(const Programs& programs, const Game& game, const Setting
     const GLuint text = programs.textProgram;
     const KeyBindings& keys = settings.keys;
     if (game.input.hudVisible) {
+        drawHint(programs, game);
         drawCounters(programs, game, watcher);
+        drawShipLocator(programs, game, panelsOf(game, watcher));
         const bool firstAim = watcher.launches() == 0 &&
                               game.ship.launchState == LaunchState::Resting &&
                               !game.session.gameOver;

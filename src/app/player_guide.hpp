@@ -5,8 +5,10 @@
 #pragma once
 
 #include <iosfwd>
+#include <memory>
 #include <vector>
 
+#include "analysis/aim_hint.hpp"
 #include "app/attempt_replays.hpp"
 #include "app/endless_guide.hpp"
 #include "app/overlay_keys.hpp"
@@ -16,6 +18,7 @@
 #include "rules/attempt_watcher.hpp"
 #include "rules/game.hpp"
 #include "settings/settings.hpp"
+#include "rules/hint_ladder.hpp"
 
 namespace velmora {
 
@@ -49,6 +52,7 @@ class PlayerGuide {
     AttemptReplays replays;
     OwnLevelPlay own;
     EndlessGuide endless;
+    HintLadder hints;
 
   private:
     void keepNews();
@@ -57,6 +61,14 @@ class PlayerGuide {
     // The overlays' view of the player's own levels, after the list or the level changed.
     void showOwnLevels();
     bool selectWasShown = false;
+    // The hint key's presses, and the solve behind the hints once they are offered.
+    void followHints();
+    void drawHint(const Programs& programs, const Game& game) const;
+
+    // The level as the current attempt started it: what the hints are solved on.
+    Level levelAtStart;
+    std::uint32_t solvedVisit = 0;
+    std::unique_ptr<HintSolver> hintSolver;
 };
 
 }  // namespace velmora

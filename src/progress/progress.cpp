@@ -8,6 +8,9 @@ namespace velmora {
 namespace {
 
 constexpr std::string_view header = "velmora progress 1";
+// The second version adds the won-with-hints mark, 2 in a record's first field.
+constexpr std::string_view hintsHeader = "velmora progress 2";
+constexpr std::uint32_t wonWithHints = 2;
 constexpr std::string_view endWord = "end ";
 
 bool parseNumber(std::string_view text, std::uint32_t& value) {
@@ -26,16 +29,19 @@ std::string_view takeField(std::string_view& text) {
     return field;
 }
 
-// One level line: "WON BEST FEWEST NAME", the name last so it may hold spaces.
-std::optional<std::string> parseRecord(std::string_view line, Progress& progress) {
+// One level line: "WON BEST FEWEST NAME", the name last so it may hold spaces. WON is 0,
+// 1, or up to `highestWon` (2: won with hints only).
+std::optional<std::string> parseRecord(std::string_view line, Progress& progress,
+                                       std::uint32_t highestWon = wonWithHints) {
     std::uint32_t won = 0;
     LevelRecord record;
-    if (!parseNumber(takeField(line), won) || won > 1 ||
+    if (!parseNumber(takeField(line), won) || won > highestWon ||
         !parseNumber(takeField(line), record.bestScore) ||
         !parseNumber(takeField(line), record.fewestAttempts)) {
         return "expected three numbers and a level name";
     }
-    record.won = won == 1;
+    record.won = won != 0;
+    record.hinted = won == wonWithHints;
     if (record.won ? record.fewestAttempts == 0
                    : (record.bestScore != 0 || record.fewestAttempts != 0)) {
         return "a record that contradicts itself";
@@ -58,7 +64,8 @@ LevelRecord betterRecord(const LevelRecord& a, const LevelRecord& b) {
     if (!a.won) {
         return a;
     }
-    return {true, std::max(a.bestScore, b.bestScore), std::min(a.fewestAttempts, b.fewestAttempts)};
+    return {true, std::max(a.bestScore, b.bestScore), std::min(a.fewestAttempts, b.fewestAttempts),
+            a.hinted && b.hinted};
 }
 
 }  // namespace
@@ -68,7 +75,7 @@ bool storableLevelName(std::string_view name) {
 }
 
 bool recordAttempt(Progress& progress, const std::string& levelName, bool won, std::uint32_t score,
-                   std::uint32_t attempts) {
+                   std::uint32_t attempts, bool hinted) {
     if (!storableLevelName(levelName)) {
         return false;
     }
@@ -82,6 +89,8 @@ bool recordAttempt(Progress& progress, const std::string& levelName, bool won, s
         if (!record.won || attempts < record.fewestAttempts) {
             record.fewestAttempts = attempts == 0 ? 1 : attempts;
         }
+        // One win without a hint is enough to lose the mark for good.
+        record.hinted = record.won ? record.hinted && hinted : hinted;
         record.won = true;
     }
     // A level tried for the first time is news even when the attempt was lost.
@@ -89,10 +98,12 @@ bool recordAttempt(Progress& progress, const std::string& levelName, bool won, s
 }
 
 std::string formatProgress(const Progress& progress) {
-    std::string text(header);
+    const bool anyHinted = std::ranges::any_of(
+        progress, [](const auto& entry) { return entry.second.won && entry.second.hinted; });
+    std::string text(anyHinted ? hintsHeader : header);
     text += '\n';
     for (const auto& [name, record] : progress) {
-        text += record.won ? "1 " : "0 ";
+        text += !record.won ? "0 " : (record.hinted ? "2 " : "1 ");
         text += std::to_string(record.bestScore) + ' ' + std::to_string(record.fewestAttempts) +
                 ' ' + name + '\n';
     }
@@ -111,9 +122,10 @@ ParsedProgress parseProgress(std::string_view text) {
         lines.push_back(text.substr(0, end));
         text.remove_prefix(end + 1);
     }
-    if (lines.empty() || lines.front() != header) {
+    if (lines.empty() || (lines.front() != header && lines.front() != hintsHeader)) {
         return {{}, "line 1 is not a progress header"};
     }
+    const std::uint32_t highestWon = lines.front() == header ? 1 : wonWithHints;
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const std::string_view line = lines[i];
         const std::string where = "line " + std::to_string(i + 1) + ": ";
@@ -128,7 +140,7 @@ ParsedProgress parseProgress(std::string_view text) {
             }
             return result;
         }
-        if (auto fault = parseRecord(line, result.progress)) {
+        if (auto fault = parseRecord(line, result.progress, highestWon)) {
             return {{}, where + *fault};
         }
     }

@@ -15,6 +15,8 @@ struct LevelRecord {
     // the fewest attempts (launches since the level was entered) it took to win it.
     std::uint32_t bestScore = 0;
     std::uint32_t fewestAttempts = 0;
+    // Won, but only ever with a hint shown; a win without one clears it.
+    bool hinted = false;
 
     bool operator==(const LevelRecord&) const = default;
 };
@@ -23,12 +25,14 @@ struct LevelRecord {
 using Progress = std::map<std::string, LevelRecord>;
 
 // Folds one finished attempt into the level's record; true when the record changed.
-// A lost attempt only makes the level known as tried.
+// A lost attempt only makes the level known as tried. `hinted`: the attempt was launched
+// with a hint shown.
 bool recordAttempt(Progress& progress, const std::string& levelName, bool won, std::uint32_t score,
-                   std::uint32_t attempts);
+                   std::uint32_t attempts, bool hinted = false);
 
 // The text kept on disk: a header line, one line per level, and an end line holding the
-// number of levels, so a file cut short anywhere reads as damaged.
+// number of levels, so a file cut short anywhere reads as damaged. Without a win made
+// with hints the text is the first version's, which games from before hints read too.
 std::string formatProgress(const Progress& progress);
 
 // The progress a text holds, or why it cannot be trusted (the first fault, with its line).

@@ -21,7 +21,7 @@ std::optional<std::string> fileIdentity(const std::filesystem::path& file) {
 
 void fold(Progress& progress, const std::vector<AttemptNews>& news) {
     for (const AttemptNews& item : news) {
-        recordAttempt(progress, item.levelName, item.won, item.score, item.attempt);
+        recordAttempt(progress, item.levelName, item.won, item.score, item.attempt, item.hinted);
     }
 }
 
@@ -55,8 +55,9 @@ void ProgressKeeper::adopt(const LoadedProgress& loaded) {
 void ProgressKeeper::take(const std::vector<AttemptNews>& news) {
     bool changed = false;
     for (const AttemptNews& item : news) {
-        changed =
-            recordAttempt(records, item.levelName, item.won, item.score, item.attempt) || changed;
+        changed = recordAttempt(records, item.levelName, item.won, item.score, item.attempt,
+                                item.hinted) ||
+                  changed;
     }
     if (!changed) {
         return;

@@ -20,6 +20,8 @@ struct AttemptNews {
     std::uint32_t score = 0;
     // The attempt's number: launches since the level was entered, this one included.
     std::uint32_t attempt = 0;
+    // Launched with a hint shown: told by whoever shows the hints.
+    bool hinted = false;
 
     bool operator==(const AttemptNews&) const = default;
 };

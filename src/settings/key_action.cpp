@@ -26,6 +26,7 @@ const std::array<KeyActionInfo, keyActionCount>& keyActions() {
         {CentreOfMass, "centre-of-mass", KeyPlace::Game, {letter('C')}},
         {Trail, "trail", KeyPlace::Game, {letter('V')}},
         {Ghost, "ghost", KeyPlace::Game, {letter('B')}},
+        {Hint, "hint", KeyPlace::Game, {letter('I')}},
         {Hud, "hud", KeyPlace::Game, {letter('G')}},
         {Fps, "fps", KeyPlace::Game, {letter('D')}},
         {Wireframe, "wireframe", KeyPlace::Game, {letter('W')}},

@@ -27,6 +27,7 @@ enum class KeyAction {
     CentreOfMass,
     Trail,
     Ghost,
+    Hint,
     Hud,
     Fps,
     Wireframe,

@@ -29,6 +29,11 @@ TEST(OverlayKeys, AddedKeysToggleAndTheGameKeepsItsOwn) {
     EXPECT_FALSE(overlays.trailShown);
     EXPECT_FALSE(handleOverlayKey(overlays, GLFW_KEY_V, GLFW_REPEAT, 1, 3));
     EXPECT_FALSE(overlays.trailShown) << "repeats change nothing";
+    // Each press of the hint key is counted for the hints, none lost between two frames.
+    EXPECT_TRUE(press(overlays, GLFW_KEY_I));
+    EXPECT_TRUE(press(overlays, GLFW_KEY_I));
+    EXPECT_FALSE(handleOverlayKey(overlays, GLFW_KEY_I, GLFW_REPEAT, 1, 3));
+    EXPECT_EQ(overlays.hintPresses, 2u);
     // Every key of the game's own table passes through while no list is open.
     for (const int key : {GLFW_KEY_UP, GLFW_KEY_DOWN, GLFW_KEY_SPACE, GLFW_KEY_ESCAPE,
                           GLFW_KEY_ENTER, GLFW_KEY_N, GLFW_KEY_R, GLFW_KEY_P, GLFW_KEY_LEFT}) {
@@ -117,6 +122,9 @@ TEST(GuideText, CountersRecordsAndTotals) {
     EXPECT_EQ(rows[1].record, "tried, not won yet");
     EXPECT_EQ(rows[2].record, "won   best 200   in 4 attempts");
     EXPECT_EQ(rows[3].record, "not tried");
+    progress["c"].hinted = true;
+    EXPECT_EQ(levelRows(catalogue, progress)[2].record,
+              "won with hints   best 200   in 4 attempts");
     const CampaignTotal total = campaignTotal(progress, catalogue);
     EXPECT_EQ(campaignText(total), "2 of 4 levels won, total score 500")
         << "levels outside the catalogue do not count";
@@ -142,6 +150,7 @@ TEST(GuideText, TheKeysOverlayListsEveryKey) {
                             "C",
                             "V",
                             "B",
+                            "I",
                             "Left click",
                             "G",
                             "D",

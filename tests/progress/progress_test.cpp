@@ -32,7 +32,8 @@ TEST(ProgressText, DamagedTextIsRefusedWhole) {
         const char* fault;
     } cases[] = {
         {"", "line 1 is not a progress header"},
-        {"velmora progress 2\nend 0\n", "line 1 is not a progress header"},
+        {"velmora progress 3\nend 0\n", "line 1 is not a progress header"},
+        {"velmora progress 2\n3 300 2 a\nend 1\n", "line 2: expected three numbers"},
         {"velmora progress 1\n1 300 2 a\n", "the end line is missing"},
         {"velmora progress 1\n1 300 2 a\nend 1", "the last line is cut short"},
         {"velmora progress 1\n1 300 2 a\nend 2\n", "line 3: the level count does not match"},
@@ -78,6 +79,47 @@ TEST(ProgressRecords, KeepTheBestOfEveryWin) {
     EXPECT_FALSE(recordAttempt(progress, "a", false, 0, 1)) << "a later loss forgets no win";
     EXPECT_FALSE(recordAttempt(progress, "bad\nname", true, 200, 1));
     EXPECT_EQ(progress.size(), 1u);
+}
+
+// A win made with hints is marked until the level is won without one; files without such
+// a win stay in the first format, which games from before hints read, and files of the
+// first format still read.
+TEST(ProgressRecords, AWinWithHintsIsMarkedUntilOneWithout) {
+    Progress progress;
+    EXPECT_TRUE(recordAttempt(progress, "a", false, 0, 1, true));
+    EXPECT_FALSE(progress["a"].hinted) << "only a win is marked";
+    EXPECT_TRUE(recordAttempt(progress, "a", true, 200, 2, true));
+    EXPECT_EQ(progress["a"], (LevelRecord{true, 200, 2, true}));
+    EXPECT_TRUE(recordAttempt(progress, "a", true, 100, 5, false));
+    EXPECT_EQ(progress["a"], (LevelRecord{true, 200, 2, false}));
+    EXPECT_FALSE(recordAttempt(progress, "a", true, 200, 2, true)) << "a hinted win adds no mark";
+    EXPECT_TRUE(recordAttempt(progress, "b", true, 100, 1, false));
+    EXPECT_FALSE(recordAttempt(progress, "b", true, 100, 1, true));
+    EXPECT_FALSE(progress["b"].hinted);
+
+    Progress marked;
+    marked["with hints"] = {true, 300, 4, true};
+    marked["plain"] = {true, 100, 1};
+    marked["tried"] = {};
+    const std::string text = formatProgress(marked);
+    EXPECT_EQ(text,
+              "velmora progress 2\n"
+              "1 100 1 plain\n"
+              "0 0 0 tried\n"
+              "2 300 4 with hints\n"
+              "end 3\n");
+    const ParsedProgress parsed = parseProgress(text);
+    ASSERT_FALSE(parsed.fault) << *parsed.fault;
+    EXPECT_EQ(parsed.progress, marked);
+    EXPECT_EQ(salvageProgress(text), marked) << "salvage keeps the mark";
+    EXPECT_EQ(salvageProgress("2 300 4 a\n1 200 9 a\n")["a"], (LevelRecord{true, 300, 4, false}))
+        << "of two records of one level, one without hints clears the mark";
+
+    // A file of the first format reads as it did, and is written back the same.
+    const ParsedProgress old = parseProgress(sample);
+    ASSERT_FALSE(old.fault);
+    EXPECT_FALSE(old.progress.at("01-first-flight").hinted);
+    EXPECT_EQ(formatProgress(old.progress), sample);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "levels/level_catalog.hpp"
 #include "levels/level_reader.hpp"
 #include "rules/attempt_watcher.hpp"
+#include "rules/hint_ladder.hpp"
 
 using namespace velmora;
 using velmora::testing::OutputCapture;
@@ -33,6 +34,7 @@ struct Watching : ::testing::Test {
     Level level;
     std::unique_ptr<Game> game;
     std::unique_ptr<AttemptWatcher> watcher;
+    std::unique_ptr<HintLadder> ladder;
 
     void SetUp() override {
         folder.write("levels/a.lvl", straight);
@@ -44,8 +46,10 @@ struct Watching : ::testing::Test {
         level.registerBodies();
         game = std::make_unique<Game>(level, input, [this] { return now; });
         watcher = std::make_unique<AttemptWatcher>(*game);
+        ladder = std::make_unique<HintLadder>(*game);
     }
     void TearDown() override {
+        ladder.reset();
         watcher.reset();
         game.reset();
         levelCatalog.clear();
@@ -57,11 +61,14 @@ struct Watching : ::testing::Test {
         now += 1.0 / 60.0;
         game->beginFrame(now);
         watcher->beforeRequests(input);
+        const bool reloading = input.levelChangeRequested;
         const FrameEvent event = game->handleRequests();
         watcher->afterRequests(*game, event);
+        ladder->afterRequest(*game, {reloading, event});
         if (game->tickDue()) {
             game->tick();
             watcher->afterTick(*game);
+            ladder->afterTick(*game);
         }
     }
     void playOut() {
@@ -136,6 +143,59 @@ TEST_F(Watching, ARestartInFlightKeepsThePathFlownSoFar) {
     restart();
     EXPECT_EQ(watcher->trail().finished(), flown);
     EXPECT_EQ(watcher->attemptNumber(*game), 2u);
+}
+
+// Hints are offered after three lost attempts on a level, a flight given up with a restart
+// counting as lost; they go three stages deep, a win launched with one shown says so, and
+// another level starts without them.
+TEST_F(Watching, HintsAreOfferedAfterThreeLostAttemptsAndEndWithTheLevel) {
+    const auto aim = [this](float angle) {
+        game->ship.launchAngle = angle;
+        game->ship.heading = angle;
+        frame();
+    };
+    aim(0.0f);
+    for (int lost = 0; lost < 2; ++lost) {
+        press(&InputState::spacePressed);
+        playOut();
+        EXPECT_FALSE(ladder->offered());
+        EXPECT_FALSE(ladder->ask()) << "no hint before it is offered";
+        restart();
+    }
+    EXPECT_EQ(ladder->lostAttempts(), 2u);
+    restart();
+    EXPECT_EQ(ladder->lostAttempts(), 2u) << "a restart while aiming loses nothing";
+    press(&InputState::spacePressed);
+    for (int i = 0; i < 20; ++i) {
+        frame();
+    }
+    restart();
+    EXPECT_EQ(ladder->lostAttempts(), 3u) << "a flight given up is lost";
+    EXPECT_TRUE(ladder->offered());
+    EXPECT_EQ(ladder->stage(), 0u);
+    EXPECT_FALSE(ladder->launchedWithHint());
+
+    for (std::uint32_t stage = 1; stage <= hintStages; ++stage) {
+        EXPECT_TRUE(ladder->ask());
+        EXPECT_EQ(ladder->stage(), stage);
+    }
+    EXPECT_FALSE(ladder->ask()) << "three stages, no more";
+
+    aim(1.5707964f);
+    press(&InputState::spacePressed);
+    EXPECT_TRUE(ladder->launchedWithHint());
+    playOut();
+    EXPECT_TRUE(game->session.won);
+    EXPECT_EQ(ladder->lostAttempts(), 3u) << "a win is not lost";
+    restart();
+    EXPECT_EQ(ladder->stage(), hintStages) << "a restart keeps the hint shown";
+    const std::uint32_t visit = ladder->levelVisit();
+
+    press(&InputState::levelChangeRequested);
+    EXPECT_EQ(game->level.name, "b");
+    EXPECT_FALSE(ladder->offered());
+    EXPECT_EQ(ladder->stage(), 0u);
+    EXPECT_EQ(ladder->levelVisit(), visit + 1);
 }
 
 TEST(FlightTrailLength, ALongFlightKeepsItsWholeCourseInBoundedSpace) {

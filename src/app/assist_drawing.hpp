@@ -1,0 +1,31 @@
+// The pictures of the assists: the pointer to a ship beyond the screen and the shaded
+// sector of a hint. Drawn with the text, over the scene; they change nothing in the game.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "analysis/aim_hint.hpp"
+#include "render/programs.hpp"
+#include "render/ship_locator.hpp"
+#include "rules/game.hpp"
+
+namespace velmora {
+
+// "312 away   4 s": the ship's distance from the screen and, while the signal-lost count
+// runs, the seconds it shows.
+std::string locatorText(float distance, bool countdownRuns, std::int32_t countdownDigit);
+
+// While the ship flies beyond the screen: the arrow at the nearest edge and its label,
+// clear of the panels in `keepOut`.
+void drawShipLocator(const Programs& programs, const Game& game,
+                     std::span<const ScreenBox> keepOut);
+
+// The sector as a band round the start planet, outside the circle the resting ship stands on.
+void drawHintSector(const Programs& programs, const Game& game, const AimSector& sector);
+
+// The pen advance of a string as drawText lays it out.
+float textAdvance(std::string_view text, float scale);
+
+}  // namespace velmora
