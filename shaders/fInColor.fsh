@@ -12,6 +12,27 @@ out vec4 fragmentColor;
 
 const vec3 weak = vec3(0.20, 0.35, 0.85);    // blue
 const vec3 strong = vec3(0.90, 0.55, 0.35);  // muted orange
+// 1: a tint that eyes missing one kind of cone still read in order. A straight line in the
+// OKLab colour space from a dark blue (lightness 0.27) through grey to a light yellow
+// (0.90), lightness rising in equal steps, sampled at nine places and turned to sRGB (the
+// last stop's colourfulness cut to 84 % to stay within sRGB). Blue against yellow is the
+// contrast that red-green colour blindness keeps; the even lightness carries the order
+// alone, also in grey.
+uniform int palette;
+const vec3 evenTint[9] = vec3[9](
+    vec3(0.069, 0.126, 0.339), vec3(0.164, 0.222, 0.366), vec3(0.271, 0.311, 0.388),
+    vec3(0.385, 0.399, 0.402), vec3(0.504, 0.487, 0.408), vec3(0.627, 0.577, 0.404),
+    vec3(0.756, 0.667, 0.387), vec3(0.888, 0.759, 0.354), vec3(0.999, 0.858, 0.428));
+
+vec3 tint(float place)
+{
+    if (palette != 1) {
+        return mix(weak, strong, place);
+    }
+    float at = clamp(place, 0.0, 1.0) * 8.0;
+    int below = min(int(at), 7);
+    return mix(evenTint[below], evenTint[below + 1], at - float(below));
+}
 const vec3 lineColor = vec3(0.95, 0.92, 0.80);
 // Halvings shown: below 1 / 2^this of the strongest the field is a plain without lines.
 const float halvings = 6.0;
@@ -48,7 +69,7 @@ void main()
           * clamp(2.0 - crowding / 2.8, 0.0, 1.0);
 
     float place = clamp(1.0 - level / (halvings + 1.0), 0.0, 1.0);
-    vec3 color = mix(mix(weak, strong, place), lineColor, line);
+    vec3 color = mix(tint(place), lineColor, line);
     float alpha = 0.05 + 0.06 * place + 0.40 * line;
     fragmentColor = vec4(color, alpha);
 }

@@ -16,8 +16,8 @@ constexpr Vec4 arrowColor{0.5f, 0.8f, 0.2f, 0.95f};
 constexpr Vec4 labelPanelColor{0.0f, 0.0f, 0.0f, 0.55f};
 constexpr Vec4 sectorColor{1.0f, 0.93f, 0.55f, 0.22f};
 constexpr Vec4 sectorEdgeColor{1.0f, 0.93f, 0.55f, 0.7f};
-constexpr float labelScale = 0.4f;
-constexpr float labelPadding = 6.0f;
+constexpr float labelTextScale = 0.4f;
+constexpr float labelTextPadding = 6.0f;
 constexpr float degreeInRadians = 0.017453292f;
 
 // Shapes laid over text and panels: like the panels, they leave the depth as it was.
@@ -30,14 +30,7 @@ void drawOverlayShape(GLuint program, std::span<const Vec2> points, GLenum primi
 }  // namespace
 
 float textAdvance(std::string_view text, float scale) {
-    float width = 0.0f;
-    for (const char c : text) {
-        const auto glyph = glyphs.find(c);
-        if (glyph != glyphs.end()) {
-            width += static_cast<float>(glyph->second.advanceX >> 6) * scale;
-        }
-    }
-    return width;
+    return textWidth(text, scale);
 }
 
 std::string locatorText(float distance, bool countdownRuns, std::int32_t countdownDigit) {
@@ -48,12 +41,14 @@ std::string locatorText(float distance, bool countdownRuns, std::int32_t countdo
     return text;
 }
 
-void drawShipLocator(const Programs& programs, const Game& game,
-                     std::span<const ScreenBox> keepOut) {
+void drawShipLocator(const Programs& programs, const Game& game, std::span<const ScreenBox> keepOut,
+                     float size) {
     if (!game.ship.inFlight() || game.session.gameOver) {
         return;
     }
     const GameSession& session = game.session;
+    const float labelScale = labelTextScale * size;
+    const float labelPadding = labelTextPadding * size;
     const bool counting = session.offScreenSinceTick != 0;
     // The same digit as the countdown in the middle of the screen.
     const std::int32_t digit = countdownAfter(offScreenSeconds(session)).digit;

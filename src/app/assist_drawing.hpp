@@ -19,8 +19,8 @@ std::string locatorText(float distance, bool countdownRuns, std::int32_t countdo
 
 // While the ship flies beyond the screen: the arrow at the nearest edge and its label,
 // clear of the panels in `keepOut`.
-void drawShipLocator(const Programs& programs, const Game& game,
-                     std::span<const ScreenBox> keepOut);
+void drawShipLocator(const Programs& programs, const Game& game, std::span<const ScreenBox> keepOut,
+                     float size = 1.0f);
 
 // The sector as a band round the start planet, outside the circle the resting ship stands on.
 void drawHintSector(const Programs& programs, const Game& game, const AimSector& sector);

@@ -113,9 +113,10 @@ std::string saveNoteText(const std::string& folder, float maxWidth,
     return cutAt(cut);
 }
 
-std::string hintLine(std::uint32_t stage, bool solving, bool answered, std::uint32_t speedTenths) {
+std::string hintLine(const std::string& key, std::uint32_t stage, bool solving, bool answered,
+                     std::uint32_t speedTenths) {
     if (stage == 0) {
-        return "Stuck? I: a hint";
+        return "Stuck? " + key + ": a hint";
     }
     if (solving) {
         return "Working out a hint...";
@@ -127,11 +128,11 @@ std::string hintLine(std::uint32_t stage, bool solving, bool answered, std::uint
         std::to_string(speedTenths / 10) + "." + std::to_string(speedTenths % 10);
     switch (stage) {
         case 1:
-            return "Hint 1 of 3: a winning aim lies in the shaded half   I: closer";
+            return "Hint 1 of 3: a winning aim lies in the shaded half   " + key + ": closer";
         case 2:
             // Rounded to the nearest whole speed: the last hint gives the tenths.
             return "Hint 2 of 3: aim in the shaded 30 degrees at a launch speed near " +
-                   std::to_string((speedTenths + 5) / 10) + "   I: closer";
+                   std::to_string((speedTenths + 5) / 10) + "   " + key + ": closer";
         default:
             return "Hint 3 of 3: aim in the shaded 5 degrees at launch speed " + speed;
     }

@@ -26,7 +26,9 @@ inline constexpr std::string_view soundOffMark = "Sound off";
 // The hint line: the offer after three lost attempts, then what each hint shows. `stage`
 // 0 is the offer; `solving` while the answer is being worked out; `answered` false once
 // it is known that no plain launch wins. `speedTenths` the answer's launch speed.
-std::string hintLine(std::uint32_t stage, bool solving, bool answered, std::uint32_t speedTenths);
+// `key` names the hint key in force.
+std::string hintLine(const std::string& key, std::uint32_t stage, bool solving, bool answered,
+                     std::uint32_t speedTenths);
 
 // "Progress cannot be saved in FOLDER", the folder cut from the left (after "...") so the
 // whole note takes at most `maxWidth` as measured by `width`.

@@ -1,6 +1,12 @@
 #include "app/hud.hpp"
 
+#include <algorithm>
+#include <vector>
+
+#include "app/assist_drawing.hpp"
 #include "app/hud_text.hpp"
+#include "app/screen_layout.hpp"
+#include "render/flat_shapes.hpp"
 #include "render/gl.hpp"
 #include "render/shapes.hpp"
 #include "render/text.hpp"
@@ -9,16 +15,40 @@ namespace velmora {
 namespace {
 
 constexpr Vec4 panelColor{0.0f, 0.0f, 0.0f, 0.3f};
-constexpr float lineX = 10.0f;
 constexpr float lineScale = 0.5f;
-constexpr float bannerY = 345.0f;
-constexpr float bannerScale = 1.0f;
-constexpr float countdownX = 626.0f;
 // The level line stops short of the counters at the top right.
 constexpr float levelLineWidth = 900.0f;
 
 void drawPanel(const Programs& programs, const Rect& rect) {
     drawRect(programs.guiProgram, rect.x, rect.y, rect.width, rect.height, panelColor);
+}
+
+// A stroke from a to b, `width` wide, as two triangles.
+void addStroke(std::vector<Vec2>& points, Vec2 a, Vec2 b, float width) {
+    const Vec2 along = b - a;
+    const Vec2 across = Vec2{-along.y, along.x} * (0.5f * width / length(along));
+    points.insert(points.end(),
+                  {a + across, a - across, b - across, a + across, b - across, b + across});
+}
+
+// A tick for a win, a cross for a loss, in the square left of the banner whose text starts
+// at x, the banner's height high.
+void drawOutcomeShape(const Programs& programs, bool won, float x, float y, float scale,
+                      Vec3 color) {
+    std::vector<Vec2> points;
+    const float size = 30.0f * scale;
+    const float stroke = 5.0f * scale;
+    const float left = x - size - 14.0f * scale;
+    if (won) {
+        addStroke(points, {left, y + 0.5f * size}, {left + 0.35f * size, y + 0.1f * size}, stroke);
+        addStroke(points, {left + 0.35f * size, y + 0.1f * size}, {left + size, y + size}, stroke);
+    } else {
+        addStroke(points, {left, y}, {left + size, y + size}, stroke);
+        addStroke(points, {left, y + size}, {left + size, y}, stroke);
+    }
+    glDepthMask(GL_FALSE);
+    drawFlat(programs.guiProgram, points, GL_TRIANGLES, Vec4{color, 1.0f});
+    glDepthMask(GL_TRUE);
 }
 
 }  // namespace
@@ -40,8 +70,13 @@ void Hud::update(Game& game) {
     }
 }
 
-void Hud::draw(const Programs& programs, Game& game) {
+void Hud::draw(const Programs& programs, Game& game, const DisplaySettings& display, float size) {
     update(game);
+    if (size != 1.0f) {
+        // Larger, the counters at the top right reach further left.
+        levelLine = fitText(levelText(game.level.name), lineScale * size,
+                            std::min(levelLineWidth, 1245.0f - 200.0f * size));
+    }
     const InputState& input = game.input;
     const GameSession& session = game.session;
 
@@ -49,33 +84,34 @@ void Hud::draw(const Programs& programs, Game& game) {
     if (input.wireframe) {
         glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
     }
+    const bool statusShown = input.paused || input.speedIndicatorSeconds != 0;
+    const HudLayout layout =
+        layoutHud({launchAngleLine, launchSpeedLine, levelLine, scoreLine, fpsLine, statusLine,
+                   input.showFps, statusShown, levelLine.size() - levelText("").size()},
+                  size);
     // The panels and the text both lie at depth 0, and the depth test passes only what
     // is strictly nearer: a panel that wrote its depth would hide the lines drawn on it.
     // The panels are still tested, so they stay behind the bodies like everything else.
     glDepthMask(GL_FALSE);
-    drawPanel(programs, launchPanel());
-    const bool statusShown = input.paused || input.speedIndicatorSeconds != 0;
-    // The panel follows the line as shown, a long name cut to fit.
-    drawPanel(programs,
-              levelPanel(levelLine.size() - levelText("").size(), input.showFps, statusShown));
+    drawPanel(programs, layout.launchPanel);
+    drawPanel(programs, layout.levelPanel);
     glDepthMask(GL_TRUE);
 
     const GLuint text = programs.textProgram;
-    drawText(text, launchAngleLine, lineX, 10.0f, lineScale, textColor);
-    drawText(text, launchSpeedLine, lineX, 40.0f, lineScale, textColor);
-    drawText(text, levelLine, lineX, 690.0f, lineScale, textColor);
-    drawText(text, scoreLine, lineX, 660.0f, lineScale, textColor);
-    if (input.showFps) {
-        drawText(text, fpsLine, lineX, 630.0f, lineScale, textColor);
+    for (const PlacedText& line : layout.lines) {
+        drawText(text, line.text, line.x, line.y, line.scale, textColor);
     }
-    drawText(text, statusLine, lineX, statusLineY(input.showFps), lineScale, textColor);
 
     if (const auto banner = bannerFor(session)) {
-        drawText(text, banner->text, banner->x, bannerY, bannerScale, textColor);
+        const PlacedText placed = layoutBanner(*banner, size, textAdvance);
+        drawText(text, placed.text, placed.x, placed.y, placed.scale, textColor);
+        if (display.fieldPalette == FieldPalette::Cividis) {
+            drawOutcomeShape(programs, session.won, placed.x, placed.y, placed.scale, textColor);
+        }
     } else if (session.offScreenSinceTick != 0) {
-        drawText(text, std::to_string(session.countdownDigit),
-                 countdownX + static_cast<float>(session.countdownOffset), bannerY, bannerScale,
-                 textColor);
+        const PlacedText placed =
+            layoutCountdown({session.countdownDigit, session.countdownOffset}, size, textAdvance);
+        drawText(text, placed.text, placed.x, placed.y, placed.scale, textColor);
     }
 }
 

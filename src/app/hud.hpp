@@ -5,6 +5,7 @@
 
 #include "render/programs.hpp"
 #include "rules/game.hpp"
+#include "settings/settings.hpp"
 #include "world/math.hpp"
 
 namespace velmora {
@@ -14,7 +15,11 @@ class Hud {
     // Rebuilds every line from the game and works out the countdown; draws nothing.
     void update(Game& game);
     // update, then the panels, the lines and the banner or countdown, over the scene.
-    void draw(const Programs& programs, Game& game);
+    // With the even field tint chosen, a tick or a cross stands before the end banner, so
+    // the outcome does not hang on reading the word.
+    // `size` is the text size (1 to 2): at 1 every text and panel stands where it always has.
+    void draw(const Programs& programs, Game& game, const DisplaySettings& display = {},
+              float size = 1.0f);
 
     std::string launchAngleLine;
     std::string launchSpeedLine;

@@ -9,6 +9,7 @@
 #include "app/level_saving.hpp"
 #include "generator/candidate.hpp"
 #include "app/hud_text.hpp"
+#include "app/screen_layout.hpp"
 #include "levels/level_catalog.hpp"
 #include "progress/progress_file.hpp"
 #include "render/gl.hpp"
@@ -43,31 +44,21 @@ void drawPanel(const Programs& programs, float x, float y, float width, float he
     glDepthMask(GL_TRUE);
 }
 
-// Top right, mirroring the level panel: the attempt and what is left to use.
-ScreenBox countersPanel(const std::string& attempt, const std::string& supplies) {
-    const float width = std::max(textWidth(attempt, lineScale), textWidth(supplies, lineScale));
-    return {screenRight - margin - width - 15.0f, 653.0f, width + 15.0f, 60.0f};
-}
-
-void drawCounters(const Programs& programs, const Game& game, const AttemptWatcher& watcher) {
-    const std::string attempt = attemptText(watcher.attemptNumber(game));
-    const std::string supplies = supplyText(game.ship.boostUsed, game.level.boxes.size());
-    const ScreenBox panel = countersPanel(attempt, supplies);
-    const float panelX = panel.x;
-    drawPanel(programs, panelX, panel.y, panel.width, panel.height, panelColor);
-    drawText(programs.textProgram, attempt, panelX + 8.0f, 690.0f, lineScale, textColor);
-    drawText(programs.textProgram, supplies, panelX + 8.0f, 660.0f, lineScale, textColor);
-}
-
 // The text panels of the corners, which the ship's pointer keeps clear of.
-std::array<ScreenBox, 3> panelsOf(const Game& game, const AttemptWatcher& watcher) {
+std::array<ScreenBox, 3> panelsOf(const Game& game, const Rect& counters, float size) {
     const InputState& input = game.input;
+    const HudLayout hud = layoutHud({{},
+                                     {},
+                                     {},
+                                     {},
+                                     {},
+                                     {},
+                                     input.showFps,
+                                     input.paused || input.speedIndicatorSeconds != 0,
+                                     game.level.name.size()},
+                                    size);
     const auto box = [](const Rect& r) { return ScreenBox{r.x, r.y, r.width, r.height}; };
-    return {box(launchPanel()),
-            box(levelPanel(game.level.name.size(), input.showFps,
-                           input.paused || input.speedIndicatorSeconds != 0)),
-            countersPanel(attemptText(watcher.attemptNumber(game)),
-                          supplyText(game.ship.boostUsed, game.level.boxes.size()))};
+    return {box(hud.launchPanel), box(hud.levelPanel), box(counters)};
 }
 
 // An overlay covers whatever the frame drew before it.
@@ -292,18 +283,19 @@ void PlayerGuide::keepNews() {
     }
 }
 
-void PlayerGuide::drawHint(const Programs& programs, const Game& game) const {
-    if (!hints.offered()) {
-        return;
+std::optional<std::string> PlayerGuide::drawHint(const Programs& programs, const Game& game,
+                                                 const KeyBindings& keys) const {
+    // After a win the level needs no hint; the campaign's closing words may stand there.
+    if (!hints.offered() || game.session.won) {
+        return std::nullopt;
     }
     const bool solving = hintSolver && !hintSolver->finished();
     const std::optional<Solution> answer = hintSolver ? hintSolver->answer() : std::nullopt;
     if (answer && hints.stage() > 0) {
         drawHintSector(programs, game, hintSector(*answer, hints.stage()));
     }
-    const std::string line = hintLine(hints.stage(), solving || !hintSolver, answer.has_value(),
-                                      answer ? answer->speedTenths : 0);
-    drawText(programs.textProgram, line, 285.0f, 14.0f, smallScale, highlightColor);
+    return hintLine(keys.namesOf(KeyAction::Hint), hints.stage(), solving || !hintSolver,
+                    answer.has_value(), answer ? answer->speedTenths : 0);
 }
 
 const std::vector<Vec2>& PlayerGuide::shownTrail() const {
@@ -315,42 +307,74 @@ std::optional<GhostPicture> PlayerGuide::shownGhost() const {
     return overlays.ghostShown ? replays.ghostPicture() : std::nullopt;
 }
 
-void PlayerGuide::draw(const Programs& programs, const Game& game, const Settings& settings) const {
+void PlayerGuide::draw(const Programs& programs, const Game& game, const Settings& settings,
+                       float size) const {
     const GLuint text = programs.textProgram;
     const KeyBindings& keys = settings.keys;
     if (game.input.hudVisible) {
-        drawHint(programs, game);
-        drawCounters(programs, game, watcher);
-        drawShipLocator(programs, game, panelsOf(game, watcher));
+        const std::optional<std::string> hint = drawHint(programs, game, keys);
+        const CountersLayout counters = layoutCounters(
+            attemptText(watcher.attemptNumber(game)),
+            supplyText(game.ship.boostUsed, game.level.boxes.size()), size, textAdvance);
+        const Rect& panel = counters.panel;
+        drawPanel(programs, panel.x, panel.y, panel.width, panel.height, panelColor);
+        for (const PlacedText& line : counters.lines) {
+            drawText(text, line.text, line.x, line.y, line.scale, textColor);
+        }
+        drawShipLocator(programs, game, panelsOf(game, counters.panel, size), size);
+
+        // The lines at the bottom, from the lowest up, each in its own colour.
+        std::vector<std::string> bottom;
+        std::vector<Vec3> colours;
         const bool firstAim = watcher.launches() == 0 &&
                               game.ship.launchState == LaunchState::Resting &&
                               !game.session.gameOver;
         if (firstAim) {
-            drawText(text, firstAimHintText(keys), 285.0f, 14.0f, smallScale, textColor);
+            bottom.push_back(firstAimHintText(keys));
+            colours.push_back(textColor);
             if (game.input.paused) {
-                drawText(text, pausedHintText(keys), 285.0f, 40.0f, smallScale, textColor);
+                bottom.push_back(pausedHintText(keys));
+                colours.push_back(textColor);
             }
         }
+        if (hint) {
+            bottom.push_back(*hint);
+            colours.push_back(highlightColor);
+        }
+        const float bottomScale = smallScale * size;
         if (keeper.saveProblem()) {
-            const auto width = [](std::string_view line) { return textWidth(line, smallScale); };
-            const std::string note =
-                saveNoteText(keeper.saveFailure()->place.string(), 690.0f, width);
-            drawText(text, note, screenRight - margin - 5.0f - width(note), 66.0f, smallScale,
-                     dimColor);
+            const auto width = [bottomScale](std::string_view line) {
+                return textAdvance(line, bottomScale);
+            };
+            if (size == 1.0f) {
+                const std::string note =
+                    saveNoteText(keeper.saveFailure()->place.string(), 690.0f, width);
+                drawText(text, note, screenRight - margin - 5.0f - width(note), 66.0f, smallScale,
+                         dimColor);
+            } else {
+                // Larger, it joins the lines at the bottom, above them.
+                bottom.push_back(saveNoteText(keeper.saveFailure()->place.string(),
+                                              bottomLineWidth(size), width));
+                colours.push_back(dimColor);
+            }
+        }
+        for (const PlacedText& line : layoutBottomLines(bottom, size, textAdvance)) {
+            drawText(text, line.text, line.x, line.y, line.scale, colours[line.group]);
         }
         if (game.input.muted) {
-            drawText(text, soundOffMark,
-                     screenRight - margin - 5.0f - textWidth(soundOffMark, smallScale), 630.0f,
-                     smallScale, textColor);
+            const PlacedText mark = layoutSoundOff(soundOffMark, size, textAdvance);
+            drawText(text, mark.text, mark.x, mark.y, mark.scale, textColor);
         }
         if (game.session.gameOver) {
-            drawCentred(text, bannerHintText(keys), 300.0f, lineScale, textColor);
+            std::vector<std::string> under{bannerHintText(keys)};
             const bool lastLevel = levelCatalog.size() > 1 &&
                                    levelIndex + 1 == levelCatalog.size() && !own.playing() &&
                                    !endless.run();
             if (lastLevel && game.session.won) {
-                drawCentred(text, closingText(campaignTotal(keeper.progress(), levelCatalog)),
-                            265.0f, smallScale, textColor);
+                under.push_back(closingText(campaignTotal(keeper.progress(), levelCatalog)));
+            }
+            for (const PlacedText& line : layoutUnderBanner(under, size, textAdvance)) {
+                drawText(text, line.text, line.x, line.y, line.scale, textColor);
             }
         }
     }

@@ -17,8 +17,8 @@
 #include "render/programs.hpp"
 #include "rules/attempt_watcher.hpp"
 #include "rules/game.hpp"
-#include "settings/settings.hpp"
 #include "rules/hint_ladder.hpp"
+#include "settings/settings.hpp"
 
 namespace velmora {
 
@@ -44,7 +44,9 @@ class PlayerGuide {
 
     // The added lines (with the HUD, while it is shown) and the open overlay, with the
     // player's settings (the keys in force, the settings overlay's values).
-    void draw(const Programs& programs, const Game& game, const Settings& settings) const;
+    // `size` is the text size (1 to 2): at 1 every text stands where it always has.
+    void draw(const Programs& programs, const Game& game, const Settings& settings,
+              float size = 1.0f) const;
 
     Overlays overlays;
     AttemptWatcher watcher;
@@ -63,7 +65,9 @@ class PlayerGuide {
     bool selectWasShown = false;
     // The hint key's presses, and the solve behind the hints once they are offered.
     void followHints();
-    void drawHint(const Programs& programs, const Game& game) const;
+    // Shades the hint's sector; returns the hint line while hints are offered.
+    std::optional<std::string> drawHint(const Programs& programs, const Game& game,
+                                        const KeyBindings& keys) const;
 
     // The level as the current attempt started it: what the hints are solved on.
     Level levelAtStart;

@@ -17,6 +17,7 @@
 #include "app/messages.hpp"
 #include "app/player_guide.hpp"
 #include "app/replay_watch.hpp"
+#include "app/screen_layout.hpp"
 #include "app/world_frame.hpp"
 #include "levels/level_catalog.hpp"
 #include "levels/terminal_text.hpp"
@@ -200,14 +201,21 @@ void runFrames(GLFWwindow* window, Game& game, const Programs& programs, StarFie
             });
         }
         const std::optional<GhostPicture> ghost = watch ? std::nullopt : guide.shownGhost();
-        drawScene(programs, game, stars, clock, guide.shownTrail(), ghost ? &*ghost : nullptr);
+        drawScene(programs, game, stars, clock, guide.shownTrail(), ghost ? &*ghost : nullptr,
+                  settings.display);
         // The text is what tells the player how the attempt went: it stands over every
         // body and over the field view.
         beginTextLayer();
+        // On a screen of many pixels to the inch the window system says how much larger
+        // text must be to read as usual.
+        float contentScaleX = 1.0f;
+        float contentScaleY = 1.0f;
+        glfwGetWindowContentScale(window, &contentScaleX, &contentScaleY);
+        const float size = textSizeFor(settings.display.uiScale, contentScaleX);
         if (game.input.hudVisible) {
-            hud.draw(programs, game);
+            hud.draw(programs, game, settings.display, size);
         }
-        guide.draw(programs, game, settings);
+        guide.draw(programs, game, settings, size);
         if (watch && game.input.hudVisible) {
             watch->drawLabel(programs, overlays.watchPaused);
         }

@@ -13,9 +13,11 @@ namespace {
 
 constexpr float fieldDepth = 0.8f;
 
-void useFieldProgram(GLuint program) {
+void useFieldProgram(GLuint program, FieldPalette palette) {
     glUseProgram(program);
     setUniform(program, "model", translateMatrix(identityMatrix(), Vec3{0.0f, 0.0f, fieldDepth}));
+    // Uniforms start at 0, the standard tint: set only where another is chosen or was.
+    glUniform1i(glGetUniformLocation(program, "palette"), palette == FieldPalette::Cividis ? 1 : 0);
 }
 
 // Over the whole screen: no depth test, no depth written.
@@ -129,39 +131,39 @@ class SampledField {
 
 }  // namespace
 
-void drawFieldView(const FieldGrid& grid, GLuint meshProgram) {
+void drawFieldView(const FieldGrid& grid, GLuint meshProgram, FieldPalette palette) {
     // Built on first use and kept, like the other programs; 0 when it cannot be built.
     static const GLuint samplesProgram = buildFieldSamplesProgram();
     if (samplesProgram == 0) {
-        drawFieldViewMesh(grid, meshProgram);
+        drawFieldViewMesh(grid, meshProgram, palette);
         return;
     }
-    drawFieldViewFromSamples(grid, samplesProgram);
+    drawFieldViewFromSamples(grid, samplesProgram, palette);
 }
 
-void drawFieldViewFromSamples(const FieldGrid& grid, GLuint samplesProgram) {
+void drawFieldViewFromSamples(const FieldGrid& grid, GLuint samplesProgram, FieldPalette palette) {
     if (samplesProgram == 0 || grid.samplesPerColumn < 2 ||
         grid.sampleVertices.size() / 4 < 2 * grid.samplesPerColumn) {
         return;
     }
     static SampledField field;
-    useFieldProgram(samplesProgram);
+    useFieldProgram(samplesProgram, palette);
     withoutDepth([&] { field.draw(grid); });
 }
 
-void drawFieldViewMesh(const FieldGrid& grid, GLuint program) {
+void drawFieldViewMesh(const FieldGrid& grid, GLuint program, FieldPalette palette) {
     if (grid.samplesPerColumn < 2) {
         return;
     }
     static IndexedField field;
-    useFieldProgram(program);
+    useFieldProgram(program, palette);
     withoutDepth([&] { field.draw(grid); });
 }
 
 void drawFieldViewTriangles(const FieldGrid& grid, GLuint program) {
     static VertexArray mesh(VertexLayout::PositionsAndWeights);
     mesh.upload(grid.vertices.data(), grid.vertices.size() * sizeof(float), GL_STREAM_DRAW);
-    useFieldProgram(program);
+    useFieldProgram(program, FieldPalette::Standard);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(grid.vertexCount()));
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "render/gl.hpp"
+#include "settings/settings.hpp"
 #include "world/field_grid.hpp"
 
 namespace velmora {
@@ -15,15 +16,20 @@ namespace velmora {
 // writing depth (the HUD, drawn after it and hidden by it, is then not drawn while the view
 // is on). The tint is the mesh's; a contour line may lie a pixel apart where it crosses a
 // triangle's edge, as the rasteriser's and this interpolation round differently.
-void drawFieldView(const FieldGrid& grid, GLuint meshProgram);
+// The palette chooses the tint: the standard one, or an even blue-to-yellow one that eyes
+// missing one kind of cone still read in order.
+void drawFieldView(const FieldGrid& grid, GLuint meshProgram,
+                   FieldPalette palette = FieldPalette::Standard);
 
 // The same with a given program built by buildFieldSamplesProgram; nothing when it is 0.
-void drawFieldViewFromSamples(const FieldGrid& grid, GLuint samplesProgram);
+void drawFieldViewFromSamples(const FieldGrid& grid, GLuint samplesProgram,
+                              FieldPalette palette = FieldPalette::Standard);
 
 // The grid's mesh, each sample once through an index list made once per grid shape, with
 // the field view program and without the depth test: the picture of
 // drawFieldViewTriangles to the bit.
-void drawFieldViewMesh(const FieldGrid& grid, GLuint program);
+void drawFieldViewMesh(const FieldGrid& grid, GLuint program,
+                       FieldPalette palette = FieldPalette::Standard);
 
 // The plain draw of the grid's triangle list, six vertices a cell, with the depth test.
 void drawFieldViewTriangles(const FieldGrid& grid, GLuint program);

@@ -1,10 +1,12 @@
 #include "render/scene.hpp"
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
 #include "render/body_drawing.hpp"
 #include "render/field_view.hpp"
+#include "render/flat_shapes.hpp"
 #include "render/marker.hpp"
 #include "render/mesh_drawing.hpp"
 #include "render/shapes.hpp"
@@ -51,10 +53,48 @@ void drawMarks(const std::vector<Body>& bodies, GLuint program) {
     }
 }
 
+// The flag's place on its planet when the world starts; it stays there while motion is
+// reduced, since its round says nothing.
+constexpr float stillFlagAngle = 1.6f;
+constexpr Vec4 cueColor{1.0f, 1.0f, 1.0f, 0.85f};
+
+// Shapes besides the colours: two full rings round the target, outside its mark disc, and
+// a broken ring round each body a box has marked.
+void drawShapeCues(const Level& level, GLuint program) {
+    if (level.planets.size() >= 2) {
+        const Planet& target = level.planets[1];
+        const float outside = markScale * std::abs(target.radius);
+        drawRing(program, target.position, outside + 6.0f, cueColor);
+        drawRing(program, target.position, outside + 11.0f, cueColor);
+    }
+    const auto broken = [program](const PointMass& body, float radius) {
+        constexpr int dashes = 12;
+        std::vector<Vec2> points;
+        for (int i = 0; i < dashes; ++i) {
+            const float a = fullTurn * static_cast<float>(i) / dashes;
+            points.push_back(body.position + radius * direction(a));
+            points.push_back(body.position + radius * direction(a + 0.5f * fullTurn / dashes));
+        }
+        drawFlat(program, points, GL_LINES, cueColor);
+    };
+    for (std::size_t i = 2; i < level.planets.size(); ++i) {
+        const Planet& planet = level.planets[i];
+        if (planet.mark > 0) {
+            broken(planet, markScale * std::abs(planet.radius) + 4.0f);
+        }
+    }
+    for (const Moon& moon : level.moons) {
+        if (moon.mark > 0) {
+            broken(moon, markScale * std::abs(moon.radius) + 4.0f);
+        }
+    }
+}
+
 }  // namespace
 
 void drawScene(const Programs& programs, Game& game, const StarField& stars, const Clock& clock,
-               std::span<const Vec2> trail, const GhostPicture* ghost) {
+               std::span<const Vec2> trail, const GhostPicture* ghost,
+               const DisplaySettings& display) {
     const Level& level = game.level;
     const InputState& input = game.input;
     const Selection& selection = game.session.selection;
@@ -63,7 +103,11 @@ void drawScene(const Programs& programs, Game& game, const StarField& stars, con
     if (input.wireframe) {
         glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
     }
-    drawStars(stars, programs.gradientProgram, clock);
+    if (display.reducedMotion) {
+        drawStars(stars, programs.gradientProgram, [] { return 0.0; });
+    } else {
+        drawStars(stars, programs.gradientProgram, clock);
+    }
 
     drawSelected(level.planets, selection.selectedPlanet, programs.gravFieldProgram);
     drawSelected(level.moons, selection.selectedMoon, programs.gravFieldProgram);
@@ -78,7 +122,13 @@ void drawScene(const Programs& programs, Game& game, const StarField& stars, con
         draw(game.trajectory, programs.simpleProgram);
     }
     draw(game.ship, programs.simpleProgram);
-    draw(game.targetMarker, programs.simpleProgram);
+    if (display.reducedMotion) {
+        TargetMarker still = game.targetMarker;
+        still.angle = stillFlagAngle;
+        draw(still, programs.simpleProgram);
+    } else {
+        draw(game.targetMarker, programs.simpleProgram);
+    }
 
     for (const PointMass& body : level.pointMasses) {
         drawCircle(body, programs.gravFieldProgram, body.influenceRadius, influenceDepth);
@@ -98,13 +148,16 @@ void drawScene(const Programs& programs, Game& game, const StarField& stars, con
     }
     drawMarks(level.planets, programs.atmosphereProgram);
     drawMarks(level.moons, programs.atmosphereProgram);
+    if (display.fieldPalette == FieldPalette::Cividis) {
+        drawShapeCues(level, programs.guiProgram);
+    }
 
     if (input.showCenterOfMass) {
         drawMarker(game.centerOfMass, programs.gradientProgram);
     }
     if (input.showField) {
         game.fieldGrid.sample(fieldColumns, fieldRows, level.registry, screenWidth, screenHeight);
-        drawFieldView(game.fieldGrid, programs.fieldViewProgram);
+        drawFieldView(game.fieldGrid, programs.fieldViewProgram, display.fieldPalette);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "render/programs.hpp"
 #include "render/star_field.hpp"
 #include "rules/game.hpp"
+#include "settings/settings.hpp"
 
 namespace velmora {
 
@@ -21,7 +22,12 @@ struct GhostPicture {
 // the centre of mass and the field view (sampled afresh from the level's registry).
 // A trail, when given, is the path of the last finished flight, drawn under the preview;
 // a ghost, when given, is drawn faintly with its own trail behind the player's ship.
+// The display settings choose the field view's tint, hold still what moves without meaning
+// (the stars' twinkle, the flag's round of the target) and, with the even tint, add shapes
+// that tell the target and the marked bodies apart without their colours; by default the
+// picture is the game's own.
 void drawScene(const Programs& programs, Game& game, const StarField& stars, const Clock& clock,
-               std::span<const Vec2> trail = {}, const GhostPicture* ghost = nullptr);
+               std::span<const Vec2> trail = {}, const GhostPicture* ghost = nullptr,
+               const DisplaySettings& display = {});
 
 }  // namespace velmora
