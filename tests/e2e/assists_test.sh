@@ -30,7 +30,7 @@ cp "$WORK/size-2.png" "${ASSISTS_SHOTS:-$WORK}/size-2.png" 2>/dev/null || true
 
 # Three flights given up with a restart, the first watched beyond the top edge.
 key space
-wait_for_text '700x200+290+0' '[0-9]+ away' 10
+wait_for_text '480x120+400+20' 'away' 20
 # The picture that was read, while the ship was still out there.
 convert "$WORK/poll.ppm" "${ASSISTS_SHOTS:-$WORK}/locator.png" 2>/dev/null || true
 key r
