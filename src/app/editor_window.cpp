@@ -293,15 +293,8 @@ void onMouseButton(GLFWwindow* window, int button, int action, int /*mods*/) {
     if (s == nullptr || button != GLFW_MOUSE_BUTTON_LEFT || s->naming)
         return;
     if (s->flight) {
-        if (action == GLFW_PRESS) {
-            double x = 0.0;
-            double y = 0.0;
-            glfwGetCursorPos(window, &x, &y);
-            int width = 0;
-            int height = 0;
-            glfwGetWindowSize(window, &width, &height);
-            recordClick(inputState, x, y, width, height);
-        }
+        if (action == GLFW_PRESS)
+            recordCursorClick(window);
         return;
     }
     if (action == GLFW_PRESS) {

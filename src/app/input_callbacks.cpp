@@ -48,13 +48,7 @@ void onMouseButton(GLFWwindow* window, int button, int action, int /*mods*/) {
     if (button != GLFW_MOUSE_BUTTON_LEFT || action != GLFW_PRESS) {
         return;
     }
-    double cursorX = 0.0;
-    double cursorY = 0.0;
-    glfwGetCursorPos(window, &cursorX, &cursorY);
-    int width = 0;
-    int height = 0;
-    glfwGetWindowSize(window, &width, &height);
-    recordClick(inputState, cursorX, cursorY, width, height);
+    recordCursorClick(window);
 }
 
 }  // namespace
@@ -104,6 +98,16 @@ std::optional<int> keyPrintingOnLayout(int printedCode) {
         }
     }
     return std::nullopt;
+}
+
+void recordCursorClick(GLFWwindow* window) {
+    double cursorX = 0.0;
+    double cursorY = 0.0;
+    glfwGetCursorPos(window, &cursorX, &cursorY);
+    int width = 0;
+    int height = 0;
+    glfwGetWindowSize(window, &width, &height);
+    recordClick(inputState, cursorX, cursorY, width, height);
 }
 
 void installCallbacks(GLFWwindow* window) {

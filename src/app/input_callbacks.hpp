@@ -27,6 +27,9 @@ std::optional<int> keyPrintingOnLayout(int printedCode);
 // as the key callback hands it on; the gamepad's keys come this way too.
 void routeGameKey(GLFWwindow* window, GameKeys& keys, int key, int action);
 
+// A left click at the cursor's place, recorded for the game as the window shows it.
+void recordCursorClick(GLFWwindow* window);
+
 // Framebuffer size, window position, key and mouse button, in that order.
 void installCallbacks(GLFWwindow* window);
 

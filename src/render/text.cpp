@@ -66,6 +66,18 @@ GLuint uploadBitmap(const FT_Bitmap& bitmap) {
     return texture;
 }
 
+// The glyph FreeType has just rendered into its slot, uploaded as a texture.
+Glyph renderedGlyph(const FT_GlyphSlot slot) {
+    return {
+        uploadBitmap(slot->bitmap),
+        static_cast<std::int32_t>(slot->bitmap.width),
+        static_cast<std::int32_t>(slot->bitmap.rows),
+        slot->bitmap_left,
+        slot->bitmap_top,
+        static_cast<std::uint32_t>(slot->advance.x),
+    };
+}
+
 void loadFace(FT_Face face) {
     FT_Set_Pixel_Sizes(face, 0, fontPixelSize);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -74,16 +86,7 @@ void loadFace(FT_Face face) {
             std::cout << "ERROR::FREETYPE: Failed to load glyph\n";
             continue;
         }
-        const FT_GlyphSlot slot = face->glyph;
-        const Glyph glyph{
-            uploadBitmap(slot->bitmap),
-            static_cast<std::int32_t>(slot->bitmap.width),
-            static_cast<std::int32_t>(slot->bitmap.rows),
-            slot->bitmap_left,
-            slot->bitmap_top,
-            static_cast<std::uint32_t>(slot->advance.x),
-        };
-        glyphs.insert({static_cast<char>(code), glyph});
+        glyphs.insert({static_cast<char>(code), renderedGlyph(face->glyph)});
     }
     glBindTexture(GL_TEXTURE_2D, 0);
 }
@@ -126,16 +129,7 @@ const Glyph& wideGlyph(char32_t code) {
     if (code == replacementCode) {
         return loaded.emplace(code, replacementGlyph()).first->second;
     }
-    const FT_GlyphSlot slot = face->glyph;
-    const Glyph glyph{
-        uploadBitmap(slot->bitmap),
-        static_cast<std::int32_t>(slot->bitmap.width),
-        static_cast<std::int32_t>(slot->bitmap.rows),
-        slot->bitmap_left,
-        slot->bitmap_top,
-        static_cast<std::uint32_t>(slot->advance.x),
-    };
-    return loaded.emplace(code, glyph).first->second;
+    return loaded.emplace(code, renderedGlyph(face->glyph)).first->second;
 }
 
 // Calls `each(glyph, bytes)` for every character of the text in order.
