@@ -7,14 +7,13 @@
 
 #include "analysis/aim_search.hpp"
 #include "analysis/attempt_runner.hpp"
+#include "analysis/stop_request.hpp"
 #include "rules/aim_grid.hpp"
 #include "rules/game.hpp"
 #include "rules/scoring.hpp"
 
 namespace velmora {
 namespace {
-
-constexpr std::uint64_t stopCheckInterval = 64;
 
 using Lanes = std::array<float, aimLanes>;
 

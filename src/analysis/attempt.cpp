@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "analysis/stop_request.hpp"
 #include "rules/game.hpp"
 
 namespace velmora {
@@ -32,9 +33,6 @@ std::optional<BodyRef> touchedBody(const Level& level, Vec2 position) {
         return body;
     return find(level.blackHoles, BodyKind::BlackHole);
 }
-
-// Ticks between two looks at the stop request.
-constexpr std::uint64_t stopCheckInterval = 64;
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 
 #include "analysis/aim_lanes.hpp"
 #include "analysis/aim_search.hpp"
+#include "analysis/stop_request.hpp"
 #include "rules/aim_grid.hpp"
 #include "rules/game.hpp"
 #include "rules/scoring.hpp"
@@ -14,9 +15,6 @@
 
 namespace velmora {
 namespace {
-
-// Ticks between two looks at the stop request, as the plain way has them.
-constexpr std::uint64_t stopCheckInterval = 64;
 
 // A fired box: what its tick reads and writes. Its spin is only drawn.
 struct FlyingBox {

@@ -9,20 +9,15 @@
 namespace velmora {
 namespace {
 
-struct Aim {
-    std::uint32_t angleTenths;
-    std::uint32_t speedTenths;
-};
-
-bool onGrid(Aim aim, AimGridStep grid) {
+bool onGrid(PlainAim aim, AimGridStep grid) {
     return aim.angleTenths % grid.angleTenths == 0 &&
            (aim.speedTenths - lowestSpeedTenths) % grid.speedTenths == 0;
 }
 
 // The aims of a pass that no earlier pass played, speed by speed.
-std::vector<Aim> aimsOfPass(std::uint32_t pass) {
+std::vector<PlainAim> aimsOfPass(std::uint32_t pass) {
     const AimGridStep grid = liveMapGrid(pass);
-    std::vector<Aim> aims;
+    std::vector<PlainAim> aims;
     for (std::uint32_t s = lowestSpeedTenths; s <= highestSpeedTenths; s += grid.speedTenths) {
         for (std::uint32_t a = 0; a < angleSteps; a += grid.angleTenths) {
             if (pass == 0 || !onGrid({a, s}, liveMapGrid(pass - 1)))
@@ -211,18 +206,18 @@ void LiveMap::run() {
     };
     auto lastReport = Clock::now();
     for (std::uint32_t pass = 0; pass < liveMapPasses; ++pass) {
-        const std::vector<Aim> aims = aimsOfPass(pass);
+        const std::vector<PlainAim> aims = aimsOfPass(pass);
         for (std::size_t begin = 0; begin < aims.size(); begin += batchSize) {
             const std::size_t count = std::min(batchSize, aims.size() - begin);
             const bool played = playPlainBatch(
                 runner, count,
                 [&](std::size_t i) {
-                    const Aim aim = aims[begin + i];
+                    const PlainAim aim = aims[begin + i];
                     return PlainAim{aim.angleTenths, aim.speedTenths};
                 },
                 options.maxTicks,
                 [&](std::size_t i, const AttemptResult& result) {
-                    const Aim aim = aims[begin + i];
+                    const PlainAim aim = aims[begin + i];
                     map.at(aim.angleTenths, aim.speedTenths) = aimCellOf(result);
                 },
                 {options.threads, &stop, nullptr});

@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <optional>
 
 namespace velmora {
@@ -23,6 +24,9 @@ class StopRequest {
     std::optional<Clock::time_point> deadline;
     mutable std::atomic<bool> raised{false};
 };
+
+// Ticks a flight plays between two looks at its stop request.
+inline constexpr std::uint64_t stopCheckInterval = 64;
 
 // The time that many seconds from now.
 StopRequest::Clock::time_point deadlineAfter(double seconds);

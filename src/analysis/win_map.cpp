@@ -10,13 +10,8 @@ constexpr std::uint32_t coarseAngles = angleSteps / 10;
 constexpr std::uint32_t coarseAims = coarseAngles * speedSteps;
 constexpr std::uint32_t fineAnglesPerSpeed = angleSteps - coarseAngles;
 
-struct Aim {
-    std::uint32_t angleTenths;
-    std::uint32_t speedTenths;
-};
-
 // The i-th aim of the playing order: whole degrees first, then the tenths between.
-Aim aimAt(std::uint32_t i) {
+PlainAim aimAt(std::uint32_t i) {
     if (i < coarseAims)
         return {(i % coarseAngles) * 10, lowestSpeedTenths + i / coarseAngles};
     const std::uint32_t j = i - coarseAims;
@@ -95,19 +90,19 @@ WinMap playWinMap(const AttemptRunner& runner, const SolveOptions& options) {
     const bool finished = playPlainBatch(
         runner, aimCount,
         [](std::size_t i) {
-            const Aim aim = aimAt(static_cast<std::uint32_t>(i));
+            const PlainAim aim = aimAt(static_cast<std::uint32_t>(i));
             return PlainAim{aim.angleTenths, aim.speedTenths};
         },
         options.maxTicks,
         [&map](std::size_t i, const AttemptResult& result) {
-            const Aim aim = aimAt(static_cast<std::uint32_t>(i));
+            const PlainAim aim = aimAt(static_cast<std::uint32_t>(i));
             map.at(aim.angleTenths, aim.speedTenths) = aimCellOf(result);
         },
         {options.search.threads, options.search.stop, options.search.work});
     // A deadline that passes just after the last aim still leaves a complete map.
     map.complete = finished;
     for (std::uint32_t i = 0; !map.complete && i < aimCount; ++i) {
-        const Aim aim = aimAt(i);
+        const PlainAim aim = aimAt(i);
         if (map.at(aim.angleTenths, aim.speedTenths).state == AimState::NotPlayed)
             break;
         map.complete = i + 1 == aimCount;

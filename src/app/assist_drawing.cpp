@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/hud_text.hpp"
+#include "app/overlay_look.hpp"
 #include "render/flat_shapes.hpp"
 #include "render/shapes.hpp"
 #include "render/text.hpp"
@@ -11,7 +12,7 @@
 namespace velmora {
 namespace {
 
-constexpr Vec3 textColor{0.5f, 0.8f, 0.2f};
+using overlay_look::textColor;
 constexpr Vec4 arrowColor{0.5f, 0.8f, 0.2f, 0.95f};
 constexpr Vec4 labelPanelColor{0.0f, 0.0f, 0.0f, 0.55f};
 constexpr Vec4 sectorColor{1.0f, 0.93f, 0.55f, 0.22f};

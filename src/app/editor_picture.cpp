@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/editor_panel.hpp"
+#include "app/overlay_look.hpp"
 #include "levels/terminal_text.hpp"
 #include "render/flat_shapes.hpp"
 #include "render/gl.hpp"
@@ -16,15 +17,15 @@
 namespace velmora {
 namespace {
 
-constexpr Vec3 panelText{0.5f, 0.8f, 0.2f};
-constexpr Vec3 problemText{1.0f, 0.45f, 0.35f};
-constexpr Vec4 panelColor{0.0f, 0.0f, 0.0f, 0.55f};
+using overlay_look::editorLineHeight;
+using overlay_look::editorTextScale;
+using overlay_look::panelColor;
+using overlay_look::problemColor;
+using overlay_look::textColor;
 constexpr Vec4 selectionColor{1.0f, 1.0f, 1.0f, 0.85f};
 constexpr Vec4 pointMassColor{0.55f, 0.65f, 0.95f, 0.9f};
 constexpr Vec4 driftColor{0.95f, 0.85f, 0.45f, 0.9f};
 constexpr Vec4 orbitColor{0.75f, 0.75f, 0.70f, 0.35f};
-constexpr float textScale = 0.3f;
-constexpr float lineHeight = 19.0f;
 
 void drawCross(GLuint program, Vec2 at, float size, Vec4 color) {
     const std::vector<Vec2> lines{at + Vec2{-size, 0.0f}, at + Vec2{size, 0.0f},
@@ -112,23 +113,23 @@ void drawPanel(const Programs& programs, const EditorPicture& s) {
     if (s.nameEntry)
         lines.push_back(*s.nameEntry);
     const float top = 713.0f;
-    const float height = lineHeight * static_cast<float>(lines.size() + 1) + 6.0f;
+    const float height = editorLineHeight * static_cast<float>(lines.size() + 1) + 6.0f;
     drawRect(programs.guiProgram, 5.0f, top - height, 700.0f, height, panelColor);
-    float y = top - lineHeight;
+    float y = top - editorLineHeight;
     for (const std::string& line : lines) {
-        drawText(programs.textProgram, shownName(line), 12.0f, y, textScale, panelText);
-        y -= lineHeight;
+        drawText(programs.textProgram, shownName(line), 12.0f, y, editorTextScale, textColor);
+        y -= editorLineHeight;
     }
-    drawText(programs.textProgram, shownName(s.controls.status()), 12.0f, y, textScale,
-             s.controls.statusIsProblem() ? problemText : panelText);
+    drawText(programs.textProgram, shownName(s.controls.status()), 12.0f, y, editorTextScale,
+             s.controls.statusIsProblem() ? problemColor : textColor);
 
     const std::vector<std::string>& keys = editorKeyLines();
-    const float keysHeight = lineHeight * static_cast<float>(keys.size()) + 8.0f;
+    const float keysHeight = editorLineHeight * static_cast<float>(keys.size()) + 8.0f;
     drawRect(programs.guiProgram, 5.0f, 3.0f, 1270.0f, keysHeight, panelColor);
-    y = 3.0f + keysHeight - lineHeight + 2.0f;
+    y = 3.0f + keysHeight - editorLineHeight + 2.0f;
     for (const std::string& line : keys) {
-        drawText(programs.textProgram, line, 12.0f, y, 0.26f, panelText);
-        y -= lineHeight;
+        drawText(programs.textProgram, line, 12.0f, y, 0.26f, textColor);
+        y -= editorLineHeight;
     }
 }
 

@@ -17,6 +17,7 @@
 #include "app/key_table.hpp"
 #include "app/level_saving.hpp"
 #include "app/messages.hpp"
+#include "app/overlay_look.hpp"
 #include "editor/name_entry.hpp"
 #include "levels/own_levels.hpp"
 #include "levels/terminal_text.hpp"
@@ -36,12 +37,10 @@
 namespace velmora {
 namespace {
 
-constexpr unsigned starDensity = 2;
-constexpr Vec3 panelText{0.5f, 0.8f, 0.2f};
-constexpr Vec3 problemText{1.0f, 0.45f, 0.35f};
-constexpr Vec4 panelColor{0.0f, 0.0f, 0.0f, 0.55f};
-constexpr float textScale = 0.3f;
-constexpr float lineHeight = 19.0f;
+constexpr unsigned editorStarDensity = 2;
+using overlay_look::editorTextScale;
+using overlay_look::panelColor;
+using overlay_look::textColor;
 
 // A level being played as it stands, from the editor's Tab.
 struct Flight {
@@ -236,7 +235,7 @@ void leave(EditorSession& s) {
     s.leaving = true;
 }
 
-void onKey(GLFWwindow* window, int key, int /*scancode*/, int action, int /*mods*/) {
+void onEditorKey(GLFWwindow* window, int key, int /*scancode*/, int action, int /*mods*/) {
     EditorSession* const s = sessionOf(window);
     if (s == nullptr)
         return;
@@ -288,7 +287,7 @@ void onChar(GLFWwindow* window, unsigned int codepoint) {
     }
 }
 
-void onMouseButton(GLFWwindow* window, int button, int action, int /*mods*/) {
+void onEditorMouseButton(GLFWwindow* window, int button, int action, int /*mods*/) {
     EditorSession* const s = sessionOf(window);
     if (s == nullptr || button != GLFW_MOUSE_BUTTON_LEFT || s->naming)
         return;
@@ -325,30 +324,30 @@ void onScroll(GLFWwindow* window, double /*x*/, double y) {
     s->controls.wheel(notches, shiftHeld(window));
 }
 
-void onFramebufferSize(GLFWwindow* /*window*/, int width, int height) {
+void onEditorFramebufferSize(GLFWwindow* /*window*/, int width, int height) {
     const Playfield field = fitPlayfield(width, height);
     glViewport(field.x, field.y, field.width, field.height);
 }
 
-void onWindowPos(GLFWwindow* /*window*/, int x, int y) {
+void onEditorWindowPos(GLFWwindow* /*window*/, int x, int y) {
     handleWindowPos(inputState, x, y);
 }
 
 void installEditorCallbacks(GLFWwindow* window) {
-    glfwSetKeyCallback(window, onKey);
+    glfwSetKeyCallback(window, onEditorKey);
     glfwSetCharCallback(window, onChar);
-    glfwSetMouseButtonCallback(window, onMouseButton);
+    glfwSetMouseButtonCallback(window, onEditorMouseButton);
     glfwSetCursorPosCallback(window, onCursor);
     glfwSetScrollCallback(window, onScroll);
-    glfwSetFramebufferSizeCallback(window, onFramebufferSize);
-    glfwSetWindowPosCallback(window, onWindowPos);
+    glfwSetFramebufferSizeCallback(window, onEditorFramebufferSize);
+    glfwSetWindowPosCallback(window, onEditorWindowPos);
 }
 
 void drawFlightBanner(const Programs& programs) {
     glDisable(GL_DEPTH_TEST);
     drawRect(programs.guiProgram, 900.0f, 683.0f, 375.0f, 30.0f, panelColor);
-    drawText(programs.textProgram, "Test flight: Tab back to the editor", 910.0f, 692.0f, textScale,
-             panelText);
+    drawText(programs.textProgram, "Test flight: Tab back to the editor", 910.0f, 692.0f,
+             editorTextScale, textColor);
     glEnable(GL_DEPTH_TEST);
 }
 
@@ -417,7 +416,7 @@ void runEditorIn(GLFWwindow* window, const Programs& programs, LevelEditor& edit
                  const std::filesystem::path& file, std::optional<std::string> onDisk,
                  std::ostream& out) {
     EditorSession session(editor, file, std::move(onDisk), out);
-    const StarField stars = generateStars(starDensity, 0.0);
+    const StarField stars = generateStars(editorStarDensity, 0.0);
     glfwGetCursorPos(window, &session.cursorX, &session.cursorY);
     installEditorCallbacks(window);
     glfwSetWindowUserPointer(window, &session);

@@ -1,4 +1,5 @@
 #include "app/endless_guide.hpp"
+#include "app/overlay_look.hpp"
 
 #include <algorithm>
 #include <iostream>
@@ -11,12 +12,12 @@
 namespace velmora {
 namespace {
 
-constexpr Vec3 textColor{0.5f, 0.8f, 0.2f};
-constexpr Vec4 panelColor{0.0f, 0.0f, 0.0f, 0.55f};
-constexpr float lineScale = 0.5f;
-constexpr float smallScale = 0.4f;
-constexpr float screenRight = 1280.0f;
-constexpr float margin = 5.0f;
+using overlay_look::lineScale;
+using overlay_look::margin;
+using overlay_look::panelColor;
+using overlay_look::screenRight;
+using overlay_look::smallScale;
+using overlay_look::textColor;
 
 float widthOf(std::string_view text, float scale) {
     float width = 0.0f;

@@ -5,6 +5,7 @@
 
 #include "app/assist_drawing.hpp"
 #include "app/hud_text.hpp"
+#include "app/overlay_look.hpp"
 #include "app/screen_layout.hpp"
 #include "render/flat_shapes.hpp"
 #include "render/gl.hpp"
@@ -14,13 +15,13 @@
 namespace velmora {
 namespace {
 
-constexpr Vec4 panelColor{0.0f, 0.0f, 0.0f, 0.3f};
-constexpr float lineScale = 0.5f;
+constexpr Vec4 hudPanelColor{0.0f, 0.0f, 0.0f, 0.3f};
+using overlay_look::lineScale;
 // The level line stops short of the counters at the top right.
 constexpr float levelLineWidth = 900.0f;
 
 void drawPanel(const Programs& programs, const Rect& rect) {
-    drawRect(programs.guiProgram, rect.x, rect.y, rect.width, rect.height, panelColor);
+    drawRect(programs.guiProgram, rect.x, rect.y, rect.width, rect.height, hudPanelColor);
 }
 
 // A stroke from a to b, `width` wide, as two triangles.

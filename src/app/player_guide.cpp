@@ -6,10 +6,11 @@
 
 #include "app/assist_drawing.hpp"
 #include "app/guide_text.hpp"
-#include "app/level_saving.hpp"
-#include "generator/candidate.hpp"
 #include "app/hud_text.hpp"
+#include "app/level_saving.hpp"
+#include "app/overlay_look.hpp"
 #include "app/screen_layout.hpp"
+#include "generator/candidate.hpp"
 #include "levels/level_catalog.hpp"
 #include "progress/progress_file.hpp"
 #include "render/gl.hpp"
@@ -21,17 +22,16 @@
 namespace velmora {
 namespace {
 
-constexpr Vec3 textColor{0.5f, 0.8f, 0.2f};
+using overlay_look::textColor;
 constexpr Vec3 highlightColor{1.0f, 1.0f, 0.85f};
 constexpr Vec3 dimColor{0.35f, 0.55f, 0.2f};
-// Darker than the HUD's panels: the counters sit where the stars are densest on some levels.
-constexpr Vec4 panelColor{0.0f, 0.0f, 0.0f, 0.55f};
+using overlay_look::panelColor;
 // Opaque: nothing of the game beneath competes with the rows.
 constexpr Vec4 overlayColor{0.0f, 0.02f, 0.06f, 1.0f};
-constexpr float lineScale = 0.5f;
-constexpr float smallScale = 0.4f;
-constexpr float screenRight = 1280.0f;
-constexpr float margin = 5.0f;
+using overlay_look::lineScale;
+using overlay_look::margin;
+using overlay_look::screenRight;
+using overlay_look::smallScale;
 
 void drawCentred(GLuint program, std::string_view text, float y, float scale, Vec3 color) {
     drawText(program, text, (screenRight - textWidth(text, scale)) / 2.0f, y, scale, color);

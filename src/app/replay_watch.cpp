@@ -1,4 +1,5 @@
 #include "app/replay_watch.hpp"
+#include "app/overlay_look.hpp"
 
 #include <algorithm>
 #include <utility>
@@ -11,8 +12,8 @@
 namespace velmora {
 namespace {
 
-constexpr Vec3 textColor{0.5f, 0.8f, 0.2f};
-constexpr Vec4 panelColor{0.0f, 0.0f, 0.0f, 0.55f};
+using overlay_look::panelColor;
+using overlay_look::textColor;
 constexpr float labelScale = 0.5f;
 constexpr float labelY = 690.0f;
 

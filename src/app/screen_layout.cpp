@@ -1,4 +1,5 @@
 #include "app/screen_layout.hpp"
+#include "app/overlay_look.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -6,10 +7,10 @@
 namespace velmora {
 namespace {
 
-constexpr float screenRight = 1280.0f;
+using overlay_look::screenRight;
 constexpr float screenTop = 720.0f;
-constexpr float lineScale = 0.5f;
-constexpr float smallScale = 0.4f;
+using overlay_look::lineScale;
+using overlay_look::smallScale;
 constexpr float bannerY = 345.0f;
 constexpr float glyphTop = 38.0f;
 constexpr float glyphBottom = 11.0f;

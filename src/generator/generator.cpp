@@ -10,13 +10,10 @@
 #include "generator/sky_random.hpp"
 #include "levels/level_reader.hpp"
 #include "levels/level_writer.hpp"
+#include "replay/replay_text.hpp"
 
 namespace velmora {
 namespace {
-
-std::string tenthsText(std::uint32_t tenths) {
-    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
-}
 
 Level readLevelText(const std::string& text, const std::string& name) {
     // The level is rated exactly as its file reads, so the file plays as rated.

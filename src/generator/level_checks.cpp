@@ -10,15 +10,12 @@
 #include "analysis/attempt.hpp"
 #include "analysis/flight_trace.hpp"
 #include "generator/fair_win.hpp"
+#include "replay/replay_text.hpp"
 #include "rules/game.hpp"
 #include "world/constants.hpp"
 
 namespace velmora {
 namespace {
-
-std::string tenthsText(std::uint32_t tenths) {
-    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
-}
 
 bool wholeOnScreen(const Planet& planet) {
     const Vec2 p = planet.position;

@@ -9,7 +9,7 @@
 namespace velmora {
 namespace {
 
-constexpr std::string_view header = "velmora endless 1\n";
+constexpr std::string_view recordHeader = "velmora endless 1\n";
 constexpr std::string_view runWord = "longest-run ";
 constexpr std::string_view difficultyWord = "highest-difficulty ";
 
@@ -40,15 +40,15 @@ EndlessRecord betterEndlessRecord(const EndlessRecord& a, const EndlessRecord& b
 }
 
 std::string formatEndlessRecord(const EndlessRecord& record) {
-    return std::string(header) + std::string(runWord) + std::to_string(record.longestRun) + '\n' +
-           std::string(difficultyWord) + std::to_string(record.highestDifficulty) + '\n';
+    return std::string(recordHeader) + std::string(runWord) + std::to_string(record.longestRun) +
+           '\n' + std::string(difficultyWord) + std::to_string(record.highestDifficulty) + '\n';
 }
 
 std::optional<EndlessRecord> parseEndlessRecord(std::string_view text) {
-    if (text.substr(0, header.size()) != header) {
+    if (text.substr(0, recordHeader.size()) != recordHeader) {
         return std::nullopt;
     }
-    text.remove_prefix(header.size());
+    text.remove_prefix(recordHeader.size());
     const auto run = takeLine(text, runWord);
     const auto difficulty = run ? takeLine(text, difficultyWord) : std::nullopt;
     if (!difficulty || !text.empty()) {

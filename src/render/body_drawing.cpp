@@ -15,7 +15,7 @@ constexpr Vec3 shipColor{200.0f, 200.0f, 200.0f};
 constexpr float shipSize = 20.0f;
 constexpr Vec3 boxColor{152.0f, 80.0f, 6.0f};
 constexpr float boxSize = 5.0f;
-constexpr float bodyDepth = 0.5f;
+constexpr float craftDepth = 0.5f;
 constexpr Vec3 ghostColor{118.0f, 96.0f, 168.0f};
 constexpr float ghostDepth = 0.45f;
 
@@ -25,7 +25,7 @@ constexpr float trajectoryDepth = -0.25f;
 constexpr Vec3 poleColor{178.0f, 178.0f, 178.0f};
 constexpr Vec3 flagColor{239.0f, 35.0f, 31.0f};
 constexpr float markerSize = 15.0f;
-constexpr float markerDepth = 0.0f;
+constexpr float flagDepth = 0.0f;
 
 // centre + (cos a * along.x, sin a * along.y), summed in double and rounded to float.
 Vec2 onRim(Vec2 centre, double angle, double alongX, double alongY) {
@@ -37,7 +37,7 @@ Vec2 onRim(Vec2 centre, double angle, double alongX, double alongY) {
 
 void draw(const SpaceShip& ship, GLuint program) {
     useProgram(program, shipColor);
-    drawMesh(shipShape, program, placement(ship.position, bodyDepth, ship.heading, shipSize));
+    drawMesh(shipShape, program, placement(ship.position, craftDepth, ship.heading, shipSize));
 }
 
 void drawGhostShip(Vec2 position, float heading, GLuint program) {
@@ -50,7 +50,7 @@ void draw(const Box& box, GLuint program) {
         return;
     }
     useProgram(program, boxColor);
-    drawMesh(boxShape, program, placement(box.position, bodyDepth, box.spin, boxSize));
+    drawMesh(boxShape, program, placement(box.position, craftDepth, box.spin, boxSize));
 }
 
 void draw(const Trajectory& trajectory, GLuint program) {
@@ -78,10 +78,10 @@ void draw(const TargetMarker& marker, GLuint program) {
 
     useProgram(program, poleColor);
     drawMesh(markerPole, program,
-             placement(poleCentre, markerDepth, marker.angle + quarterTurn, markerSize));
+             placement(poleCentre, flagDepth, marker.angle + quarterTurn, markerSize));
     useProgram(program, flagColor);
     drawMesh(markerFlag, program,
-             placement(flagAnchor, markerDepth, marker.angle - quarterTurn, markerSize));
+             placement(flagAnchor, flagDepth, marker.angle - quarterTurn, markerSize));
 }
 
 }  // namespace velmora

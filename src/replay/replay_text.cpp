@@ -102,7 +102,7 @@ std::optional<std::uint64_t> hashNumber(std::string_view text) {
     return value;
 }
 
-struct Line {
+struct KeyedLine {
     std::string_view key;
     std::string_view value;
 };
@@ -154,7 +154,7 @@ class Parser {
 
   private:
     // The next line as "key value"; empty after a refusal.
-    std::optional<Line> line(std::string_view wanted) {
+    std::optional<KeyedLine> line(std::string_view wanted) {
         const auto text = lines.next();
         if (!text) {
             if (lines.atEnd()) {
@@ -167,9 +167,9 @@ class Parser {
         }
         const std::size_t space = text->find(' ');
         if (space == std::string_view::npos) {
-            return Line{*text, {}};
+            return KeyedLine{*text, {}};
         }
-        return Line{text->substr(0, space), text->substr(space + 1)};
+        return KeyedLine{text->substr(0, space), text->substr(space + 1)};
     }
 
     std::optional<std::string_view> field(std::string_view key, std::string_view wanted) {
@@ -378,7 +378,7 @@ class Parser {
     }
 
     Lines lines;
-    Line pending;
+    KeyedLine pending;
     std::string fault;
 };
 

@@ -42,9 +42,9 @@ std::optional<bool> yesOrNo(std::string_view value) {
     return std::nullopt;
 }
 
-class Reader {
+class SettingsLineReader {
   public:
-    explicit Reader(std::vector<std::string>& messages) : messages(messages) {}
+    explicit SettingsLineReader(std::vector<std::string>& messages) : messages(messages) {}
 
     void line(std::size_t number, std::string_view text) {
         const SettingsLine cut = cutSettingsLine(text);
@@ -170,7 +170,7 @@ SettingsLine cutSettingsLine(std::string_view line) {
 }
 
 Settings readSettings(std::string_view text, std::vector<std::string>& messages) {
-    Reader reader(messages);
+    SettingsLineReader reader(messages);
     std::size_t number = 0;
     while (!text.empty()) {
         const auto end = text.find('\n');
