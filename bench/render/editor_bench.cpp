@@ -53,7 +53,8 @@ struct EditorScene {
     void draw(const BenchWindow& w) {
         drawScene(w.programs, *game, stars, clock);
         glDisable(GL_DEPTH_TEST);
-        drawEditorOverlays(w.programs, EditorPicture{editor, controls, solver, false});
+        drawEditorOverlays(w.programs,
+                           EditorPicture{editor, controls, solver, false, std::nullopt});
         glEnable(GL_DEPTH_TEST);
         w.swap();
     }
