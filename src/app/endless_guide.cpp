@@ -1,4 +1,5 @@
 #include "app/endless_guide.hpp"
+#include "app/overlay_layout.hpp"
 #include "app/overlay_look.hpp"
 
 #include <algorithm>
@@ -13,7 +14,6 @@ namespace velmora {
 namespace {
 
 using overlay_look::lineScale;
-using overlay_look::margin;
 using overlay_look::panelColor;
 using overlay_look::screenRight;
 using overlay_look::smallScale;
@@ -175,24 +175,32 @@ void EndlessGuide::takeNews(std::vector<AttemptNews>& news) {
     }
 }
 
-void EndlessGuide::draw(const Programs& programs, const Game& game) const {
+void EndlessGuide::draw(const Programs& programs, const Game& game, float size,
+                        const Rect& levelPanel, const std::vector<PlacedText>& underBanner) const {
     if (!play || !game.input.hudVisible) {
         return;
     }
     const GLuint text = programs.textProgram;
     if (const auto level = play->current()) {
-        const std::string line = endlessHudText(level->seed, level->difficulty, play->run());
-        const float width = widthOf(line, lineScale);
-        const float x = screenRight - margin - width - 15.0f;
+        const EndlessLineLayout layout = layoutEndlessLine(
+            endlessHudText(level->seed, level->difficulty, play->run()), size, levelPanel, widthOf);
+        const Rect& panel = layout.panel;
         glDepthMask(GL_FALSE);
-        drawRect(programs.guiProgram, x, 590.0f, width + 15.0f, 32.0f, panelColor);
+        drawRect(programs.guiProgram, panel.x, panel.y, panel.width, panel.height, panelColor);
         glDepthMask(GL_TRUE);
-        drawText(text, line, x + 8.0f, 599.0f, lineScale, textColor);
+        for (const PlacedText& line : layout.lines) {
+            drawText(text, line.text, line.x, line.y, line.scale, textColor);
+        }
     }
     if (waitingSince) {
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - *waitingSince).count();
-        drawChartingLine(programs, play->candidatesTried(), seconds, 230.0f, smallScale);
+        const std::uint32_t tried = play->candidatesTried();
+        // Placed by its text without dots (spaces stand for them), so it stands still while
+        // they move.
+        const PlacedText steady =
+            layoutChartingLine(chartingText(tried, 0.0), size, underBanner, widthOf);
+        drawText(text, chartingText(tried, seconds), steady.x, steady.y, steady.scale, textColor);
     }
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/screen_layout.hpp"
 #include "generator/endless_play.hpp"
 #include "progress/endless_record.hpp"
 #include "render/programs.hpp"
@@ -62,9 +63,11 @@ class EndlessGuide {
     // run, not as a level of the catalogue.
     void takeNews(std::vector<AttemptNews>& news);
 
-    // Top right under the counters: the seed and difficulty; the charting line while the
-    // player waits.
-    void draw(const Programs& programs, const Game& game) const;
+    // Top right under the counters, clear of the level's panel: the seed and difficulty;
+    // the charting line while the player waits, under the lines under the banner. `size`
+    // is the text size.
+    void draw(const Programs& programs, const Game& game, float size, const Rect& levelPanel,
+              const std::vector<PlacedText>& underBanner) const;
 
     const EndlessRecord& kept() const { return record; }
     // The player waits for a level.

@@ -34,6 +34,19 @@ bool handleLevelSelectKey(Overlays& overlays, int key, std::size_t levelCount) {
     }
 }
 
+bool handleKeysListKey(Overlays& overlays, int key) {
+    switch (key) {
+        case GLFW_KEY_UP:
+            --overlays.keysPage;
+            return true;
+        case GLFW_KEY_DOWN:
+            ++overlays.keysPage;
+            return true;
+        default:
+            return false;
+    }
+}
+
 bool handleSettingsKey(Overlays& overlays, int key) {
     switch (key) {
         case GLFW_KEY_UP:
@@ -105,6 +118,10 @@ bool handleOverlayKey(Overlays& overlays, int key, int action, std::uint32_t cur
         handleSettingsKey(overlays, key)) {
         return true;
     }
+    if (overlays.keysShown && (press || action == GLFW_REPEAT) &&
+        handleKeysListKey(overlays, key)) {
+        return true;
+    }
     if (!press) {
         return overlays.open() && action == GLFW_REPEAT && !passesOverlay(key);
     }
@@ -115,6 +132,7 @@ bool handleOverlayKey(Overlays& overlays, int key, int action, std::uint32_t cur
         case GLFW_KEY_H:
         case GLFW_KEY_F1:
             overlays.keysShown = !overlays.keysShown;
+            overlays.keysPage = 0;
             overlays.levelSelectShown = false;
             overlays.settingsShown = false;
             return true;

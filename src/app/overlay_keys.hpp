@@ -11,6 +11,8 @@ namespace velmora {
 
 struct Overlays {
     bool keysShown = false;
+    // The page of the keys list, where it takes more than one; counted round the pages.
+    int keysPage = 0;
     bool levelSelectShown = false;
     bool trailShown = true;
     // The ghost of the best win flies beside the player's ship, once there is a win.
@@ -53,7 +55,8 @@ struct Overlays {
 // event was taken here and the game's key table must not see it: the added keys, and
 // while an overlay is open every press but Escape, F, M and Shift (the level select's
 // Up, Down and Enter move through it and choose, W and E watch and edit the row's level;
-// in the settings Up and Down choose a row and Left and Right change its value). Releases
+// in the settings Up and Down choose a row and Left and Right change its value; in the
+// keys list Up and Down turn its pages). Releases
 // always pass, so a key let go behind an overlay is not left held. `current` is the row of
 // the level being played, where the select opens; `levelCount` the number of rows: the
 // catalogue's, then the player's own levels.

@@ -1,6 +1,7 @@
 #include "app/player_guide.hpp"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,7 @@
 #include "app/guide_text.hpp"
 #include "app/hud_text.hpp"
 #include "app/level_saving.hpp"
+#include "app/overlay_layout.hpp"
 #include "app/overlay_look.hpp"
 #include "app/screen_layout.hpp"
 #include "generator/candidate.hpp"
@@ -28,14 +30,9 @@ constexpr Vec3 dimColor{0.35f, 0.55f, 0.2f};
 using overlay_look::panelColor;
 // Opaque: nothing of the game beneath competes with the rows.
 constexpr Vec4 overlayColor{0.0f, 0.02f, 0.06f, 1.0f};
-using overlay_look::lineScale;
 using overlay_look::margin;
 using overlay_look::screenRight;
 using overlay_look::smallScale;
-
-void drawCentred(GLuint program, std::string_view text, float y, float scale, Vec3 color) {
-    drawText(program, text, (screenRight - textWidth(text, scale)) / 2.0f, y, scale, color);
-}
 
 void drawPanel(const Programs& programs, float x, float y, float width, float height, Vec4 color) {
     // Like the HUD's panels: under the text drawn on them, so no depth is written.
@@ -44,19 +41,24 @@ void drawPanel(const Programs& programs, float x, float y, float width, float he
     glDepthMask(GL_TRUE);
 }
 
+// The HUD's panels: only their places matter here, not their texts.
+HudLayout hudPanels(const Game& game, float size) {
+    const InputState& input = game.input;
+    return layoutHud({{},
+                      {},
+                      {},
+                      {},
+                      {},
+                      {},
+                      input.showFps,
+                      input.paused || input.speedIndicatorSeconds != 0,
+                      game.level.name.size()},
+                     size);
+}
+
 // The text panels of the corners, which the ship's pointer keeps clear of.
 std::array<ScreenBox, 3> panelsOf(const Game& game, const Rect& counters, float size) {
-    const InputState& input = game.input;
-    const HudLayout hud = layoutHud({{},
-                                     {},
-                                     {},
-                                     {},
-                                     {},
-                                     {},
-                                     input.showFps,
-                                     input.paused || input.speedIndicatorSeconds != 0,
-                                     game.level.name.size()},
-                                    size);
+    const HudLayout hud = hudPanels(game, size);
     const auto box = [](const Rect& r) { return ScreenBox{r.x, r.y, r.width, r.height}; };
     return {box(hud.launchPanel), box(hud.levelPanel), box(counters)};
 }
@@ -67,106 +69,100 @@ void beginOverlay(const Programs& programs, float x, float y, float width, float
     drawPanel(programs, x, y, width, height, overlayColor);
 }
 
-void drawKeysOverlay(const Programs& programs, const KeyBindings& keys) {
-    const std::vector<KeyRow> rows = keyRows(keys);
-    constexpr float rowHeight = 25.0f;
-    // The list grows upwards: its foot stays clear of the hint lines under it.
-    constexpr float bottom = 60.0f;
-    const float height = rowHeight * static_cast<float>(rows.size()) + 85.0f;
-    const float top = bottom + height - 60.0f;
-    beginOverlay(programs, 300.0f, bottom, 680.0f, height);
-    drawCentred(programs.textProgram, "Keys", top + 15.0f, lineScale, highlightColor);
-    float y = top - 20.0f;
-    for (const KeyRow& row : rows) {
-        drawText(programs.textProgram, row.keys, 330.0f, y, smallScale, highlightColor);
-        drawText(programs.textProgram, row.action, 500.0f, y, smallScale, textColor);
-        y -= rowHeight;
+void drawOverlay(const Programs& programs, const OverlayLayout& layout,
+                 const std::function<Vec3(const OverlayLine&)>& colourOf) {
+    const Rect& panel = layout.panel;
+    beginOverlay(programs, panel.x, panel.y, panel.width, panel.height);
+    for (const OverlayLine& line : layout.lines) {
+        const PlacedText& t = line.text;
+        drawText(programs.textProgram, t.text, t.x, t.y, t.scale, colourOf(line));
     }
+}
+
+Vec3 plainColour(const OverlayLine& line) {
+    switch (line.part) {
+        case OverlayPart::Title:
+        case OverlayPart::Name:
+        case OverlayPart::Heading:
+            return highlightColor;
+        case OverlayPart::Help:
+        case OverlayPart::More:
+            return dimColor;
+        default:
+            return textColor;
+    }
+}
+
+void drawKeysOverlay(const Programs& programs, const KeyBindings& keys, int page, float size) {
+    std::vector<KeyListRow> rows;
+    for (const KeyRow& row : keyRows(keys)) {
+        rows.push_back({row.keys, std::string(row.action)});
+    }
+    const std::string pageKeys =
+        keys.namesOf(KeyAction::SpeedUp) + "/" + keys.namesOf(KeyAction::SpeedDown);
+    drawOverlay(programs, layoutKeysOverlay(rows, page, pageKeys, size, textAdvance), plainColour);
 }
 
 void drawLevelSelect(const Programs& programs, const Overlays& overlays,
                      const ProgressKeeper& keeper, const KeyBindings& keys, const OwnLevelPlay& own,
-                     const EndlessRecord& endless) {
-    std::vector<LevelRow> rows = levelRows(levelCatalog, keeper.progress());
-    const std::size_t campaign = rows.size();
-    for (LevelRow& row : ownLevelRows(own.levels(), keeper.progress())) {
-        rows.push_back(std::move(row));
+                     const EndlessRecord& endless, float size) {
+    LevelSelectTexts texts;
+    for (const LevelRow& row : levelRows(levelCatalog, keeper.progress())) {
+        texts.rows.push_back({row.name, row.record});
     }
-    // The player's own levels stand under a heading line of their own.
-    const auto lineOf = [campaign](std::size_t row) { return row < campaign ? row : row + 1; };
-    const std::size_t lines = rows.size() > campaign ? rows.size() + 1 : rows.size();
-    constexpr std::size_t shownRows = 18;
-    constexpr float rowHeight = 26.0f;
-    // Long catalogues scroll with the cursor.
-    const std::size_t cursorLine = lineOf(overlays.cursor);
-    const std::size_t first = cursorLine < shownRows ? 0 : cursorLine + 1 - shownRows;
-    const std::size_t last = std::min(lines, first + shownRows);
-    const float top = 610.0f;
-    // The endless row stands under the list, never scrolled away.
-    const float height = rowHeight * static_cast<float>(last - first + 1) + 140.0f;
-    beginOverlay(programs, 240.0f, top + 60.0f - height, 800.0f, height);
-    drawCentred(programs.textProgram, "Levels", top + 15.0f, lineScale, highlightColor);
-    float y = top - 20.0f;
-    for (std::size_t line = first; line < last; ++line) {
-        if (line == campaign) {
-            drawText(programs.textProgram, ownLevelsHeading, 280.0f, y, smallScale, highlightColor);
-            y -= rowHeight;
-            continue;
-        }
-        const std::size_t i = line < campaign ? line : line - 1;
-        const bool chosen = i == overlays.cursor;
-        const bool won = rows[i].record.rfind("won", 0) == 0;
-        const Vec3 color = chosen ? highlightColor : (won ? textColor : dimColor);
-        if (chosen) {
-            drawText(programs.textProgram, ">", 255.0f, y, smallScale, color);
-        }
-        // A long name is cut to its column, clear of the record beside it.
-        drawText(programs.textProgram, fitText(rows[i].name, smallScale, 310.0f), 280.0f, y,
-                 smallScale, color);
-        drawText(programs.textProgram, rows[i].record, 600.0f, y, smallScale, color);
-        y -= rowHeight;
+    texts.campaignRows = texts.rows.size();
+    for (const LevelRow& row : ownLevelRows(own.levels(), keeper.progress())) {
+        texts.rows.push_back({row.name, row.record});
     }
-    const bool endlessChosen = overlays.cursor == rows.size();
-    const Vec3 endlessColor = endlessChosen ? highlightColor : textColor;
-    if (endlessChosen) {
-        drawText(programs.textProgram, ">", 255.0f, y, smallScale, endlessColor);
-    }
-    drawText(programs.textProgram, endlessRowName, 280.0f, y, smallScale, endlessColor);
-    drawText(programs.textProgram, endlessRowRecord(endless), 600.0f, y, smallScale, endlessColor);
-    y -= rowHeight;
-    y -= 12.0f;
-    drawCentred(programs.textProgram, campaignText(campaignTotal(keeper.progress(), levelCatalog)),
-                y, smallScale, textColor);
-    y -= rowHeight;
-    const std::string help =
+    texts.heading = ownLevelsHeading;
+    texts.lastRow = {std::string(endlessRowName), endlessRowRecord(endless)};
+    texts.summary = campaignText(campaignTotal(keeper.progress(), levelCatalog));
+    texts.help =
         (keeper.saveProblem() ? "Progress cannot be saved   " : "") + levelSelectHelpText(keys);
-    drawCentred(programs.textProgram, help, y, smallScale, dimColor);
+    LevelSelectLayout layout = layoutLevelSelect(texts, overlays.cursor, size, textAdvance);
+    const std::size_t lastRow = texts.rows.size();
+    for (OverlayLine& line : layout.overlay.lines) {
+        // A long name is cut to its column, clear of the record beside it.
+        if (line.part == OverlayPart::Name) {
+            line.text.text = fitText(line.text.text, line.text.scale, layout.nameWidth);
+        }
+    }
+    drawOverlay(programs, layout.overlay, [&](const OverlayLine& line) {
+        const bool ofRow = line.part == OverlayPart::Marker || line.part == OverlayPart::Name ||
+                           line.part == OverlayPart::Value;
+        if (!ofRow) {
+            return line.part == OverlayPart::Title || line.part == OverlayPart::Heading
+                       ? highlightColor
+                   : line.part == OverlayPart::Summary ? textColor
+                                                       : dimColor;
+        }
+        if (line.row == overlays.cursor) {
+            return highlightColor;
+        }
+        // The endless row is never dimmed; a level is until it is won.
+        const bool won = line.row == lastRow || texts.rows[line.row].action.rfind("won", 0) == 0;
+        return won ? textColor : dimColor;
+    });
 }
 
 void drawSettingsOverlay(const Programs& programs, const Overlays& overlays,
-                         const Settings& settings) {
-    constexpr float rowHeight = 30.0f;
-    constexpr float top = 520.0f;
-    const float height = rowHeight * static_cast<float>(settingRowCount) + 150.0f;
-    beginOverlay(programs, 300.0f, top + 60.0f - height, 680.0f, height);
-    drawCentred(programs.textProgram, "Settings", top + 15.0f, lineScale, highlightColor);
-    float y = top - 25.0f;
-    for (std::size_t i = 0; i < settingRowCount; ++i) {
-        const SettingRow& row = settingRows()[i];
-        const bool chosen = i == overlays.settingsCursor;
-        const Vec3 color = chosen ? highlightColor : textColor;
-        if (chosen) {
-            drawText(programs.textProgram, ">", 315.0f, y, smallScale, color);
-        }
-        drawText(programs.textProgram, row.label, 340.0f, y, smallScale, color);
-        drawText(programs.textProgram, settingValueText(settings.display, row.name), 650.0f, y,
-                 smallScale, color);
-        y -= rowHeight;
+                         const Settings& settings, float size) {
+    SettingsTexts texts;
+    for (const SettingRow& row : settingRows()) {
+        texts.rows.push_back(
+            {std::string(row.label), settingValueText(settings.display, row.name)});
     }
-    y -= 10.0f;
-    drawCentred(programs.textProgram, settingsHelpText(settings.keys), y, smallScale, dimColor);
-    drawCentred(programs.textProgram, "Keys: key.ACTION = KEY lines in settings.conf",
-                y - rowHeight, smallScale, dimColor);
+    texts.help = {settingsHelpText(settings.keys), "Keys: key.ACTION = KEY lines in settings.conf"};
+    drawOverlay(programs, layoutSettingsOverlay(texts, overlays.settingsCursor, size, textAdvance),
+                [&](const OverlayLine& line) {
+                    const bool ofRow = line.part == OverlayPart::Marker ||
+                                       line.part == OverlayPart::Name ||
+                                       line.part == OverlayPart::Value;
+                    if (ofRow) {
+                        return line.row == overlays.settingsCursor ? highlightColor : textColor;
+                    }
+                    return plainColour(line);
+                });
 }
 
 }  // namespace
@@ -311,6 +307,7 @@ void PlayerGuide::draw(const Programs& programs, const Game& game, const Setting
                        float size) const {
     const GLuint text = programs.textProgram;
     const KeyBindings& keys = settings.keys;
+    std::vector<PlacedText> underBanner;
     if (game.input.hudVisible) {
         const std::optional<std::string> hint = drawHint(programs, game, keys);
         const CountersLayout counters = layoutCounters(
@@ -373,18 +370,19 @@ void PlayerGuide::draw(const Programs& programs, const Game& game, const Setting
             if (lastLevel && game.session.won) {
                 under.push_back(closingText(campaignTotal(keeper.progress(), levelCatalog)));
             }
-            for (const PlacedText& line : layoutUnderBanner(under, size, textAdvance)) {
+            underBanner = layoutUnderBanner(under, size, textAdvance);
+            for (const PlacedText& line : underBanner) {
                 drawText(text, line.text, line.x, line.y, line.scale, textColor);
             }
         }
     }
-    endless.draw(programs, game);
+    endless.draw(programs, game, size, hudPanels(game, size).levelPanel, underBanner);
     if (overlays.keysShown) {
-        drawKeysOverlay(programs, keys);
+        drawKeysOverlay(programs, keys, overlays.keysPage, size);
     } else if (overlays.levelSelectShown) {
-        drawLevelSelect(programs, overlays, keeper, keys, own, endless.kept());
+        drawLevelSelect(programs, overlays, keeper, keys, own, endless.kept(), size);
     } else if (overlays.settingsShown) {
-        drawSettingsOverlay(programs, overlays, settings);
+        drawSettingsOverlay(programs, overlays, settings, size);
     }
 }
 

@@ -218,6 +218,21 @@ TEST(OverlayKeys, TheSettingsOverlayChoosesARowAndStepsItsValue) {
     EXPECT_FALSE(overlays.open());
 }
 
+TEST(OverlayKeys, UpAndDownTurnThePagesOfTheKeysListWhichOpensOnItsFirst) {
+    Overlays overlays;
+    EXPECT_TRUE(press(overlays, GLFW_KEY_H));
+    EXPECT_TRUE(press(overlays, GLFW_KEY_DOWN));
+    EXPECT_TRUE(handleOverlayKey(overlays, GLFW_KEY_DOWN, GLFW_REPEAT, 1, 3));
+    EXPECT_EQ(overlays.keysPage, 2);
+    EXPECT_TRUE(press(overlays, GLFW_KEY_UP));
+    EXPECT_EQ(overlays.keysPage, 1);
+    EXPECT_FALSE(handleOverlayKey(overlays, GLFW_KEY_UP, GLFW_RELEASE, 1, 3));
+    EXPECT_TRUE(press(overlays, GLFW_KEY_H));
+    EXPECT_FALSE(press(overlays, GLFW_KEY_DOWN)) << "closed, the list leaves Down to the game";
+    EXPECT_TRUE(press(overlays, GLFW_KEY_F1));
+    EXPECT_EQ(overlays.keysPage, 0);
+}
+
 TEST(KeyTranslation, ChosenKeysArriveAsTheActionsOwnAndGivenAwayKeysDoNothing) {
     std::vector<std::string> messages;
     const KeyBindings chosen =
