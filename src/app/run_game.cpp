@@ -280,9 +280,10 @@ int playInWindow(GLFWwindow* window, const Programs& programs, Game& game, StarF
     return 0;
 }
 
-// Frames of the first sky being charted until it is ready; false when the window was
-// closed meanwhile.
-bool waitForFirstSky(GLFWwindow* window, const Programs& programs, const EndlessPlay& play) {
+// Frames of the first sky being charted until it is ready, the line at the text size;
+// false when the window was closed meanwhile.
+bool waitForFirstSky(GLFWwindow* window, const Programs& programs, const EndlessPlay& play,
+                     float uiScale) {
     const double since = glfwGetTime();
     while (!play.nextReady()) {
         if (glfwWindowShouldClose(window)) {
@@ -291,7 +292,12 @@ bool waitForFirstSky(GLFWwindow* window, const Programs& programs, const Endless
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         beginTextLayer();
-        drawChartingLine(programs, play.candidatesTried(), glfwGetTime() - since, 360.0f, 0.5f);
+        float contentScaleX = 1.0f;
+        float contentScaleY = 1.0f;
+        glfwGetWindowContentScale(window, &contentScaleX, &contentScaleY);
+        const float size = textSizeFor(uiScale, contentScaleX);
+        drawChartingLine(programs, play.candidatesTried(), glfwGetTime() - since, 360.0f,
+                         0.5f * size);
         glfwSwapBuffers(window);
         glfwWaitEventsTimeout(0.1);
     }
@@ -341,7 +347,7 @@ int runEndlessGame(std::uint64_t seed, std::uint32_t difficulty) {
     const Programs programs = buildPrograms();
     setLight(programs);
     loadGlyphs();
-    if (!waitForFirstSky(window, programs, *play)) {
+    if (!waitForFirstSky(window, programs, *play, settings.display.uiScale)) {
         glfwTerminate();
         return 0;
     }

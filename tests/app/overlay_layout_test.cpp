@@ -292,6 +292,9 @@ TEST(OverlayLayout, TheEndlessLinesKeepClearOfTheTextsAroundThem) {
             EXPECT_TRUE(holds(endless.panel, textBox(text, measure))) << text.text;
         }
 
+        // Alone on the screen while a run's first sky is charted, it grows with the size.
+        EXPECT_LE(measure(chartingText(999999, 0.0), 0.5f * size), 1280.0f - 40.0f);
+
         // After a win the next sky is charted under the banner and its keys.
         const std::vector<PlacedText> under =
             layoutUnderBanner({bannerHintText(keys)}, size, measure);
