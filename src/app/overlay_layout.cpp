@@ -21,6 +21,20 @@ float panelWidth(float plainWidth, float size) {
     return std::min(plainWidth * size, widestPanel);
 }
 
+// Grown, the HUD grows too, and a panel's edge would cut through its lines, leaving halves
+// of letters beside the panel. A grown panel spans the screen's width; a grown list, tall
+// enough to reach the HUD's lines at the top and foot, covers the whole screen.
+enum class Grown { Wide, WholeScreen };
+Rect backdrop(float x, float y, float width, float height, float size, Grown grown) {
+    if (size == 1.0f) {
+        return {x, y, width, height};
+    }
+    if (grown == Grown::WholeScreen) {
+        return {0.0f, 0.0f, screenRight, overlayScreenTop};
+    }
+    return {0.0f, y, screenRight, height};
+}
+
 PlacedText centred(std::string text, float y, float scale, const TextMeasure& measure) {
     const float x = (screenRight - measure(text, scale)) / 2.0f;
     return {std::move(text), x, y, scale};
@@ -110,7 +124,7 @@ OverlayLayout layoutKeysOverlay(const std::vector<KeyListRow>& rows, int page,
                                : step * static_cast<float>(perPage) + keysFixedHeight(s);
     const float top = keysFoot + height - 60.0f * s;
     OverlayLayout layout;
-    layout.panel = {x, keysFoot, width, height};
+    layout.panel = backdrop(x, keysFoot, width, height, s, Grown::WholeScreen);
     layout.lines.push_back({centred("Keys", top + 15.0f * s, lineScale * s, measure)});
 
     const float keysX = x + 30.0f * s;
@@ -176,7 +190,7 @@ LevelSelectLayout layoutLevelSelect(const LevelSelectTexts& texts, std::size_t c
         step * static_cast<float>(window.last - window.first) + fixed + (paged ? step : 0.0f);
     LevelSelectLayout result;
     OverlayLayout& layout = result.overlay;
-    layout.panel = {x, panelTop - height, width, height};
+    layout.panel = backdrop(x, panelTop - height, width, height, s, Grown::WholeScreen);
     layout.lines.push_back({centred("Levels", top + 15.0f * s, lineScale * s, measure)});
 
     const float markerX = x + 15.0f * s;
@@ -264,7 +278,7 @@ OverlayLayout layoutSettingsOverlay(const SettingsTexts& texts, std::size_t curs
     const float height =
         step * static_cast<float>(window.last - window.first) + fixed + (paged ? step : 0.0f);
     OverlayLayout layout;
-    layout.panel = {x, panelTop - height, width, height};
+    layout.panel = backdrop(x, panelTop - height, width, height, s, Grown::Wide);
     layout.lines.push_back({centred("Settings", top + 15.0f * s, lineScale * s, measure)});
     float y = top - 25.0f * s;
     for (std::size_t i = window.first; i < window.last; ++i) {

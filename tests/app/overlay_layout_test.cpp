@@ -212,6 +212,20 @@ TEST(OverlayLayout, LargerTextIsLargerAndHiddenRowsAreToldOf) {
               std::string::npos);
 }
 
+// The HUD grows with the text too: a grown overlay's edge must not run through its lines,
+// leaving halves of letters beside or above the overlay.
+TEST(OverlayLayout, GrownOverlaysLeaveNoCutLinesOfTheHudBeside) {
+    const std::vector<KeyListRow> keys = keyList();
+    for (const float size : {1.25f, 1.5f, 2.0f}) {
+        SCOPED_TRACE(size);
+        EXPECT_EQ(layoutKeysOverlay(keys, 0, "Up/Down", size, measure).panel, wholeScreen);
+        EXPECT_EQ(layoutLevelSelect(levelSelect(8), 0, size, measure).overlay.panel, wholeScreen);
+        const Rect settingsPanel = layoutSettingsOverlay(settings(3), 0, size, measure).panel;
+        EXPECT_EQ(settingsPanel.x, 0.0f);
+        EXPECT_EQ(settingsPanel.width, wholeScreen.width);
+    }
+}
+
 TEST(OverlayLayout, AtSizeOneEveryOverlayStandsWhereItAlwaysHas) {
     const std::vector<KeyListRow> keys = keyList();
     const OverlayLayout list = layoutKeysOverlay(keys, 3, "Up/Down", 1.0f, measure);
