@@ -88,7 +88,7 @@ deb: setup-deb
 	rm -rf $(BUILD)/package
 	cd $(BUILD) && cpack --config CPackConfig.cmake
 	cp $(BUILD)/package/velmora_*.deb .
-	lintian --info --no-tag-display-limit velmora_*.deb
+	lintian --info --tag-display-limit 0 velmora_*.deb
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.hpp')
