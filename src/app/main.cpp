@@ -8,6 +8,7 @@
 #include "app/endless_option.hpp"
 #include "app/entry.hpp"
 #include "app/info_options.hpp"
+#include "app/level_saving.hpp"
 #include "app/replay_option.hpp"
 #include "app/run_game.hpp"
 #include "app/unknown_option.hpp"
@@ -26,7 +27,8 @@ int main(int argc, char** argv) {
     const auto watch = [](velmora::Level& level, const velmora::Replay& replay) {
         return velmora::runGame(level, &replay);
     };
-    if (const auto status = velmora::answerReplayOption(arguments, std::cin, std::cout, watch)) {
+    if (const auto status = velmora::answerReplayOption(arguments, std::cin, std::cout, watch,
+                                                        velmora::ownLevelsFolder())) {
         return *status;
     }
     if (const auto status =

@@ -8,6 +8,8 @@
 namespace velmora {
 namespace {
 
+constexpr std::string_view ownKeySuffix = " (yours)";
+
 constexpr std::string_view extension = ".lvl";
 
 // A byte that starts a character in UTF-8 (not a continuation byte).
@@ -79,7 +81,16 @@ std::vector<OwnLevel> listOwnLevels(const std::filesystem::path& folder) {
 }
 
 std::string ownLevelKey(std::string_view name) {
-    return std::string(name) + " (yours)";
+    return std::string(name) + std::string(ownKeySuffix);
+}
+
+std::optional<std::string> ownLevelOfKey(std::string_view key) {
+    if (!key.ends_with(ownKeySuffix))
+        return std::nullopt;
+    const std::string_view name = key.substr(0, key.size() - ownKeySuffix.size());
+    if (levelNameProblem(name))
+        return std::nullopt;
+    return std::string(name);
 }
 
 }  // namespace velmora

@@ -34,4 +34,8 @@ std::vector<OwnLevel> listOwnLevels(const std::filesystem::path& folder);
 // the campaign's, even when the player's copy of a campaign level keeps its file name.
 std::string ownLevelKey(std::string_view name);
 
+// The own level a key names (what a replay of it calls its level); nothing for a key of
+// no own level, or one whose name could not be a file of the player's folder.
+std::optional<std::string> ownLevelOfKey(std::string_view key);
+
 }  // namespace velmora

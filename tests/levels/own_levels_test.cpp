@@ -90,4 +90,14 @@ TEST(OwnLevels, RecordsAreKeptApartFromTheCampaignsLevelOfTheSameName) {
     EXPECT_NE(ownLevelKey("a"), ownLevelKey("b"));
 }
 
+// A replay names its level by the key; only a key of a name the folder can hold leads to a
+// file there, so a replay from elsewhere cannot point outside the folder.
+TEST(OwnLevels, TheKeyLeadsBackToTheOwnLevelItNames) {
+    EXPECT_EQ(ownLevelOfKey(ownLevelKey("c third")), "c third");
+    EXPECT_EQ(ownLevelOfKey("01-first-flight"), std::nullopt);
+    EXPECT_EQ(ownLevelOfKey(" (yours)"), std::nullopt);
+    EXPECT_EQ(ownLevelOfKey("../../etc/x (yours)"), std::nullopt);
+    EXPECT_EQ(ownLevelOfKey(".hidden (yours)"), std::nullopt);
+}
+
 }  // namespace
