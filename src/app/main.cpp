@@ -7,6 +7,7 @@
 #include "app/editor_entry.hpp"
 #include "app/endless_option.hpp"
 #include "app/entry.hpp"
+#include "app/heap_mapped.hpp"
 #include "app/info_options.hpp"
 #include "app/level_saving.hpp"
 #include "app/replay_option.hpp"
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     // Each line reaches a pipe or a log file as soon as it is printed, not when the
     // program exits.
     std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
+    velmora::keepHeapMapped();
     const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     if (const auto status = velmora::answerInfoOption(arguments, std::cout)) {
         return *status;
