@@ -106,7 +106,7 @@ std::size_t keyPageCount(std::size_t rows, float size) {
     return std::max<std::size_t>(1, (rows + perPage - 1) / perPage);
 }
 
-OverlayLayout layoutKeysOverlay(const std::vector<KeyListRow>& rows, int page,
+OverlayLayout layoutKeysOverlay(const std::vector<KeyRow>& rows, int page,
                                 const std::string& pageKeys, float size,
                                 const TextMeasure& measure) {
     const float s = size;
@@ -131,7 +131,7 @@ OverlayLayout layoutKeysOverlay(const std::vector<KeyListRow>& rows, int page,
     float actionX = keysX + 170.0f * s;
     if (s != 1.0f) {
         // Keys the player named at length push the actions right rather than under them.
-        for (const KeyListRow& row : rows) {
+        for (const KeyRow& row : rows) {
             actionX = std::max(actionX, keysX + measure(row.keys, scale) + 20.0f * s);
         }
     }
@@ -140,7 +140,8 @@ OverlayLayout layoutKeysOverlay(const std::vector<KeyListRow>& rows, int page,
     float y = top - 20.0f * s;
     for (std::size_t i = first; i < last; ++i) {
         layout.lines.push_back({{rows[i].keys, keysX, y, scale}, OverlayPart::Name, i});
-        layout.lines.push_back({{rows[i].action, actionX, y, scale}, OverlayPart::Value, i});
+        layout.lines.push_back(
+            {{std::string(rows[i].action), actionX, y, scale}, OverlayPart::Value, i});
         y -= step;
     }
     if (paged) {
@@ -198,20 +199,20 @@ LevelSelectLayout layoutLevelSelect(const LevelSelectTexts& texts, std::size_t c
     float recordX = x + 360.0f * s;
     if (s != 1.0f) {
         // Long records take room from the names rather than leave the panel.
-        float widest = measure(texts.lastRow.action, scale);
-        for (const KeyListRow& row : texts.rows) {
-            widest = std::max(widest, measure(row.action, scale));
+        float widest = measure(texts.lastRow.value, scale);
+        for (const OverlayRow& row : texts.rows) {
+            widest = std::max(widest, measure(row.value, scale));
         }
         recordX = std::min(recordX, x + width - 20.0f * s - widest);
     }
     result.nameWidth = recordX - nameX - 10.0f * s;
 
-    const auto addRow = [&](const KeyListRow& row, std::size_t index, float y) {
+    const auto addRow = [&](const OverlayRow& row, std::size_t index, float y) {
         if (index == cursor) {
             layout.lines.push_back({{">", markerX, y, scale}, OverlayPart::Marker, index});
         }
-        layout.lines.push_back({{row.keys, nameX, y, scale}, OverlayPart::Name, index});
-        layout.lines.push_back({{row.action, recordX, y, scale}, OverlayPart::Value, index});
+        layout.lines.push_back({{row.name, nameX, y, scale}, OverlayPart::Name, index});
+        layout.lines.push_back({{row.value, recordX, y, scale}, OverlayPart::Value, index});
     };
     float y = top - 20.0f * s;
     for (std::size_t line = window.first; line < window.last; ++line) {
@@ -286,9 +287,9 @@ OverlayLayout layoutSettingsOverlay(const SettingsTexts& texts, std::size_t curs
             layout.lines.push_back({{">", x + 15.0f * s, y, scale}, OverlayPart::Marker, i});
         }
         layout.lines.push_back(
-            {{texts.rows[i].keys, x + 40.0f * s, y, scale}, OverlayPart::Name, i});
+            {{texts.rows[i].name, x + 40.0f * s, y, scale}, OverlayPart::Name, i});
         layout.lines.push_back(
-            {{texts.rows[i].action, x + 350.0f * s, y, scale}, OverlayPart::Value, i});
+            {{texts.rows[i].value, x + 350.0f * s, y, scale}, OverlayPart::Value, i});
         y -= step;
     }
     if (paged) {

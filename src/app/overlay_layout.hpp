@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/guide_text.hpp"
 #include "app/screen_layout.hpp"
 
 namespace velmora {
@@ -31,6 +32,11 @@ struct OverlayLine {
     OverlayPart part = OverlayPart::Title;
     // The row the line belongs to (Marker, Name, Value).
     std::size_t row = 0;
+
+    bool ofRow() const {
+        return part == OverlayPart::Marker || part == OverlayPart::Name ||
+               part == OverlayPart::Value;
+    }
 };
 
 struct OverlayLayout {
@@ -46,26 +52,27 @@ struct LineWindow {
 };
 LineWindow linesAround(std::size_t count, std::size_t cursor, std::size_t shown);
 
-struct KeyListRow {
-    std::string keys;
-    std::string action;
+// A row of an overlay: its first column (the keys, the level, the setting) and its second
+// (the action, the record, the value).
+struct OverlayRow {
+    std::string name;
+    std::string value;
 };
 // How many pages the keys list takes at the size.
 std::size_t keyPageCount(std::size_t rows, float size);
 // The keys list at one of its pages; any page number is taken round the pages.
 // `pageKeys` names the keys that turn them ("Up/Down").
-OverlayLayout layoutKeysOverlay(const std::vector<KeyListRow>& rows, int page,
+OverlayLayout layoutKeysOverlay(const std::vector<KeyRow>& rows, int page,
                                 const std::string& pageKeys, float size,
                                 const TextMeasure& measure);
 
 struct LevelSelectTexts {
-    // name, record
-    std::vector<KeyListRow> rows;
+    std::vector<OverlayRow> rows;
     // The catalogue's rows; the player's own levels after them stand under `heading`.
     std::size_t campaignRows = 0;
     std::string heading;
     // Always shown under the list, never scrolled away: the endless row.
-    KeyListRow lastRow;
+    OverlayRow lastRow;
     std::string summary;
     std::string help;
 };
@@ -79,8 +86,7 @@ LevelSelectLayout layoutLevelSelect(const LevelSelectTexts& texts, std::size_t c
                                     const TextMeasure& measure);
 
 struct SettingsTexts {
-    // label, value
-    std::vector<KeyListRow> rows;
+    std::vector<OverlayRow> rows;
     std::vector<std::string> help;
 };
 OverlayLayout layoutSettingsOverlay(const SettingsTexts& texts, std::size_t cursor, float size,

@@ -94,13 +94,10 @@ Vec3 plainColour(const OverlayLine& line) {
 }
 
 void drawKeysOverlay(const Programs& programs, const KeyBindings& keys, int page, float size) {
-    std::vector<KeyListRow> rows;
-    for (const KeyRow& row : keyRows(keys)) {
-        rows.push_back({row.keys, std::string(row.action)});
-    }
     const std::string pageKeys =
         keys.namesOf(KeyAction::SpeedUp) + "/" + keys.namesOf(KeyAction::SpeedDown);
-    drawOverlay(programs, layoutKeysOverlay(rows, page, pageKeys, size, textAdvance), plainColour);
+    drawOverlay(programs, layoutKeysOverlay(keyRows(keys), page, pageKeys, size, textAdvance),
+                plainColour);
 }
 
 void drawLevelSelect(const Programs& programs, const Overlays& overlays,
@@ -128,9 +125,7 @@ void drawLevelSelect(const Programs& programs, const Overlays& overlays,
         }
     }
     drawOverlay(programs, layout.overlay, [&](const OverlayLine& line) {
-        const bool ofRow = line.part == OverlayPart::Marker || line.part == OverlayPart::Name ||
-                           line.part == OverlayPart::Value;
-        if (!ofRow) {
+        if (!line.ofRow()) {
             return line.part == OverlayPart::Title || line.part == OverlayPart::Heading
                        ? highlightColor
                    : line.part == OverlayPart::Summary ? textColor
@@ -140,7 +135,7 @@ void drawLevelSelect(const Programs& programs, const Overlays& overlays,
             return highlightColor;
         }
         // The endless row is never dimmed; a level is until it is won.
-        const bool won = line.row == lastRow || texts.rows[line.row].action.rfind("won", 0) == 0;
+        const bool won = line.row == lastRow || texts.rows[line.row].value.rfind("won", 0) == 0;
         return won ? textColor : dimColor;
     });
 }
@@ -155,10 +150,7 @@ void drawSettingsOverlay(const Programs& programs, const Overlays& overlays,
     texts.help = {settingsHelpText(settings.keys), "Keys: key.ACTION = KEY lines in settings.conf"};
     drawOverlay(programs, layoutSettingsOverlay(texts, overlays.settingsCursor, size, textAdvance),
                 [&](const OverlayLine& line) {
-                    const bool ofRow = line.part == OverlayPart::Marker ||
-                                       line.part == OverlayPart::Name ||
-                                       line.part == OverlayPart::Value;
-                    if (ofRow) {
+                    if (line.ofRow()) {
                         return line.row == overlays.settingsCursor ? highlightColor : textColor;
                     }
                     return plainColour(line);

@@ -70,12 +70,8 @@ bool showsRow(const OverlayLayout& layout, std::size_t row) {
     return has(OverlayPart::Marker) && has(OverlayPart::Name) && has(OverlayPart::Value);
 }
 
-std::vector<KeyListRow> keyList() {
-    std::vector<KeyListRow> rows;
-    for (const KeyRow& row : keyRows(KeyBindings{})) {
-        rows.push_back({row.keys, std::string(row.action)});
-    }
-    return rows;
+std::vector<KeyRow> keyList() {
+    return keyRows(KeyBindings{});
 }
 
 // The campaign of fifteen with every kind of record, a name too long for its column, and
@@ -120,7 +116,7 @@ std::vector<std::pair<float, float>> placesOf(const OverlayLayout& layout, Overl
 }
 
 TEST(OverlayLayout, AtEverySizeTheOverlaysStayOnScreenAndTheChosenRowShows) {
-    const std::vector<KeyListRow> keys = keyList();
+    const std::vector<KeyRow> keys = keyList();
     for (const float size : textSizes) {
         SCOPED_TRACE("size " + std::to_string(size));
         for (std::size_t page = 0; page < keyPageCount(keys.size(), size); ++page) {
@@ -159,7 +155,7 @@ TEST(OverlayLayout, AtEverySizeTheOverlaysStayOnScreenAndTheChosenRowShows) {
 }
 
 TEST(OverlayLayout, LargerTextIsLargerAndHiddenRowsAreToldOf) {
-    const std::vector<KeyListRow> keys = keyList();
+    const std::vector<KeyRow> keys = keyList();
     const auto more = [](const OverlayLayout& layout) {
         std::string text;
         for (const OverlayLine& line : layout.lines) {
@@ -190,7 +186,7 @@ TEST(OverlayLayout, LargerTextIsLargerAndHiddenRowsAreToldOf) {
         }
     }
     std::vector<std::string> all;
-    for (const KeyListRow& row : keys) {
+    for (const KeyRow& row : keys) {
         all.push_back(row.keys);
     }
     EXPECT_EQ(seen, all);
@@ -215,7 +211,7 @@ TEST(OverlayLayout, LargerTextIsLargerAndHiddenRowsAreToldOf) {
 // The HUD grows with the text too: a grown overlay's edge must not run through its lines,
 // leaving halves of letters beside or above the overlay.
 TEST(OverlayLayout, GrownOverlaysLeaveNoCutLinesOfTheHudBeside) {
-    const std::vector<KeyListRow> keys = keyList();
+    const std::vector<KeyRow> keys = keyList();
     for (const float size : {1.25f, 1.5f, 2.0f}) {
         SCOPED_TRACE(size);
         EXPECT_EQ(layoutKeysOverlay(keys, 0, "Up/Down", size, measure).panel, wholeScreen);
@@ -227,7 +223,7 @@ TEST(OverlayLayout, GrownOverlaysLeaveNoCutLinesOfTheHudBeside) {
 }
 
 TEST(OverlayLayout, AtSizeOneEveryOverlayStandsWhereItAlwaysHas) {
-    const std::vector<KeyListRow> keys = keyList();
+    const std::vector<KeyRow> keys = keyList();
     const OverlayLayout list = layoutKeysOverlay(keys, 3, "Up/Down", 1.0f, measure);
     EXPECT_EQ(list.panel, (Rect{300, 60, 680, 660}));
     EXPECT_EQ(list.lines[0].text.y, 675.0f);
