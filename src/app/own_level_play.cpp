@@ -10,6 +10,22 @@
 
 namespace velmora {
 
+std::optional<Level> loadOwnLevel(const OwnLevel& own, std::ostream& out) {
+    std::ostringstream remarks;
+    Level level = readLevelFile(own.file.string(), remarks);
+    if (!level.playable() || !remarks.str().empty()) {
+        const std::string said = remarks.str();
+        out << (said.empty()
+                    ? "Error: your level " + quotedName(own.name) + " can no longer be played"
+                    : said.substr(0, said.find('\n')))
+            << '\n';
+        return std::nullopt;
+    }
+    level.name = ownLevelKey(own.name);
+    out << "Loading your level: " << shownName(own.file.string()) << '\n';
+    return level;
+}
+
 OwnLevelPlay::OwnLevelPlay(std::filesystem::path folder, std::ostream& out)
     : folder(std::move(folder)), out(out) {
     refresh();
@@ -53,23 +69,15 @@ LevelLoad OwnLevelPlay::load(Level& level, bool restart) {
     if (!wanted)
         return LevelLoad::Catalogue;
 
-    std::ostringstream remarks;
-    Level fresh = readLevelFile(wanted->file.string(), remarks);
+    std::optional<Level> fresh = loadOwnLevel(*wanted, out);
     const bool same = current && current->file == wanted->file;
-    if (!fresh.playable() || !remarks.str().empty()) {
-        const std::string said = remarks.str();
-        out << (said.empty()
-                    ? "Error: your level " + quotedName(wanted->name) + " can no longer be played"
-                    : said.substr(0, said.find('\n')))
-            << '\n';
+    if (!fresh) {
         current.reset();
         // Where the campaign was: its level again, or the catalogue's own way on.
         return level.loadFromCatalog(levelIndex) ? LevelLoad::Another : LevelLoad::Catalogue;
     }
-    fresh.name = ownLevelKey(wanted->name);
-    level = std::move(fresh);
+    level = std::move(*fresh);
     current = std::move(wanted);
-    out << "Loading your level: " << shownName(current->file.string()) << '\n';
     return same && restart ? LevelLoad::Same : LevelLoad::Another;
 }
 

@@ -13,6 +13,10 @@
 
 namespace velmora {
 
+// An own level read whole from its file, named by its key, and "Loading your level: FILE"
+// said; nothing, and one line saying why, when the file is gone or can no longer be played.
+std::optional<Level> loadOwnLevel(const OwnLevel& own, std::ostream& out);
+
 class OwnLevelPlay {
   public:
     // `folder`: the player's levels folder (empty: there are none); lines go to `out`.

@@ -1,10 +1,9 @@
 #include "app/replay_option.hpp"
 
 #include <ostream>
-#include <sstream>
 
 #include "app/entry.hpp"
-#include "levels/level_reader.hpp"
+#include "app/own_level_play.hpp"
 #include "levels/own_levels.hpp"
 #include "levels/terminal_text.hpp"
 #include "replay/replay_file.hpp"
@@ -12,23 +11,19 @@
 namespace velmora {
 namespace {
 
-// The own level as the game plays it from the level select: read whole, under its key.
+// The own level as the game plays it from the level select.
 int watchOwnLevel(const std::string& name, const Replay& replay, std::ostream& out,
                   const ReplayRunner& run, const std::filesystem::path& ownFolder) {
-    const std::filesystem::path file = ownFolder / (name + ".lvl");
-    std::ostringstream remarks;
-    Level level = ownFolder.empty() ? Level{} : readLevelFile(file.string(), remarks);
-    if (!level.playable() || !remarks.str().empty()) {
-        const std::string said = remarks.str();
-        out << (said.empty() ? "Error: your level " + quotedName(name) + " can no longer be played"
-                             : said.substr(0, said.find('\n')))
-            << '\n';
+    if (ownFolder.empty()) {
+        out << "Error: your level " << quotedName(name) << " can no longer be played\n";
         return 1;
     }
-    level.name = ownLevelKey(name);
-    out << "Loading your level: " << shownName(file.string()) << '\n';
-    level.registerBodies();
-    return run(level, replay);
+    std::optional<Level> level = loadOwnLevel({name, ownFolder / (name + ".lvl")}, out);
+    if (!level) {
+        return 1;
+    }
+    level->registerBodies();
+    return run(*level, replay);
 }
 
 }  // namespace
