@@ -3,7 +3,7 @@
 // ran before it (the star field measured 1.2x or 5.3x a bare frame without).
 #include <benchmark/benchmark.h>
 
-#include "app/heap_mapped.hpp"
+#include "app/platform/heap_mapped.hpp"
 
 int main(int argc, char** argv) {
     velmora::keepHeapMapped();

@@ -11,10 +11,10 @@
 #include <iostream>
 #include <string>
 
-#include "app/editor_controls.hpp"
-#include "app/editor_picture.hpp"
-#include "app/editor_solver.hpp"
+#include "app/editor/editor_controls.hpp"
+#include "app/editor/editor_picture.hpp"
 #include "bench_window.hpp"
+#include "editor/editor_solver.hpp"
 #include "editor/level_editor.hpp"
 #include "levels/level_reader.hpp"
 #include "render/gl.hpp"

@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "app/hud.hpp"
+#include "app/hud/hud.hpp"
 #include "bench_window.hpp"
 #include "levels/level_limits.hpp"
 #include "render/gl.hpp"

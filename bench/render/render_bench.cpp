@@ -14,7 +14,7 @@
 #include <iostream>
 #include <string_view>
 
-#include "app/hud.hpp"
+#include "app/hud/hud.hpp"
 #include "bench_window.hpp"
 #include "levels/level_reader.hpp"
 #include "render/body_drawing.hpp"

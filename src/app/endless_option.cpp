@@ -3,7 +3,7 @@
 #include <charconv>
 #include <ostream>
 
-#include "app/endless_guide.hpp"
+#include "app/play/endless_guide.hpp"
 #include "generator/candidate.hpp"
 #include "generator/endless_run.hpp"
 #include "levels/level_catalog.hpp"

@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "app/editor_entry.hpp"
+#include "app/editor/editor_entry.hpp"
 #include "app/endless_option.hpp"
 #include "app/entry.hpp"
-#include "app/heap_mapped.hpp"
 #include "app/info_options.hpp"
-#include "app/level_saving.hpp"
+#include "app/platform/heap_mapped.hpp"
 #include "app/replay_option.hpp"
-#include "app/run_game.hpp"
+#include "app/shell/run_game.hpp"
 #include "app/unknown_option.hpp"
+#include "editor/level_saving.hpp"
 
 int main(int argc, char** argv) {
     // Each line reaches a pipe or a log file as soon as it is printed, not when the

@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "app/entry.hpp"
-#include "app/own_level_play.hpp"
+#include "app/play/own_level_play.hpp"
 #include "levels/own_levels.hpp"
 #include "levels/terminal_text.hpp"
 #include "replay/replay_file.hpp"

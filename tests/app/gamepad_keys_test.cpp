@@ -5,9 +5,9 @@
 
 #include <GLFW/glfw3.h>
 
-#include "app/gamepad.hpp"
-#include "app/gamepad_keys.hpp"
-#include "app/key_routing.hpp"
+#include "app/input/gamepad_keys.hpp"
+#include "app/input/key_routing.hpp"
+#include "app/platform/gamepad.hpp"
 
 using namespace velmora;
 

@@ -3,8 +3,8 @@
 #include <sstream>
 #include <string>
 
-#include "app/hud.hpp"
-#include "app/hud_text.hpp"
+#include "app/hud/hud.hpp"
+#include "app/hud/hud_text.hpp"
 #include "levels/level_reader.hpp"
 #include "rules/aim_grid.hpp"
 #include "rules/game.hpp"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/key_table.hpp"
+#include "app/input/key_table.hpp"
 
 using namespace velmora;
 

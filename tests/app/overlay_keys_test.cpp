@@ -1,11 +1,11 @@
-#include "app/overlay_keys.hpp"
+#include "app/input/overlay_keys.hpp"
 
 #include <gtest/gtest.h>
 
 #include <GLFW/glfw3.h>
 
-#include "app/guide_text.hpp"
-#include "app/key_translation.hpp"
+#include "app/hud/guide_text.hpp"
+#include "app/input/key_translation.hpp"
 #include "settings/settings_reader.hpp"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 // measured with the game's own font: at size 1 each stands where it always has; larger,
 // nothing leaves the screen or its panel, no text covers another, and the chosen row is
 // always among those shown.
-#include "app/overlay_layout.hpp"
+#include "app/hud/overlay_layout.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include <tuple>
 #include <vector>
 
-#include "app/endless_guide.hpp"
-#include "app/guide_text.hpp"
+#include "app/hud/guide_text.hpp"
+#include "app/play/endless_guide.hpp"
 #include "font_measure.hpp"
 #include "settings/key_bindings.hpp"
 

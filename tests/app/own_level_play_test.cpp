@@ -1,7 +1,7 @@
 // The player's own levels in the game: chosen from the level select, restarted and moved
 // on among themselves, records looked up apart from the campaign's, a broken file told and
 // the campaign played instead.
-#include "app/own_level_play.hpp"
+#include "app/play/own_level_play.hpp"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 
 #include "../levels/level_files.hpp"
 #include "../world/output_capture.hpp"
-#include "app/guide_text.hpp"
-#include "app/overlay_keys.hpp"
+#include "app/hud/guide_text.hpp"
+#include "app/input/overlay_keys.hpp"
 #include "levels/level_catalog.hpp"
 #include "levels/level_reader.hpp"
 

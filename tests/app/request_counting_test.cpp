@@ -13,8 +13,8 @@
 
 #include "../levels/level_files.hpp"
 #include "../world/output_capture.hpp"
-#include "app/key_routing.hpp"
-#include "app/world_frame.hpp"
+#include "app/input/key_routing.hpp"
+#include "app/shell/world_frame.hpp"
 #include "levels/level_catalog.hpp"
 #include "levels/level_reader.hpp"
 #include "rules/game.hpp"

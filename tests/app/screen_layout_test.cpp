@@ -1,7 +1,7 @@
 // The texts over the game at every text size, measured with the game's own font: at size 1
 // each stands where it always has; at every size up to 2 none covers another and none
 // leaves the screen.
-#include "app/screen_layout.hpp"
+#include "app/hud/screen_layout.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/guide_text.hpp"
+#include "app/hud/guide_text.hpp"
 #include "font_measure.hpp"
 #include "settings/key_bindings.hpp"
 

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <vector>
 
-#include "app/sound_cues.hpp"
+#include "app/play/sound_cues.hpp"
 #include "levels/level_reader.hpp"
 #include "rules/game.hpp"
 

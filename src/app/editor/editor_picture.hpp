@@ -1,0 +1,27 @@
+// The editor's marks over the level: point masses, the selection, drifts and the drift
+// handle, the ring of winning aims round the start planet, the panel and the keys.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "app/editor/editor_controls.hpp"
+#include "editor/editor_solver.hpp"
+#include "editor/level_editor.hpp"
+#include "render/programs.hpp"
+
+namespace velmora {
+
+struct EditorPicture {
+    const LevelEditor& editor;
+    const EditorControls& controls;
+    const EditorSolver& solver;
+    bool unsaved = false;
+    // The name Save As is typing, with where it goes.
+    std::optional<std::string> nameEntry;
+};
+
+// Drawn over the scene, without the depth test, in the HUD's flat and text programs.
+void drawEditorOverlays(const Programs& programs, const EditorPicture& picture);
+
+}  // namespace velmora

@@ -1,0 +1,467 @@
+#include "app/editor/editor_window.hpp"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <ostream>
+#include <vector>
+
+#include "app/editor/editor_controls.hpp"
+#include "app/editor/editor_picture.hpp"
+#include "app/hud/hud.hpp"
+#include "app/hud/overlay_look.hpp"
+#include "app/input/key_table.hpp"
+#include "app/platform/game_window.hpp"
+#include "app/platform/glfw_window_actions.hpp"
+#include "app/platform/input_callbacks.hpp"
+#include "app/platform/messages.hpp"
+#include "editor/editor_panel.hpp"
+#include "editor/editor_solver.hpp"
+#include "editor/level_saving.hpp"
+#include "editor/name_entry.hpp"
+#include "levels/own_levels.hpp"
+#include "levels/terminal_text.hpp"
+#include "render/flat_shapes.hpp"
+#include "render/gl.hpp"
+#include "render/letterbox.hpp"
+#include "render/programs.hpp"
+#include "render/render_state.hpp"
+#include "render/scene.hpp"
+#include "render/shapes.hpp"
+#include "render/star_field.hpp"
+#include "render/text.hpp"
+#include "rules/game.hpp"
+
+#include <GLFW/glfw3.h>
+
+namespace velmora {
+namespace {
+
+constexpr unsigned editorStarDensity = 2;
+using overlay_look::editorTextScale;
+using overlay_look::panelColor;
+using overlay_look::textColor;
+
+// A level being played as it stands, from the editor's Tab.
+struct Flight {
+    Level level;
+    std::unique_ptr<Game> game;
+};
+
+// Everything the callbacks and the loop share.
+struct EditorSession {
+    EditorSession(LevelEditor& editor, std::filesystem::path file,
+                  std::optional<std::string> onDisk, std::ostream& out)
+        : editor(editor),
+          controls(editor),
+          file(std::move(file)),
+          knownOnDisk(std::move(onDisk)),
+          savedLevel(onDisk ? editor.text() : std::string()),
+          out(out) {}
+
+    bool unsaved() const { return editor.text() != savedLevel; }
+
+    LevelEditor& editor;
+    EditorControls controls;
+    std::filesystem::path file;
+    // What the file held when it was read or last saved, to see changes made by others.
+    std::optional<std::string> knownOnDisk;
+    // The level as last saved (without the shot line); a new file has none.
+    std::string savedLevel;
+    std::ostream& out;
+    bool leaveAsked = false;
+    bool overwriteAsked = false;
+    bool leaving = false;
+    bool buttonHeld = false;
+    // The cursor as the last cursor event gave it, window coordinates.
+    double cursorX = 0.0;
+    double cursorY = 0.0;
+    std::unique_ptr<Flight> flight;
+    // Save As asks for a name: the keys type it until Enter or Escape.
+    std::optional<NameEntry> naming;
+    // The file Save As was told to replace, asked about once.
+    std::optional<std::filesystem::path> replaceAsked;
+    // One worker: the other core draws the frames.
+    EditorSolver solver{1};
+    Clock clock = [] { return glfwGetTime(); };
+};
+
+EditorSession* sessionOf(GLFWwindow* window) {
+    return static_cast<EditorSession*>(glfwGetWindowUserPointer(window));
+}
+
+// A cursor position of the window in the virtual screen, y upwards, through the
+// letterboxed playfield.
+Vec2 virtualPoint(GLFWwindow* window, double x, double y) {
+    int width = 1;
+    int height = 1;
+    glfwGetWindowSize(window, &width, &height);
+    const ScreenPoint point = playfieldPoint(x, y, width, height);
+    return {static_cast<float>(point.x), 720.0f - static_cast<float>(point.y)};
+}
+
+// Where the cursor was at the last event: a busy frame may handle a press after the pointer
+// has moved on, and the press belongs where it happened.
+Vec2 cursorPoint(GLFWwindow* window) {
+    const EditorSession* const s = sessionOf(window);
+    return virtualPoint(window, s->cursorX, s->cursorY);
+}
+
+bool held(GLFWwindow* window, int left, int right) {
+    return glfwGetKey(window, left) == GLFW_PRESS || glfwGetKey(window, right) == GLFW_PRESS;
+}
+
+bool ctrlHeld(GLFWwindow* window) {
+    return held(window, GLFW_KEY_LEFT_CONTROL, GLFW_KEY_RIGHT_CONTROL);
+}
+
+bool shiftHeld(GLFWwindow* window) {
+    return held(window, GLFW_KEY_LEFT_SHIFT, GLFW_KEY_RIGHT_SHIFT);
+}
+
+void startFlight(EditorSession& s, std::optional<SpaceShip> aim) {
+    auto flight = std::make_unique<Flight>();
+    flight->level = s.editor.level().clone();
+    flight->level.registerBodies();
+    inputState.paused = true;
+    inputState.levelChangeRequested = false;
+    inputState.restartRequested = false;
+    flight->game = std::make_unique<Game>(flight->level, inputState, s.clock);
+    if (aim) {
+        // The aim survives a restart, as in the game.
+        SpaceShip& ship = flight->game->ship;
+        ship.launchAngle = aim->launchAngle;
+        ship.heading = aim->launchAngle;
+        ship.launchSpeed = aim->launchSpeed;
+        ship.restOn(flight->level.planets[0]);
+    }
+    s.flight = std::move(flight);
+}
+
+void save(EditorSession& s, const std::filesystem::path& target, bool copy) {
+    const std::string where = shownName(target.string());
+    if (!copy && !s.overwriteAsked && textOnDisk(target) != s.knownOnDisk) {
+        s.overwriteAsked = true;
+        const std::string line = "Error: " + where +
+                                 " changed on disk since it was read: Ctrl+S again replaces it, "
+                                 "Ctrl+Shift+S saves a copy";
+        s.out << line << '\n' << std::flush;
+        s.controls.say(line, true);
+        return;
+    }
+    const std::string text = s.editor.text(s.solver.publishedShot());
+    if (const auto failure = replaceLevelFile(target, text)) {
+        s.out << *failure << '\n' << std::flush;
+        s.controls.say(*failure + "; nothing is lost: Ctrl+Shift+S saves in your levels folder",
+                       true);
+        return;
+    }
+    if (copy) {
+        s.file = target;
+        s.editor.setPath(target.string());
+    }
+    s.knownOnDisk = text;
+    s.savedLevel = s.editor.text();
+    s.overwriteAsked = false;
+    s.leaveAsked = false;
+    const bool proven = s.solver.publishedShot().has_value();
+    s.out << "Saved " << where << '\n' << std::flush;
+    s.controls.say(
+        "Saved " + where +
+        (proven ? " with the widest shot" : ", without a shot: the solver had not finished"));
+}
+
+// One line on screen and on standard output: a refusal the author has to see.
+void refuse(EditorSession& s, const std::string& line) {
+    s.out << line << '\n' << std::flush;
+    s.controls.say(line, true);
+}
+
+void askName(EditorSession& s) {
+    if (ownLevelsFolder().empty()) {
+        refuse(s, "Error: no folder for your own levels: neither XDG_DATA_HOME nor HOME is set");
+        return;
+    }
+    s.naming.emplace(s.editor.level().name.empty() ? "level" : s.editor.level().name);
+    s.replaceAsked.reset();
+    s.controls.say("Type a name: Enter saves in your levels folder, Esc does not save");
+}
+
+// Enter on the typed name: a name that is no safe file name is refused and can be mended;
+// a level already there is replaced only when Enter is pressed on it again.
+void saveAsTyped(EditorSession& s) {
+    const std::string name = s.naming->text();
+    if (const auto problem = levelNameProblem(name)) {
+        refuse(s, *problem);
+        return;
+    }
+    const std::filesystem::path target = ownLevelsFolder() / (name + ".lvl");
+    std::error_code error;
+    if (std::filesystem::exists(std::filesystem::symlink_status(target, error)) &&
+        s.replaceAsked != target) {
+        s.replaceAsked = target;
+        s.controls.say(shownName(target.string()) + " is there already: Enter again replaces it",
+                       true);
+        return;
+    }
+    s.naming.reset();
+    save(s, target, true);
+}
+
+void nameKey(EditorSession& s, int key) {
+    switch (key) {
+        case GLFW_KEY_BACKSPACE:
+            s.naming->erase();
+            break;
+        case GLFW_KEY_ENTER:
+        case GLFW_KEY_KP_ENTER:
+            saveAsTyped(s);
+            break;
+        case GLFW_KEY_ESCAPE:
+            s.naming.reset();
+            s.controls.say("Not saved");
+            break;
+        default:
+            break;
+    }
+}
+
+void leave(EditorSession& s) {
+    if (s.unsaved() && !s.leaveAsked) {
+        s.leaveAsked = true;
+        s.controls.say("Not saved: Esc again leaves without saving, Ctrl+S saves", true);
+        return;
+    }
+    s.leaving = true;
+}
+
+void onEditorKey(GLFWwindow* window, int key, int /*scancode*/, int action, int /*mods*/) {
+    EditorSession* const s = sessionOf(window);
+    if (s == nullptr)
+        return;
+    if (s->flight) {
+        if (key == GLFW_KEY_TAB && action == GLFW_PRESS) {
+            s->flight.reset();
+            return;
+        }
+        GlfwWindowActions actions(window);
+        handleKey(inputState, actions, key, action);
+        return;
+    }
+    if (s->naming) {
+        // Held, Backspace keeps taking characters back.
+        if (action == GLFW_PRESS || (action == GLFW_REPEAT && key == GLFW_KEY_BACKSPACE))
+            nameKey(*s, key);
+        return;
+    }
+    if (action != GLFW_PRESS)
+        return;
+    if (key != GLFW_KEY_ESCAPE)
+        s->leaveAsked = false;
+    switch (s->controls.key(key, ctrlHeld(window), shiftHeld(window), cursorPoint(window))) {
+        case EditorCommand::None:
+            break;
+        case EditorCommand::Save:
+            save(*s, s->file, false);
+            break;
+        case EditorCommand::SaveAs:
+            askName(*s);
+            break;
+        case EditorCommand::TestFlight:
+            s->controls.release();
+            s->buttonHeld = false;
+            startFlight(*s, std::nullopt);
+            break;
+        case EditorCommand::Leave:
+            leave(*s);
+            break;
+    }
+}
+
+// Characters come without Ctrl or Alt held: Ctrl+Shift+S, which opens the name, types nothing.
+void onChar(GLFWwindow* window, unsigned int codepoint) {
+    EditorSession* const s = sessionOf(window);
+    if (s != nullptr && s->naming) {
+        s->naming->type(static_cast<char32_t>(codepoint));
+        s->replaceAsked.reset();
+    }
+}
+
+void onEditorMouseButton(GLFWwindow* window, int button, int action, int /*mods*/) {
+    EditorSession* const s = sessionOf(window);
+    if (s == nullptr || button != GLFW_MOUSE_BUTTON_LEFT || s->naming)
+        return;
+    if (s->flight) {
+        if (action == GLFW_PRESS)
+            recordCursorClick(window);
+        return;
+    }
+    if (action == GLFW_PRESS) {
+        s->buttonHeld = true;
+        s->controls.press(cursorPoint(window), ctrlHeld(window));
+    } else if (action == GLFW_RELEASE) {
+        s->buttonHeld = false;
+        s->controls.release();
+    }
+}
+
+void onCursor(GLFWwindow* window, double x, double y) {
+    EditorSession* const s = sessionOf(window);
+    if (s == nullptr)
+        return;
+    s->cursorX = x;
+    s->cursorY = y;
+    if (s->flight || !s->buttonHeld)
+        return;
+    s->controls.drag(cursorPoint(window), ctrlHeld(window));
+}
+
+void onScroll(GLFWwindow* window, double /*x*/, double y) {
+    EditorSession* const s = sessionOf(window);
+    if (s == nullptr || s->flight || s->naming)
+        return;
+    const int notches = y > 0.0 ? 1 : (y < 0.0 ? -1 : 0);
+    s->controls.wheel(notches, shiftHeld(window));
+}
+
+void onEditorFramebufferSize(GLFWwindow* /*window*/, int width, int height) {
+    const Playfield field = fitPlayfield(width, height);
+    glViewport(field.x, field.y, field.width, field.height);
+}
+
+void onEditorWindowPos(GLFWwindow* /*window*/, int x, int y) {
+    handleWindowPos(inputState, x, y);
+}
+
+void installEditorCallbacks(GLFWwindow* window) {
+    glfwSetKeyCallback(window, onEditorKey);
+    glfwSetCharCallback(window, onChar);
+    glfwSetMouseButtonCallback(window, onEditorMouseButton);
+    glfwSetCursorPosCallback(window, onCursor);
+    glfwSetScrollCallback(window, onScroll);
+    glfwSetFramebufferSizeCallback(window, onEditorFramebufferSize);
+    glfwSetWindowPosCallback(window, onEditorWindowPos);
+}
+
+void drawFlightBanner(const Programs& programs) {
+    glDisable(GL_DEPTH_TEST);
+    drawRect(programs.guiProgram, 900.0f, 683.0f, 375.0f, 30.0f, panelColor);
+    drawText(programs.textProgram, "Test flight: Tab back to the editor", 910.0f, 692.0f,
+             editorTextScale, textColor);
+    glEnable(GL_DEPTH_TEST);
+}
+
+// The level as the game shows it at its start, rebuilt after each change.
+struct ShownLevel {
+    std::uint64_t revision = ~std::uint64_t{0};
+    Level level;
+    InputState input;
+    std::unique_ptr<Game> game;
+
+    void follow(const LevelEditor& editor, const Clock& clock) {
+        if (revision == editor.revision() && game)
+            return;
+        game.reset();
+        level = editor.level().clone();
+        level.registerBodies();
+        game = std::make_unique<Game>(level, input, clock, GameOptions{.views = false});
+        revision = editor.revision();
+    }
+};
+
+void flightFrame(EditorSession& s, const Programs& programs, const StarField& stars, Hud& hud) {
+    Game& game = *s.flight->game;
+    game.beginFrame(s.clock());
+    // R and N fly the edited level again: the catalogue has nothing to do with it. Presses
+    // after the last of them stay for the new flight ("R then Space" launches).
+    auto& presses = inputState.presses;
+    const auto reload = std::find_if(presses.rbegin(), presses.rend(), [](RequestPress p) {
+        return p.request == Request::Restart || p.request == Request::NextLevel;
+    });
+    if (reload != presses.rend() || inputState.levelChangeRequested) {
+        presses.erase(presses.begin(), reload.base());
+        const SpaceShip aim = game.ship;
+        startFlight(s, aim);
+        s.flight->game->beginFrame(s.clock());
+    }
+    Game& flying = *s.flight->game;
+    flying.handleRequests();
+    flying.runDueTicks();
+    drawScene(programs, flying, stars, s.clock);
+    if (inputState.hudVisible && !inputState.showField)
+        hud.draw(programs, flying);
+    drawFlightBanner(programs);
+}
+
+void editorFrame(EditorSession& s, ShownLevel& shown, const Programs& programs,
+                 const StarField& stars) {
+    shown.follow(s.editor, s.clock);
+    s.solver.follow(s.editor);
+    s.solver.poll();
+    drawScene(programs, *shown.game, stars, s.clock);
+    glDisable(GL_DEPTH_TEST);
+    if (inputState.wireframe)
+        glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    const std::optional<std::string> entry =
+        s.naming
+            ? std::optional("Save as: " + s.naming->text() + "_   in " + ownLevelsFolder().string())
+            : std::nullopt;
+    drawEditorOverlays(programs, EditorPicture{s.editor, s.controls, s.solver, s.unsaved(), entry});
+    glEnable(GL_DEPTH_TEST);
+}
+
+}  // namespace
+
+void runEditorIn(GLFWwindow* window, const Programs& programs, LevelEditor& editor,
+                 const std::filesystem::path& file, std::optional<std::string> onDisk,
+                 std::ostream& out) {
+    EditorSession session(editor, file, std::move(onDisk), out);
+    const StarField stars = generateStars(editorStarDensity, 0.0);
+    glfwGetCursorPos(window, &session.cursorX, &session.cursorY);
+    installEditorCallbacks(window);
+    glfwSetWindowUserPointer(window, &session);
+    Hud hud;
+    ShownLevel shown;
+    while (!session.leaving) {
+        if (glfwWindowShouldClose(window)) {
+            glfwSetWindowShouldClose(window, GLFW_FALSE);
+            session.flight.reset();
+            leave(session);
+            if (session.leaving)
+                break;
+        }
+        if (session.flight)
+            flightFrame(session, programs, stars, hud);
+        else
+            editorFrame(session, shown, programs, stars);
+        glfwSwapBuffers(window);
+        glfwPollEvents();
+    }
+    glfwSetWindowUserPointer(window, nullptr);
+    glfwSetCursorPosCallback(window, nullptr);
+    glfwSetScrollCallback(window, nullptr);
+    glfwSetCharCallback(window, nullptr);
+}
+
+int runEditorWindow(LevelEditor& editor, const std::filesystem::path& file,
+                    std::optional<std::string> onDisk, std::ostream& out) {
+    GLFWwindow* const window = openGameWindow(inputState);
+    if (window == nullptr) {
+        out << windowFailedMessage << '\n';
+        glfwTerminate();
+        return -1;
+    }
+    if (!loadGraphicsFunctions()) {
+        out << loaderFailedMessage << '\n';
+        return -1;
+    }
+    setRenderState();
+    const Programs programs = buildPrograms();
+    setLight(programs);
+    loadGlyphs();
+    runEditorIn(window, programs, editor, file, std::move(onDisk), out);
+    glfwTerminate();
+    return 0;
+}
+
+}  // namespace velmora

@@ -1,0 +1,180 @@
+#include "app/hud/guide_text.hpp"
+
+#include "world/box.hpp"
+
+namespace velmora {
+namespace {
+
+std::string attemptsWord(std::uint32_t count) {
+    return std::to_string(count) + (count == 1 ? " attempt" : " attempts");
+}
+
+std::string recordText(const Progress& progress, const std::string& key) {
+    const auto found = progress.find(key);
+    if (found == progress.end()) {
+        return "not tried";
+    }
+    const LevelRecord& r = found->second;
+    return r.won ? std::string(r.hinted ? "won with hints" : "won") + "   best " +
+                       std::to_string(r.bestScore) + "   in " + attemptsWord(r.fewestAttempts)
+                 : "tried, not won yet";
+}
+
+}  // namespace
+
+std::vector<KeyRow> keyRows(const KeyBindings& keys) {
+    using enum KeyAction;
+    const auto of = [&keys](KeyAction action) { return keys.namesOf(action); };
+    return {
+        {of(AimLeft) + " / " + of(AimRight), "aim (hold Shift for fine steps)"},
+        {of(SpeedUp) + " / " + of(SpeedDown), "launch speed; in flight Up fires the boost"},
+        {of(Launch), "launch; in flight, drop a box"},
+        {of(Pause), "pause / resume"},
+        {of(Faster) + " and " + of(Slower), "double / halve the game speed"},
+        {of(Restart), "restart the level"},
+        {of(NextLevel), "next level"},
+        {of(LevelSelect), "level select"},
+        {of(Preview), "trajectory preview"},
+        {of(FieldView), "gravity-field view"},
+        {of(CentreOfMass), "centre-of-mass marker"},
+        {of(Trail), "trail of the last flight"},
+        {of(Ghost), "ghost of your best win on the level"},
+        {of(Hint), "a hint, once a level is lost three times"},
+        {"Left click", "influence of a planet, moon or black hole"},
+        {of(Hud), "hide / show the text"},
+        {of(Fps), "frames per second"},
+        {of(Wireframe), "wireframe"},
+        {of(Fullscreen), "fullscreen"},
+        {of(Mute), "sound on / off"},
+        {of(Settings), "settings"},
+        {of(Keys), "this list"},
+        {of(Quit), "quit"},
+    };
+}
+
+std::string firstAimHintText(const KeyBindings& keys) {
+    using enum KeyAction;
+    const bool arrows = keys.keysOf(AimLeft) == keyActionInfo(AimLeft).defaults &&
+                        keys.keysOf(AimRight) == keyActionInfo(AimRight).defaults;
+    const std::string aim =
+        arrows ? "arrows" : keys.namesOf(AimLeft) + "/" + keys.namesOf(AimRight);
+    return keys.namesOf(Launch) + ": launch   " + aim + ": aim   " + keys.namesOf(SpeedUp) + "/" +
+           keys.namesOf(SpeedDown) + ": speed   " + keys.namesOf(Preview) + ": preview   " +
+           keys.namesOf(FieldView) + ": field   " + keys.namesOf(Keys) + ": all keys";
+}
+
+std::string bannerHintText(const KeyBindings& keys) {
+    return keys.namesOf(KeyAction::Restart) + ": try again   " +
+           keys.namesOf(KeyAction::NextLevel) + ": next level";
+}
+
+std::string pausedHintText(const KeyBindings& keys) {
+    return "The world is paused: " + keys.namesOf(KeyAction::Pause) + " starts it, " +
+           keys.namesOf(KeyAction::Launch) + " launches";
+}
+
+std::string levelSelectHelpText(const KeyBindings& keys) {
+    using enum KeyAction;
+    return keys.namesOf(SpeedUp) + "/" + keys.namesOf(SpeedDown) + ", Enter: play   " +
+           keys.namesOf(Watch) + ": watch win   " + keys.namesOf(Editor) + ": edit   " +
+           keys.namesOf(LevelSelect) + ": close";
+}
+
+std::string settingsHelpText(const KeyBindings& keys) {
+    using enum KeyAction;
+    return keys.namesOf(SpeedUp) + "/" + keys.namesOf(SpeedDown) + ": choose   " +
+           keys.namesOf(AimLeft) + "/" + keys.namesOf(AimRight) + ": change   " +
+           keys.namesOf(Settings) + ": close";
+}
+
+std::string saveNoteText(const std::string& folder, float maxWidth,
+                         const std::function<float(std::string_view)>& width) {
+    const std::string lead = "Progress cannot be saved";
+    if (folder.empty()) {
+        return lead;
+    }
+    std::string note = lead + " in " + folder;
+    if (width(note) <= maxWidth) {
+        return note;
+    }
+    // The end of a path says most about it: the folder is cut from its start, at a
+    // separator where one leaves enough, else wherever it must.
+    const auto cutAt = [&](std::size_t cut) { return lead + " in ..." + folder.substr(cut); };
+    for (std::size_t cut = folder.find('/', 1); cut != std::string::npos;
+         cut = folder.find('/', cut + 1)) {
+        if (width(cutAt(cut)) <= maxWidth) {
+            return cutAt(cut);
+        }
+    }
+    std::size_t cut = 1;
+    while (cut + 1 < folder.size() && width(cutAt(cut)) > maxWidth) {
+        ++cut;
+    }
+    return cutAt(cut);
+}
+
+std::string hintLine(const std::string& key, std::uint32_t stage, bool solving, bool answered,
+                     std::uint32_t speedTenths) {
+    if (stage == 0) {
+        return "Stuck? " + key + ": a hint";
+    }
+    if (solving) {
+        return "Working out a hint...";
+    }
+    if (!answered) {
+        return "No launch without boost or boxes wins here: no hint to give";
+    }
+    const std::string speed =
+        std::to_string(speedTenths / 10) + "." + std::to_string(speedTenths % 10);
+    switch (stage) {
+        case 1:
+            return "Hint 1 of 3: a winning aim lies in the shaded half   " + key + ": closer";
+        case 2:
+            // Rounded to the nearest whole speed: the last hint gives the tenths.
+            return "Hint 2 of 3: aim in the shaded 30 degrees at a launch speed near " +
+                   std::to_string((speedTenths + 5) / 10) + "   " + key + ": closer";
+        default:
+            return "Hint 3 of 3: aim in the shaded 5 degrees at launch speed " + speed;
+    }
+}
+
+std::string attemptText(std::uint32_t attempt) {
+    return "Attempt " + std::to_string(attempt);
+}
+
+std::string supplyText(bool boostUsed, std::size_t boxesFired) {
+    const std::size_t boxesLeft = boxesFired >= maxBoxes ? 0 : maxBoxes - boxesFired;
+    return std::string("Boost ") + (boostUsed ? "0" : "1") + "   Boxes " +
+           std::to_string(boxesLeft);
+}
+
+std::vector<LevelRow> levelRows(const std::vector<std::string>& catalogue,
+                                const Progress& progress) {
+    std::vector<LevelRow> rows;
+    rows.reserve(catalogue.size());
+    for (const std::string& name : catalogue) {
+        rows.push_back({name, recordText(progress, name)});
+    }
+    return rows;
+}
+
+std::vector<LevelRow> ownLevelRows(const std::vector<OwnLevel>& levels, const Progress& progress) {
+    std::vector<LevelRow> rows;
+    rows.reserve(levels.size());
+    for (const OwnLevel& level : levels) {
+        rows.push_back({level.name, recordText(progress, ownLevelKey(level.name))});
+    }
+    return rows;
+}
+
+std::string campaignText(const CampaignTotal& total) {
+    return std::to_string(total.won) + " of " + std::to_string(total.levels) +
+           (total.levels == 1 ? " level" : " levels") + " won, total score " +
+           std::to_string(total.score);
+}
+
+std::string closingText(const CampaignTotal& total) {
+    return "End of the campaign: " + campaignText(total) + ". N starts it again.";
+}
+
+}  // namespace velmora

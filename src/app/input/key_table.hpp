@@ -1,0 +1,28 @@
+// The key table and the other input events, as changes to the InputState.
+#pragma once
+
+#include <cstdint>
+
+#include "app/input/window_actions.hpp"
+#include "rules/input_state.hpp"
+
+namespace velmora {
+
+inline constexpr float minTimeScale = 0.25f;
+inline constexpr float maxTimeScale = 4.0f;
+// Seconds (FPS updates) the speed line stays up after a change of the time scale.
+inline constexpr std::int32_t speedIndicatorDuration = 2;
+
+// One key event with the window system's key code and action; repeats change nothing.
+void handleKey(InputState& input, WindowActions& window, int key, int action);
+
+// The window moved; remembered only while windowed, so the switches to and from
+// fullscreen cannot overwrite the position the window returns to.
+void handleWindowPos(InputState& input, std::int32_t x, std::int32_t y);
+
+// A left click at a cursor position in window coordinates, in a window of width x height
+// screen coordinates: stored in virtual-screen units (y still from the top edge), through
+// the playfield's fit to the window; a click on a dark band lies outside the screen.
+void recordClick(InputState& input, double cursorX, double cursorY, int width, int height);
+
+}  // namespace velmora

@@ -1,0 +1,381 @@
+#include "app/play/player_guide.hpp"
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "app/hud/assist_drawing.hpp"
+#include "app/hud/guide_text.hpp"
+#include "app/hud/hud_text.hpp"
+#include "app/hud/overlay_layout.hpp"
+#include "app/hud/overlay_look.hpp"
+#include "app/hud/screen_layout.hpp"
+#include "editor/level_saving.hpp"
+#include "generator/candidate.hpp"
+#include "levels/level_catalog.hpp"
+#include "progress/progress_file.hpp"
+#include "render/gl.hpp"
+#include "render/shapes.hpp"
+#include "render/text.hpp"
+#include "settings/setting_rows.hpp"
+#include "settings/settings_reader.hpp"
+
+namespace velmora {
+namespace {
+
+using overlay_look::textColor;
+constexpr Vec3 highlightColor{1.0f, 1.0f, 0.85f};
+constexpr Vec3 dimColor{0.35f, 0.55f, 0.2f};
+using overlay_look::panelColor;
+// Opaque: nothing of the game beneath competes with the rows.
+constexpr Vec4 overlayColor{0.0f, 0.02f, 0.06f, 1.0f};
+using overlay_look::margin;
+using overlay_look::screenRight;
+using overlay_look::smallScale;
+
+void drawPanel(const Programs& programs, float x, float y, float width, float height, Vec4 color) {
+    // Like the HUD's panels: under the text drawn on them, so no depth is written.
+    glDepthMask(GL_FALSE);
+    drawRect(programs.guiProgram, x, y, width, height, color);
+    glDepthMask(GL_TRUE);
+}
+
+// The HUD's panels: only their places matter here, not their texts.
+HudLayout hudPanels(const Game& game, float size) {
+    const InputState& input = game.input;
+    return layoutHud({{},
+                      {},
+                      {},
+                      {},
+                      {},
+                      {},
+                      input.showFps,
+                      input.paused || input.speedIndicatorSeconds != 0,
+                      game.level.name.size()},
+                     size);
+}
+
+// The text panels of the corners, which the ship's pointer keeps clear of.
+std::array<ScreenBox, 3> panelsOf(const Game& game, const Rect& counters, float size) {
+    const HudLayout hud = hudPanels(game, size);
+    const auto box = [](const Rect& r) { return ScreenBox{r.x, r.y, r.width, r.height}; };
+    return {box(hud.launchPanel), box(hud.levelPanel), box(counters)};
+}
+
+// An overlay covers whatever the frame drew before it.
+void beginOverlay(const Programs& programs, float x, float y, float width, float height) {
+    glClear(GL_DEPTH_BUFFER_BIT);
+    drawPanel(programs, x, y, width, height, overlayColor);
+}
+
+void drawOverlay(const Programs& programs, const OverlayLayout& layout,
+                 const std::function<Vec3(const OverlayLine&)>& colourOf) {
+    const Rect& panel = layout.panel;
+    beginOverlay(programs, panel.x, panel.y, panel.width, panel.height);
+    for (const OverlayLine& line : layout.lines) {
+        const PlacedText& t = line.text;
+        drawText(programs.textProgram, t.text, t.x, t.y, t.scale, colourOf(line));
+    }
+}
+
+Vec3 plainColour(const OverlayLine& line) {
+    switch (line.part) {
+        case OverlayPart::Title:
+        case OverlayPart::Name:
+        case OverlayPart::Heading:
+            return highlightColor;
+        case OverlayPart::Help:
+        case OverlayPart::More:
+            return dimColor;
+        default:
+            return textColor;
+    }
+}
+
+void drawKeysOverlay(const Programs& programs, const KeyBindings& keys, int page, float size) {
+    const std::string pageKeys =
+        keys.namesOf(KeyAction::SpeedUp) + "/" + keys.namesOf(KeyAction::SpeedDown);
+    drawOverlay(programs, layoutKeysOverlay(keyRows(keys), page, pageKeys, size, textAdvance),
+                plainColour);
+}
+
+void drawLevelSelect(const Programs& programs, const Overlays& overlays,
+                     const ProgressKeeper& keeper, const KeyBindings& keys, const OwnLevelPlay& own,
+                     const EndlessRecord& endless, float size) {
+    LevelSelectTexts texts;
+    for (const LevelRow& row : levelRows(levelCatalog, keeper.progress())) {
+        texts.rows.push_back({row.name, row.record});
+    }
+    texts.campaignRows = texts.rows.size();
+    for (const LevelRow& row : ownLevelRows(own.levels(), keeper.progress())) {
+        texts.rows.push_back({row.name, row.record});
+    }
+    texts.heading = ownLevelsHeading;
+    texts.lastRow = {std::string(endlessRowName), endlessRowRecord(endless)};
+    texts.summary = campaignText(campaignTotal(keeper.progress(), levelCatalog));
+    texts.help =
+        (keeper.saveProblem() ? "Progress cannot be saved   " : "") + levelSelectHelpText(keys);
+    LevelSelectLayout layout = layoutLevelSelect(texts, overlays.cursor, size, textAdvance);
+    const std::size_t lastRow = texts.rows.size();
+    for (OverlayLine& line : layout.overlay.lines) {
+        // A long name is cut to its column, clear of the record beside it.
+        if (line.part == OverlayPart::Name) {
+            line.text.text = fitText(line.text.text, line.text.scale, layout.nameWidth);
+        }
+    }
+    drawOverlay(programs, layout.overlay, [&](const OverlayLine& line) {
+        if (!line.ofRow()) {
+            return line.part == OverlayPart::Title || line.part == OverlayPart::Heading
+                       ? highlightColor
+                   : line.part == OverlayPart::Summary ? textColor
+                                                       : dimColor;
+        }
+        if (line.row == overlays.cursor) {
+            return highlightColor;
+        }
+        // The endless row is never dimmed; a level is until it is won.
+        const bool won = line.row == lastRow || texts.rows[line.row].value.rfind("won", 0) == 0;
+        return won ? textColor : dimColor;
+    });
+}
+
+void drawSettingsOverlay(const Programs& programs, const Overlays& overlays,
+                         const Settings& settings, float size) {
+    SettingsTexts texts;
+    for (const SettingRow& row : settingRows()) {
+        texts.rows.push_back(
+            {std::string(row.label), settingValueText(settings.display, row.name)});
+    }
+    texts.help = {settingsHelpText(settings.keys), "Keys: key.ACTION = KEY lines in settings.conf"};
+    drawOverlay(programs, layoutSettingsOverlay(texts, overlays.settingsCursor, size, textAdvance),
+                [&](const OverlayLine& line) {
+                    if (line.ofRow()) {
+                        return line.row == overlays.settingsCursor ? highlightColor : textColor;
+                    }
+                    return plainColour(line);
+                });
+}
+
+}  // namespace
+
+PlayerGuide::PlayerGuide(const Game& game, std::ostream& out)
+    : watcher(game),
+      keeper(progressFolderFromEnvironment(), out),
+      replays(game, out),
+      own(ownLevelsFolder(), out),
+      endless(progressFolderFromEnvironment(), out),
+      hints(game),
+      levelAtStart(game.level.clone()) {
+    showOwnLevels();
+}
+
+void PlayerGuide::beforeRequests(Game& game) {
+    // Levels saved since are listed when the select opens.
+    if (overlays.levelSelectShown && !selectWasShown) {
+        own.refresh();
+    }
+    selectWasShown = overlays.levelSelectShown;
+    if (overlays.chosenLevel) {
+        requestRow(game, *overlays.chosenLevel);
+    }
+    overlays.chosenLevel.reset();
+    endless.beforeRequests(game);
+    overlays.endlessPlaying = endless.active();
+    showOwnLevels();
+    followHints();
+}
+
+std::uint32_t PlayerGuide::endlessRow() const {
+    return static_cast<std::uint32_t>(levelCatalog.size() + own.levels().size());
+}
+
+void PlayerGuide::requestRow(Game& game, std::uint32_t row) {
+    if (row == endlessRow()) {
+        if (!endless.active()) {
+            own.stop();
+            endless.start(freshEndlessSeed(), lowestDifficulty);
+        }
+        return;
+    }
+    endless.stop();
+    if (levelCatalog.empty()) {
+        return;
+    }
+    const auto count = static_cast<std::uint32_t>(levelCatalog.size());
+    if (row >= count && row - count < own.levels().size()) {
+        own.choose(row - count);
+    } else {
+        own.stop();
+        const std::uint32_t chosen = row % count;
+        // The next-level request then lands on the chosen level.
+        levelIndex = chosen == 0 ? count - 1 : chosen - 1;
+    }
+    game.input.levelChangeRequested = true;
+    game.input.restartRequested = false;
+}
+
+void PlayerGuide::showOwnLevels() {
+    overlays.ownLevels = own.levels().size();
+    const std::optional<std::size_t> row = own.playingRow();
+    overlays.ownPlayed = row ? std::optional(static_cast<std::uint32_t>(*row)) : std::nullopt;
+    // The endless row after the levels.
+    const std::size_t rows = levelCatalog.size() + overlays.ownLevels + 1;
+    if (overlays.cursor >= rows) {
+        overlays.cursor = 0;
+    }
+}
+
+void PlayerGuide::followHints() {
+    for (; overlays.hintPresses > 0; --overlays.hintPresses) {
+        hints.ask();
+    }
+    if (hintSolver && solvedVisit != hints.levelVisit()) {
+        hintSolver.reset();
+    }
+    // Started with the offer, so the answer is usually there by the first press.
+    if (hints.offered() && !hintSolver && levelAtStart.playable()) {
+        hintSolver = std::make_unique<HintSolver>(levelAtStart);
+        solvedVisit = hints.levelVisit();
+    }
+}
+
+void PlayerGuide::afterRequest(const Game& game, const RequestOutcome& outcome) {
+    if (outcome.reloaded) {
+        showOwnLevels();
+    }
+    watcher.afterRequest(game, outcome);
+    replays.afterRequest(game, outcome.reloaded);
+    hints.afterRequest(game, outcome);
+    if (outcome.reloaded) {
+        levelAtStart = game.level.clone();
+    }
+    keepNews();
+}
+
+void PlayerGuide::afterTick(const Game& game) {
+    watcher.afterTick(game);
+    replays.afterTick(game);
+    hints.afterTick(game);
+    keepNews();
+}
+
+void PlayerGuide::keepNews() {
+    std::vector<AttemptNews> news = watcher.takeNews();
+    endless.takeNews(news);
+    if (!news.empty()) {
+        for (AttemptNews& item : news) {
+            item.hinted = item.won && hints.launchedWithHint();
+        }
+        keeper.take(news);
+    }
+}
+
+std::optional<std::string> PlayerGuide::drawHint(const Programs& programs, const Game& game,
+                                                 const KeyBindings& keys) const {
+    // After a win the level needs no hint; the campaign's closing words may stand there.
+    if (!hints.offered() || game.session.won) {
+        return std::nullopt;
+    }
+    const bool solving = hintSolver && !hintSolver->finished();
+    const std::optional<Solution> answer = hintSolver ? hintSolver->answer() : std::nullopt;
+    if (answer && hints.stage() > 0) {
+        drawHintSector(programs, game, hintSector(*answer, hints.stage()));
+    }
+    return hintLine(keys.namesOf(KeyAction::Hint), hints.stage(), solving || !hintSolver,
+                    answer.has_value(), answer ? answer->speedTenths : 0);
+}
+
+const std::vector<Vec2>& PlayerGuide::shownTrail() const {
+    static const std::vector<Vec2> none;
+    return overlays.trailShown ? watcher.trail().finished() : none;
+}
+
+std::optional<GhostPicture> PlayerGuide::shownGhost() const {
+    return overlays.ghostShown ? replays.ghostPicture() : std::nullopt;
+}
+
+void PlayerGuide::draw(const Programs& programs, const Game& game, const Settings& settings,
+                       float size) const {
+    const GLuint text = programs.textProgram;
+    const KeyBindings& keys = settings.keys;
+    std::vector<PlacedText> underBanner;
+    if (game.input.hudVisible) {
+        const std::optional<std::string> hint = drawHint(programs, game, keys);
+        const CountersLayout counters = layoutCounters(
+            attemptText(watcher.attemptNumber(game)),
+            supplyText(game.ship.boostUsed, game.level.boxes.size()), size, textAdvance);
+        const Rect& panel = counters.panel;
+        drawPanel(programs, panel.x, panel.y, panel.width, panel.height, panelColor);
+        for (const PlacedText& line : counters.lines) {
+            drawText(text, line.text, line.x, line.y, line.scale, textColor);
+        }
+        drawShipLocator(programs, game, panelsOf(game, counters.panel, size), size);
+
+        // The lines at the bottom, from the lowest up, each in its own colour.
+        std::vector<std::string> bottom;
+        std::vector<Vec3> colours;
+        const bool firstAim = watcher.launches() == 0 &&
+                              game.ship.launchState == LaunchState::Resting &&
+                              !game.session.gameOver;
+        if (firstAim) {
+            bottom.push_back(firstAimHintText(keys));
+            colours.push_back(textColor);
+            if (game.input.paused) {
+                bottom.push_back(pausedHintText(keys));
+                colours.push_back(textColor);
+            }
+        }
+        if (hint) {
+            bottom.push_back(*hint);
+            colours.push_back(highlightColor);
+        }
+        const float bottomScale = smallScale * size;
+        if (keeper.saveProblem()) {
+            const auto width = [bottomScale](std::string_view line) {
+                return textAdvance(line, bottomScale);
+            };
+            if (size == 1.0f) {
+                const std::string note =
+                    saveNoteText(keeper.saveFailure()->place.string(), 690.0f, width);
+                drawText(text, note, screenRight - margin - 5.0f - width(note), 66.0f, smallScale,
+                         dimColor);
+            } else {
+                // Larger, it joins the lines at the bottom, above them.
+                bottom.push_back(saveNoteText(keeper.saveFailure()->place.string(),
+                                              bottomLineWidth(size), width));
+                colours.push_back(dimColor);
+            }
+        }
+        for (const PlacedText& line : layoutBottomLines(bottom, size, textAdvance)) {
+            drawText(text, line.text, line.x, line.y, line.scale, colours[line.group]);
+        }
+        if (game.input.muted) {
+            const PlacedText mark = layoutSoundOff(soundOffMark, size, textAdvance);
+            drawText(text, mark.text, mark.x, mark.y, mark.scale, textColor);
+        }
+        if (game.session.gameOver) {
+            std::vector<std::string> under{bannerHintText(keys)};
+            const bool lastLevel = levelCatalog.size() > 1 &&
+                                   levelIndex + 1 == levelCatalog.size() && !own.playing() &&
+                                   !endless.run();
+            if (lastLevel && game.session.won) {
+                under.push_back(closingText(campaignTotal(keeper.progress(), levelCatalog)));
+            }
+            underBanner = layoutUnderBanner(under, size, textAdvance);
+            for (const PlacedText& line : underBanner) {
+                drawText(text, line.text, line.x, line.y, line.scale, textColor);
+            }
+        }
+    }
+    endless.draw(programs, game, size, hudPanels(game, size).levelPanel, underBanner);
+    if (overlays.keysShown) {
+        drawKeysOverlay(programs, keys, overlays.keysPage, size);
+    } else if (overlays.levelSelectShown) {
+        drawLevelSelect(programs, overlays, keeper, keys, own, endless.kept(), size);
+    } else if (overlays.settingsShown) {
+        drawSettingsOverlay(programs, overlays, settings, size);
+    }
+}
+
+}  // namespace velmora

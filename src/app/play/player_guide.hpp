@@ -1,0 +1,78 @@
+// PlayerGuide: everything added around the game to teach it and to show the player how
+// they are doing: the hints, the attempt counter and supplies, the keys overlay, the
+// level select, the flight trail and the kept progress. It watches the game from the
+// loop and draws after the HUD, where none of the HUD's own text stands.
+#pragma once
+
+#include <iosfwd>
+#include <memory>
+#include <vector>
+
+#include "analysis/aim_hint.hpp"
+#include "app/input/overlay_keys.hpp"
+#include "app/play/attempt_replays.hpp"
+#include "app/play/endless_guide.hpp"
+#include "app/play/own_level_play.hpp"
+#include "progress/progress_keeper.hpp"
+#include "render/programs.hpp"
+#include "rules/attempt_watcher.hpp"
+#include "rules/game.hpp"
+#include "rules/hint_ladder.hpp"
+#include "settings/settings.hpp"
+
+namespace velmora {
+
+class PlayerGuide {
+  public:
+    // Reads the kept progress; its problems are told on `out`.
+    PlayerGuide(const Game& game, std::ostream& out);
+
+    // Before the frame's requests: a level chosen in the level select becomes a request
+    // to load it the way the next-level key does.
+    void beforeRequests(Game& game);
+    // A request to load the level of that row of the level select: the catalogue's, then
+    // the player's own levels; the last row starts endless play.
+    void requestRow(Game& game, std::uint32_t row);
+    // After each request the game handled.
+    void afterRequest(const Game& game, const RequestOutcome& outcome);
+    void afterTick(const Game& game);
+
+    // The path to draw under the trajectory preview; empty while the trail is off.
+    const std::vector<Vec2>& shownTrail() const;
+    // The ghost of the best win, while it is on and flying or landed.
+    std::optional<GhostPicture> shownGhost() const;
+
+    // The added lines (with the HUD, while it is shown) and the open overlay, with the
+    // player's settings (the keys in force, the settings overlay's values).
+    // `size` is the text size (1 to 2): at 1 every text stands where it always has.
+    void draw(const Programs& programs, const Game& game, const Settings& settings,
+              float size = 1.0f) const;
+
+    Overlays overlays;
+    AttemptWatcher watcher;
+    ProgressKeeper keeper;
+    AttemptReplays replays;
+    OwnLevelPlay own;
+    EndlessGuide endless;
+    HintLadder hints;
+
+  private:
+    void keepNews();
+    // The level select's last row, after the catalogue's and the player's own levels.
+    std::uint32_t endlessRow() const;
+    // The overlays' view of the player's own levels, after the list or the level changed.
+    void showOwnLevels();
+    bool selectWasShown = false;
+    // The hint key's presses, and the solve behind the hints once they are offered.
+    void followHints();
+    // Shades the hint's sector; returns the hint line while hints are offered.
+    std::optional<std::string> drawHint(const Programs& programs, const Game& game,
+                                        const KeyBindings& keys) const;
+
+    // The level as the current attempt started it: what the hints are solved on.
+    Level levelAtStart;
+    std::uint32_t solvedVisit = 0;
+    std::unique_ptr<HintSolver> hintSolver;
+};
+
+}  // namespace velmora
