@@ -4,7 +4,6 @@
 #include <iostream>
 
 #include "app/level_hint.hpp"
-#include "app/platform/messages.hpp"
 #include "levels/level_catalog.hpp"
 #include "levels/level_reader.hpp"
 #include "levels/terminal_text.hpp"

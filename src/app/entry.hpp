@@ -4,11 +4,16 @@
 #include <functional>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "world/level.hpp"
 
 namespace velmora {
+
+inline constexpr std::string_view emptyCatalogueMessage =
+    "Directory 'level' must contain at least 1 valid level with file extension '.lvl'";
+inline constexpr std::string_view pressEnterPrompt = "Press Enter to exit";
 
 // Plays a loaded and registered level; returns the exit status.
 using GameRunner = std::function<int(Level&)>;

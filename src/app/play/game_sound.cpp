@@ -1,6 +1,5 @@
 #include "app/play/game_sound.hpp"
 
-#include "app/platform/messages.hpp"
 #include "rules/game.hpp"
 
 namespace velmora {

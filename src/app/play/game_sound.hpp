@@ -3,12 +3,15 @@
 
 #include <optional>
 #include <ostream>
+#include <string_view>
 #include <utility>
 
 #include "app/play/sound_cues.hpp"
 #include "audio/audio_device.hpp"
 
 namespace velmora {
+
+inline constexpr std::string_view noAudioDeviceMessage = "No audio device: playing without sound";
 
 class Game;
 
