@@ -1,6 +1,6 @@
 // The main of every benchmark: Google Benchmark's, with the heap kept mapped between frames
-// as the game keeps it (app/heap_mapped.hpp), so a benchmark's figure does not depend on what
-// ran before it (the star field measured 1.2x or 5.3x a bare frame without).
+// as the game keeps it (app/platform/heap_mapped.hpp), so a benchmark's figure does not
+// depend on what ran before it (the star field measured 1.2x or 5.3x a bare frame without).
 #include <benchmark/benchmark.h>
 
 #include "app/platform/heap_mapped.hpp"
