@@ -1,11 +1,13 @@
 // Levels generated per difficulty: each one's time, and how many were kept on their first
 // candidate. VELMORA_GENERATOR_LEVELS levels per difficulty (200 unless set), seeds from 0.
 // Reported as counters: the first-candidate share, the median and 95th percentile seconds,
-// the slowest, and the levels whose band or proof failed (none expected).
+// the slowest, the processor time a level takes on all its threads together, and the levels
+// whose band or proof failed (none expected).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <vector>
 
@@ -32,6 +34,7 @@ void BM_GenerateLevels(benchmark::State& state) {
         std::vector<double> seconds;
         std::size_t firstCandidate = 0;
         std::size_t failed = 0;
+        const std::clock_t processorAtStart = std::clock();
         for (std::uint64_t seed = 0; seed < count; ++seed) {
             const auto started = std::chrono::steady_clock::now();
             const auto level = velmora::generateLevel({seed, difficulty});
@@ -49,6 +52,9 @@ void BM_GenerateLevels(benchmark::State& state) {
         state.counters["median_s"] = percentile(seconds, 0.5);
         state.counters["p95_s"] = percentile(seconds, 0.95);
         state.counters["max_s"] = *std::max_element(seconds.begin(), seconds.end());
+        state.counters["cpu_s_per_level"] =
+            static_cast<double>(std::clock() - processorAtStart) / CLOCKS_PER_SEC /
+            static_cast<double>(count);
         state.counters["failed"] = static_cast<double>(failed);
     }
 }

@@ -77,7 +77,7 @@ bool onScreen(float x, float y) {
 
 void playPlainLanes(const AttemptRunner& runner, std::span<const PlainAim> aims,
                     std::uint32_t lastFrame, const StopRequest* stop,
-                    std::span<AttemptResult> results) {
+                    std::span<AttemptResult> results, Strays strays) {
     const Level& level = runner.level();
     const BodyTimeline& bodies = runner.timeline();
     const std::size_t targetIndex = level.pointMasses.size() + 1;
@@ -155,6 +155,10 @@ void playPlainLanes(const AttemptRunner& runner, std::span<const PlainAim> aims,
             }
             if (onScreen(position.x, position.y)) {
                 session.offScreenSinceTick = 0;
+                continue;
+            }
+            if (strays == Strays::End) {
+                finish(lane, Outcome::SignalLost, frame);
                 continue;
             }
             if (session.offScreenSinceTick == 0) {

@@ -6,20 +6,18 @@
 #include <span>
 
 #include "analysis/attempt.hpp"
+#include "analysis/attempt_runner.hpp"
 
 namespace velmora {
-
-class AttemptRunner;
-struct PlainAim;
 
 inline constexpr std::size_t aimLanes = 8;
 
 // runner.play(plainShot(aim, lastFrame), {.stop = stop}) for each aim (at most aimLanes of
-// them), into results. Every lane does the float operations of the one-aim flight in its
-// order, so each result is that one's to the bit. Needs AVX2, and lastFrame within the
-// runner's timeline.
+// them), into results, a lane that leaves the screen ended there with Strays::End. Every lane does
+// the float operations of the one-aim flight in its order, so each result is that one's to the bit.
+// Needs AVX2, and lastFrame within the runner's timeline.
 void playPlainLanes(const AttemptRunner& runner, std::span<const PlainAim> aims,
                     std::uint32_t lastFrame, const StopRequest* stop,
-                    std::span<AttemptResult> results);
+                    std::span<AttemptResult> results, Strays strays = Strays::PlayOn);
 
 }  // namespace velmora

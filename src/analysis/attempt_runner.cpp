@@ -120,20 +120,24 @@ AttemptRunner::AttemptRunner(const Level& level, std::size_t timelineBytes)
     : source(level.clone()), bodies(level, timelineBytes), endWatch(source, bodies) {}
 
 void AttemptRunner::playPlain(std::span<const PlainAim> aims, std::uint32_t maxTicks,
-                              const StopRequest* stop, std::span<AttemptResult> results) const {
+                              const StopRequest* stop, std::span<AttemptResult> results,
+                              Strays strays) const {
     const std::uint32_t lastFrame = std::min(maxTicks, maxTickLimit);
     std::size_t done = 0;
     if (avx2Supported() && lastFrame <= bodies.tickLimit()) {
         for (; done + 1 < aims.size(); done += aimLanes) {
             const std::size_t n = std::min<std::size_t>(aimLanes, aims.size() - done);
-            playPlainLanes(*this, aims.subspan(done, n), lastFrame, stop, results.subspan(done, n));
+            playPlainLanes(*this, aims.subspan(done, n), lastFrame, stop, results.subspan(done, n),
+                           strays);
         }
     }
     AttemptWatch watch;
     watch.stop = stop;
     for (; done < aims.size(); ++done) {
-        results[done] =
-            play(plainShot(aims[done].angleTenths, aims[done].speedTenths, maxTicks), watch);
+        const Shot shot = plainShot(aims[done].angleTenths, aims[done].speedTenths, maxTicks);
+        results[done] = strays == Strays::End && lastFrame <= bodies.tickLimit()
+                            ? fly<false>(shot, stop, nullptr, Strays::End)
+                            : play(shot, watch);
     }
 }
 
@@ -152,7 +156,7 @@ AttemptResult AttemptRunner::playSampled(const Shot& shot,
 
 template <bool Sampled>
 AttemptResult AttemptRunner::fly(const Shot& shot, const StopRequest* stop,
-                                 std::vector<FlightSample>* samples) const {
+                                 std::vector<FlightSample>* samples, Strays strays) const {
     const GravityPath path = fastestGravityPath();
     const RegistryLayout layout(source);
     const std::size_t target = layout.planets + 1;
@@ -267,6 +271,9 @@ AttemptResult AttemptRunner::fly(const Shot& shot, const StopRequest* stop,
             }
         } else if (onScreen(position)) {
             session.offScreenSinceTick = 0;
+        } else if (strays == Strays::End) {
+            session.gameOver = true;
+            session.signalLost = true;
         } else if (session.offScreenSinceTick == 0) {
             session.offScreenSinceTick = session.flightTicks;
         } else if (offScreenSeconds(session) >= signalLostSeconds) {
@@ -336,8 +343,8 @@ AttemptResult AttemptRunner::fly(const Shot& shot, const StopRequest* stop,
 }
 
 template AttemptResult AttemptRunner::fly<false>(const Shot&, const StopRequest*,
-                                                 std::vector<FlightSample>*) const;
+                                                 std::vector<FlightSample>*, Strays) const;
 template AttemptResult AttemptRunner::fly<true>(const Shot&, const StopRequest*,
-                                                std::vector<FlightSample>*) const;
+                                                std::vector<FlightSample>*, Strays) const;
 
 }  // namespace velmora

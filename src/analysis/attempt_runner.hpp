@@ -23,6 +23,11 @@ struct PlainAim {
     std::uint32_t speedTenths = 0;
 };
 
+// How a plain shot that leaves the screen goes on: by the game's rules (its signal lost after
+// five seconds off screen), or ended in the tick it first leaves, as `Outcome::SignalLost`
+// in that tick, for checks that count only the flights a player can watch whole.
+enum class Strays { PlayOn, End };
+
 // The ship and its boxes as a tick left them, for checks that follow both ways of playing
 // an attempt tick by tick.
 struct FlightSample {
@@ -52,7 +57,7 @@ class AttemptRunner {
     // many as aims). Neighbouring aims are played side by side in the lanes of the CPU's
     // vector registers where it has AVX2, each lane doing the one-aim arithmetic in its order.
     void playPlain(std::span<const PlainAim> aims, std::uint32_t maxTicks, const StopRequest* stop,
-                   std::span<AttemptResult> results) const;
+                   std::span<AttemptResult> results, Strays strays = Strays::PlayOn) const;
 
     // The same on the timeline whatever the shot's length allows, with the flight after
     // every tick in samples, and without ending early an attempt whose end is already
@@ -65,8 +70,8 @@ class AttemptRunner {
 
   private:
     template <bool Sampled>
-    AttemptResult fly(const Shot& shot, const StopRequest* stop,
-                      std::vector<FlightSample>* samples) const;
+    AttemptResult fly(const Shot& shot, const StopRequest* stop, std::vector<FlightSample>* samples,
+                      Strays strays = Strays::PlayOn) const;
 
     Level source;
     BodyTimeline bodies;

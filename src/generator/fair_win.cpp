@@ -1,28 +1,27 @@
 #include "generator/fair_win.hpp"
 
+#include <algorithm>
+#include <array>
+
 #include "analysis/aim_search.hpp"
-#include "analysis/attempt.hpp"
-#include "analysis/stop_request.hpp"
-#include "rules/game.hpp"
 
 namespace velmora {
 
-std::optional<std::uint32_t> fairWin(const Level& level, std::uint32_t angleTenths,
-                                     std::uint32_t speedTenths) {
-    // Raised the first time the ship is off screen; the attempt stops soon after, since
-    // nothing it does later can make it fair.
-    StopRequest strayed;
-    AttemptWatch watch;
-    watch.stop = &strayed;
-    watch.onTick = [&strayed](std::uint32_t, const Game& game) {
-        if (game.session.offScreenSinceTick != 0)
-            strayed.raise();
-    };
-    const AttemptResult result =
-        playAttempt(level, plainShot(angleTenths, speedTenths, fairWinTicks), watch);
-    if (result.outcome != Outcome::Won || result.stopped || strayed.requested())
-        return std::nullopt;
-    return result.ticks;
+void fairWins(const AttemptRunner& runner, std::span<const PlainAim> aims,
+              std::span<std::optional<std::uint32_t>> ticks) {
+    // No stop request inside a flight: a fair flight is at most ten seconds long, so a stop
+    // waits for a few of them at most, and no result is ever cut short.
+    std::array<AttemptResult, aimGroupSize> results;
+    for (std::size_t first = 0; first < aims.size(); first += aimGroupSize) {
+        const std::size_t n = std::min(aimGroupSize, aims.size() - first);
+        runner.playPlain(aims.subspan(first, n), fairWinTicks, nullptr, std::span(results).first(n),
+                         Strays::End);
+        for (std::size_t i = 0; i < n; ++i) {
+            ticks[first + i] = results[i].outcome == Outcome::Won
+                                   ? std::optional<std::uint32_t>(results[i].ticks)
+                                   : std::nullopt;
+        }
+    }
 }
 
 }  // namespace velmora

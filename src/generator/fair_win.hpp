@@ -5,17 +5,19 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 
-#include "world/level.hpp"
+#include "analysis/attempt_runner.hpp"
 
 namespace velmora {
 
 // Ten seconds at normal speed.
 inline constexpr std::uint32_t fairWinTicks = 1200;
 
-// The ticks of a fair win at that aim, or nothing. The level must be playable and
-// registered; it is left untouched, so several threads may ask at once.
-std::optional<std::uint32_t> fairWin(const Level& level, std::uint32_t angleTenths,
-                                     std::uint32_t speedTenths);
+// The ticks of a fair win at each aim, or nothing, into ticks (as many as aims).
+// Neighbouring aims are played side by side in the runner's lanes, a flight ending in the
+// tick it leaves the screen; from several threads at once.
+void fairWins(const AttemptRunner& runner, std::span<const PlainAim> aims,
+              std::span<std::optional<std::uint32_t>> ticks);
 
 }  // namespace velmora

@@ -84,14 +84,17 @@ Trial judge(const Level& level, std::uint32_t difficulty, const GenerateOptions&
         return reject("not playable");
     if (const auto problem = endsProblem(level))
         return reject(*problem);
-    if (const auto problem = overlapProblem(level))
+    // The bodies' first minute is recorded once: the overlap rule reads it, and every aim
+    // played after it flies through the same record.
+    const AttemptRunner runner(level);
+    if (const auto problem = overlapProblem(runner))
         return reject(*problem);
     RatingOptions rating{options.threads, options.stop,
                          options.progress != nullptr ? &options.progress->attempts : nullptr};
     const DifficultyBand band = bandFor(difficulty);
-    AimBook book;
+    AimBook book(runner);
     const auto sample = aimGrid(sampleAngleStep, sampleSpeedStep);
-    const auto sampled = countWins(level, book, sample, rating);
+    const auto sampled = countWins(book, sample, rating);
     if (!sampled)
         return stoppedTrial();
     if (!sampleFits(*sampled, sample.size(), band))
@@ -101,13 +104,13 @@ Trial judge(const Level& level, std::uint32_t difficulty, const GenerateOptions&
         return reject("sample span " + tenthsText(sampleSpan(book)));
     if (difficulty >= straightShotRuleFrom) {
         const StraightShotCheck straight =
-            straightShotProblem(level, options.threads, options.stop);
+            straightShotProblem(runner, options.threads, options.stop);
         if (straight.stopped)
             return stoppedTrial();
         if (straight.problem)
             return reject(*straight.problem);
     }
-    const auto wins = countWins(level, book, aimGrid(10, ratingSpeedStep), rating);
+    const auto wins = countWins(book, aimGrid(10, ratingSpeedStep), rating);
     if (!wins)
         return stoppedTrial();
     trial.rating.wonAims = *wins;
@@ -115,7 +118,7 @@ Trial judge(const Level& level, std::uint32_t difficulty, const GenerateOptions&
     // The share alone can turn it down before the window is searched.
     if (!band.holds(trial.rating))
         return reject("share " + ratingText(trial.rating));
-    const auto widest = widestFairWindow(level, book, rating);
+    const auto widest = widestFairWindow(book, rating);
     if (!widest)
         return stoppedTrial();
     trial.rating.widest = *widest;

@@ -1,8 +1,11 @@
 #include "generator/level_checks.hpp"
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "analysis/aim_pool.hpp"
@@ -28,6 +31,24 @@ bool onScreen(Vec2 p) {
            p.y >= -offScreenMargin && p.y <= screenHeight + offScreenMargin;
 }
 
+// The first pair of bodies (in registry order) closer than the sum of their radii.
+std::optional<std::pair<std::size_t, std::size_t>> overlappingPair(
+    const std::vector<float>& x, const std::vector<float>& y, const std::vector<float>& radius) {
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        for (std::size_t j = i + 1; j < x.size(); ++j) {
+            const float apart = length(Vec2{x[i], y[i]} - Vec2{x[j], y[j]});
+            if (apart < radius[i] + radius[j])
+                return std::pair{i, j};
+        }
+    }
+    return std::nullopt;
+}
+
+std::string overlapText(std::size_t i, std::size_t j, std::uint32_t tick) {
+    return "bodies " + std::to_string(i) + " and " + std::to_string(j) +
+           " of the registry overlap in tick " + std::to_string(tick);
+}
+
 }  // namespace
 
 std::optional<std::string> endsProblem(const Level& level) {
@@ -42,20 +63,51 @@ std::optional<std::string> endsProblem(const Level& level) {
     return std::nullopt;
 }
 
+std::optional<std::string> overlapProblem(const AttemptRunner& runner, std::uint32_t ticks) {
+    const Level& level = runner.level();
+    const BodyTimeline& timeline = runner.timeline();
+    if (ticks > timeline.tickLimit())
+        return overlapProblem(level, ticks);
+    const std::size_t count = level.registry.size();
+    std::vector<float> x(count);
+    std::vector<float> y(count);
+    std::vector<float> radius(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        x[i] = level.registry[i]->position.x;
+        y[i] = level.registry[i]->position.y;
+        radius[i] = level.registry[i]->radius;
+    }
+    for (std::uint32_t tick = 0; tick <= ticks; ++tick) {
+        if (tick > 0) {
+            const BodyColumns now = timeline.at(tick);
+            std::copy(now.x, now.x + count, x.begin());
+            std::copy(now.y, now.y + count, y.begin());
+        }
+        if (const auto pair = overlappingPair(x, y, radius))
+            return overlapText(pair->first, pair->second, tick);
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> overlapProblem(const Level& source, std::uint32_t ticks) {
+    if (ticks <= BodyTimeline(source).tickLimit())
+        return overlapProblem(AttemptRunner(source), ticks);
+    // Longer than a timeline holds: the world stepped here, as the game steps it.
     Level level = source.clone();
-    const std::vector<PointMass*>& bodies = level.registry;
+    const std::size_t count = level.registry.size();
+    std::vector<float> x(count);
+    std::vector<float> y(count);
+    std::vector<float> radius(count);
     for (std::uint32_t tick = 0; tick <= ticks; ++tick) {
         if (tick > 0)
             level.stepWorld();
-        for (std::size_t i = 0; i < bodies.size(); ++i) {
-            for (std::size_t j = i + 1; j < bodies.size(); ++j) {
-                const float apart = length(bodies[i]->position - bodies[j]->position);
-                if (apart < bodies[i]->radius + bodies[j]->radius)
-                    return "bodies " + std::to_string(i) + " and " + std::to_string(j) +
-                           " of the registry overlap in tick " + std::to_string(tick);
-            }
+        for (std::size_t i = 0; i < count; ++i) {
+            x[i] = level.registry[i]->position.x;
+            y[i] = level.registry[i]->position.y;
+            radius[i] = level.registry[i]->radius;
         }
+        if (const auto pair = overlappingPair(x, y, radius))
+            return overlapText(pair->first, pair->second, tick);
     }
     return std::nullopt;
 }
@@ -79,46 +131,53 @@ std::optional<std::string> shotProblem(const Level& level, std::uint32_t angleTe
 
 StraightShotCheck straightShotProblem(const Level& level, unsigned threads,
                                       const StopRequest* stop) {
+    return straightShotProblem(AttemptRunner(level), threads, stop);
+}
+
+StraightShotCheck straightShotProblem(const AttemptRunner& runner, unsigned threads,
+                                      const StopRequest* stop) {
+    const Level& level = runner.level();
     const Vec2 line = level.planets.at(1).position - level.planets.at(0).position;
     const double centre = std::atan2(line.y, line.x) * 180.0 / std::numbers::pi;
     const auto centreTenths = static_cast<std::int64_t>(std::lround(centre * 10.0));
     const auto reach = static_cast<std::int64_t>(std::lround(straightShotDegrees * 10.0));
-    struct Aim {
-        std::uint32_t angle;
-        std::uint32_t speed;
-    };
-    std::vector<Aim> aims;
+    std::vector<PlainAim> aims;
     for (std::int64_t a = centreTenths - reach; a <= centreTenths + reach; ++a) {
         const auto angle = static_cast<std::uint32_t>(((a % 3600) + 3600) % 3600);
         for (std::uint32_t s = lowestSpeedTenths; s <= highestSpeedTenths; ++s)
             aims.push_back({angle, s});
     }
     // The first win found ends the check; which one is reported may vary between runs,
-    // that there is one does not.
+    // that there is one does not. Any win counts here, on the screen or off it.
     StopRequest found;
     std::atomic<std::size_t> winner{aims.size()};
     const auto stopped = [&] { return stop != nullptr && stop->requested(); };
-    AttemptWatch watch;
-    watch.stop = stop;
+    const std::size_t groups = (aims.size() + aimGroupSize - 1) / aimGroupSize;
     const bool finished =
-        playBatch(aims.size(),
-                  [&](std::size_t i) {
+        playBatch(groups,
+                  [&](std::size_t g) {
                       if (found.requested() || stopped())
                           return;
-                      const AttemptResult result = playAttempt(
-                          level, plainShot(aims[i].angle, aims[i].speed, fairWinTicks), watch);
-                      if (result.outcome == Outcome::Won && !result.stopped) {
-                          std::size_t none = aims.size();
-                          winner.compare_exchange_strong(none, i);
-                          found.raise();
+                      const std::size_t first = g * aimGroupSize;
+                      const std::size_t n = std::min(aimGroupSize, aims.size() - first);
+                      std::array<AttemptResult, aimGroupSize> results;
+                      runner.playPlain(std::span(aims).subspan(first, n), fairWinTicks, nullptr,
+                                       std::span(results).first(n));
+                      for (std::size_t i = 0; i < n; ++i) {
+                          if (results[i].outcome == Outcome::Won) {
+                              std::size_t none = aims.size();
+                              winner.compare_exchange_strong(none, first + i);
+                              found.raise();
+                              return;
+                          }
                       }
                   },
                   {threads, nullptr, nullptr});
     StraightShotCheck check;
     if (winner.load() < aims.size()) {
-        const Aim& aim = aims[winner.load()];
-        check.problem =
-            "the straight shot " + tenthsText(aim.angle) + " at " + tenthsText(aim.speed) + " wins";
+        const PlainAim& aim = aims[winner.load()];
+        check.problem = "the straight shot " + tenthsText(aim.angleTenths) + " at " +
+                        tenthsText(aim.speedTenths) + " wins";
         return check;
     }
     check.stopped = !finished || stopped();

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "analysis/attempt_runner.hpp"
 #include "analysis/stop_request.hpp"
 #include "world/level.hpp"
 
@@ -26,6 +27,9 @@ std::optional<std::string> endsProblem(const Level& level);
 // `ticks` ticks of the world's own motion, which no ship can change. Names the first.
 std::optional<std::string> overlapProblem(const Level& level,
                                           std::uint32_t ticks = overlapWatchTicks);
+// The same read from a runner's timeline, which the aims played after it then share.
+std::optional<std::string> overlapProblem(const AttemptRunner& runner,
+                                          std::uint32_t ticks = overlapWatchTicks);
 
 // A published shot (angle and speed in tenths) that does not win fairly: within 1200
 // ticks and on screen all the way, replayed as the level tool's simulate plays it.
@@ -40,6 +44,8 @@ struct StraightShotCheck {
     bool stopped = false;
 };
 StraightShotCheck straightShotProblem(const Level& level, unsigned threads = 0,
+                                      const StopRequest* stop = nullptr);
+StraightShotCheck straightShotProblem(const AttemptRunner& runner, unsigned threads = 0,
                                       const StopRequest* stop = nullptr);
 
 }  // namespace velmora

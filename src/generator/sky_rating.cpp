@@ -1,18 +1,22 @@
 #include "generator/sky_rating.hpp"
 
+#include <algorithm>
+#include <array>
+
 #include "analysis/aim_pool.hpp"
 #include "generator/fair_win.hpp"
 
 namespace velmora {
 namespace {
 
-constexpr std::int32_t unknown = -2;
-constexpr std::int32_t noWin = -1;
-constexpr std::uint32_t speedCount = highestSpeedTenths - lowestSpeedTenths + 1;
+constexpr std::int32_t unknownAim = -2;
+constexpr std::int32_t lostAim = -1;
+constexpr std::uint32_t bookSpeeds = highestSpeedTenths - lowestSpeedTenths + 1;
 
 }  // namespace
 
-AimBook::AimBook() : cells(std::size_t{speedCount} * angleSteps, unknown) {}
+AimBook::AimBook(const AttemptRunner& runner)
+    : plays(runner), cells(std::size_t{bookSpeeds} * angleSteps, unknownAim) {}
 
 std::int32_t& AimBook::cell(std::uint32_t angleTenths, std::uint32_t speedTenths) {
     return cells[std::size_t{speedTenths - lowestSpeedTenths} * angleSteps + angleTenths];
@@ -22,33 +26,52 @@ bool AimBook::knownWin(std::uint32_t angleTenths, std::uint32_t speedTenths) con
     return cells[std::size_t{speedTenths - lowestSpeedTenths} * angleSteps + angleTenths] >= 0;
 }
 
-std::optional<std::uint32_t> AimBook::fairWinAt(const Level& level, std::uint32_t angleTenths,
-                                                std::uint32_t speedTenths,
-                                                const RatingOptions& options) {
-    std::int32_t& known = cell(angleTenths, speedTenths);
-    if (known == unknown) {
-        const auto ticks = fairWin(level, angleTenths, speedTenths);
-        known = ticks ? static_cast<std::int32_t>(*ticks) : noWin;
-        if (options.played != nullptr)
-            options.played->fetch_add(1, std::memory_order_relaxed);
+void AimBook::fairWinsAt(std::span<const PlainAim> aims,
+                         std::span<std::optional<std::uint32_t>> ticks,
+                         const RatingOptions& options) {
+    std::array<PlainAim, aimGroupSize> unplayed;
+    std::array<std::optional<std::uint32_t>, aimGroupSize> played;
+    for (std::size_t first = 0; first < aims.size(); first += aimGroupSize) {
+        const std::size_t n = std::min(aimGroupSize, aims.size() - first);
+        std::size_t count = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            const PlainAim aim = aims[first + i];
+            if (cell(aim.angleTenths, aim.speedTenths) == unknownAim)
+                unplayed[count++] = aim;
+        }
+        if (count > 0) {
+            fairWins(plays, std::span(unplayed).first(count), std::span(played).first(count));
+            for (std::size_t i = 0; i < count; ++i) {
+                cell(unplayed[i].angleTenths, unplayed[i].speedTenths) =
+                    played[i] ? static_cast<std::int32_t>(*played[i]) : lostAim;
+            }
+            if (options.played != nullptr)
+                options.played->fetch_add(count, std::memory_order_relaxed);
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::int32_t known =
+                cell(aims[first + i].angleTenths, aims[first + i].speedTenths);
+            ticks[first + i] =
+                known >= 0 ? std::optional(static_cast<std::uint32_t>(known)) : std::nullopt;
+        }
     }
-    if (known < 0)
-        return std::nullopt;
-    return static_cast<std::uint32_t>(known);
 }
 
-bool AimBook::playAll(const Level& level, const std::vector<Aim>& aims,
-                      const RatingOptions& options) {
-    std::vector<Aim> unplayed;
+bool AimBook::playAll(const std::vector<Aim>& aims, const RatingOptions& options) {
+    std::vector<PlainAim> unplayed;
     for (const Aim& aim : aims) {
-        if (cell(aim.angleTenths, aim.speedTenths) == unknown)
-            unplayed.push_back(aim);
+        if (cell(aim.angleTenths, aim.speedTenths) == unknownAim)
+            unplayed.push_back({aim.angleTenths, aim.speedTenths});
     }
     // Each aim's cell is written by one thread only, and read after the batch is joined.
-    return playBatch(unplayed.size(),
-                     [&](std::size_t i) {
-                         fairWinAt(level, unplayed[i].angleTenths, unplayed[i].speedTenths,
-                                   options);
+    const std::size_t groups = (unplayed.size() + aimGroupSize - 1) / aimGroupSize;
+    return playBatch(groups,
+                     [&](std::size_t g) {
+                         const std::size_t first = g * aimGroupSize;
+                         const std::size_t n = std::min(aimGroupSize, unplayed.size() - first);
+                         std::array<std::optional<std::uint32_t>, aimGroupSize> ticks;
+                         fairWinsAt(std::span(unplayed).subspan(first, n),
+                                    std::span(ticks).first(n), options);
                      },
                      {options.threads, options.stop, nullptr});
 }
@@ -61,39 +84,55 @@ std::vector<AimBook::Aim> aimGrid(std::uint32_t angleStepTenths, std::uint32_t s
     return aims;
 }
 
-std::optional<std::uint32_t> countWins(const Level& level, AimBook& book,
-                                       const std::vector<AimBook::Aim>& aims,
+std::optional<std::uint32_t> countWins(AimBook& book, const std::vector<AimBook::Aim>& aims,
                                        const RatingOptions& options) {
-    if (!book.playAll(level, aims, options))
+    if (!book.playAll(aims, options))
         return std::nullopt;
     std::uint32_t wins = 0;
     for (const AimBook::Aim& aim : aims) wins += book.knownWin(aim.angleTenths, aim.speedTenths);
     return wins;
 }
 
-std::optional<std::optional<Solution>> widestFairWindow(const Level& level, AimBook& book,
+std::optional<std::optional<Solution>> widestFairWindow(AimBook& book,
                                                         const RatingOptions& options) {
-    const AimTrial trial = [&](std::uint32_t angleTenths,
-                               std::uint32_t speedTenths) -> std::optional<std::uint32_t> {
-        if (!ratingSpeed(speedTenths))
-            return std::nullopt;
-        return book.fairWinAt(level, angleTenths, speedTenths, options);
+    const AimGroupTrial trial = [&](std::span<const PlainAim> aims,
+                                    std::span<std::optional<std::uint32_t>> ticks) {
+        // Only the rating's speeds are played; the search asks about every speed.
+        std::array<PlainAim, aimGroupSize> rated;
+        std::array<std::size_t, aimGroupSize> at;
+        std::array<std::optional<std::uint32_t>, aimGroupSize> won;
+        std::size_t count = 0;
+        for (std::size_t i = 0; i < aims.size(); ++i) {
+            ticks[i] = std::nullopt;
+            if (ratingSpeed(aims[i].speedTenths)) {
+                rated[count] = aims[i];
+                at[count++] = i;
+            }
+        }
+        book.fairWinsAt(std::span(rated).first(count), std::span(won).first(count), options);
+        for (std::size_t i = 0; i < count; ++i) ticks[at[i]] = won[i];
     };
-    const SearchResult result = searchAimsWithin(trial, {options.threads, options.stop, nullptr});
+    const SearchResult result =
+        searchAimGroupsWithin(trial, {options.threads, options.stop, nullptr});
     if (result.stopped)
         return std::nullopt;
     return result.best;
 }
 
-std::optional<SkyRating> rateSky(const Level& level, const RatingOptions& options) {
-    AimBook book;
-    const auto wins = countWins(level, book, aimGrid(10, ratingSpeedStep), options);
+std::optional<SkyRating> rateSky(const AttemptRunner& runner, const RatingOptions& options) {
+    AimBook book(runner);
+    const auto wins = countWins(book, aimGrid(10, ratingSpeedStep), options);
     if (!wins)
         return std::nullopt;
-    const auto widest = widestFairWindow(level, book, options);
+    const auto widest = widestFairWindow(book, options);
     if (!widest)
         return std::nullopt;
     return SkyRating{*wins, *widest};
+}
+
+std::optional<SkyRating> rateSky(const Level& level, const RatingOptions& options) {
+    const AttemptRunner runner(level);
+    return rateSky(runner, options);
 }
 
 }  // namespace velmora

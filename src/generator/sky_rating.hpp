@@ -10,9 +10,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "analysis/aim_search.hpp"
+#include "analysis/attempt_runner.hpp"
 #include "analysis/stop_request.hpp"
 #include "world/level.hpp"
 
@@ -47,25 +49,28 @@ struct RatingOptions {
 };
 
 // The fair outcome of every aim asked about so far, so that no aim is played twice while
-// a level is rated in steps.
+// a level is rated in steps. The aims are played on the runner's level.
 class AimBook {
   public:
-    AimBook();
-    // The ticks of a fair win, played on first asking.
-    std::optional<std::uint32_t> fairWinAt(const Level& level, std::uint32_t angleTenths,
-                                           std::uint32_t speedTenths, const RatingOptions& options);
-    // Plays every aim of the list not yet known, over the worker threads. False when the
-    // stop request cut it short.
+    explicit AimBook(const AttemptRunner& runner);
     struct Aim {
         std::uint32_t angleTenths;
         std::uint32_t speedTenths;
     };
-    bool playAll(const Level& level, const std::vector<Aim>& aims, const RatingOptions& options);
+    // The ticks of a fair win of each aim, those not yet known played on first asking, side
+    // by side. From several threads at once, for aims no other thread asks about meanwhile.
+    void fairWinsAt(std::span<const PlainAim> aims, std::span<std::optional<std::uint32_t>> ticks,
+                    const RatingOptions& options);
+    // Plays every aim of the list not yet known, over the worker threads. False when the
+    // stop request cut it short.
+    bool playAll(const std::vector<Aim>& aims, const RatingOptions& options);
     // Known to win; false when it loses or was never played.
     bool knownWin(std::uint32_t angleTenths, std::uint32_t speedTenths) const;
+    const AttemptRunner& runner() const { return plays; }
 
   private:
     std::int32_t& cell(std::uint32_t angleTenths, std::uint32_t speedTenths);
+    const AttemptRunner& plays;
     std::vector<std::int32_t> cells;
 };
 
@@ -74,16 +79,16 @@ class AimBook {
 std::vector<AimBook::Aim> aimGrid(std::uint32_t angleStepTenths, std::uint32_t speedStepTenths);
 
 // Counts the fair wins of a grid, playing what the book does not know. Empty when stopped.
-std::optional<std::uint32_t> countWins(const Level& level, AimBook& book,
-                                       const std::vector<AimBook::Aim>& aims,
+std::optional<std::uint32_t> countWins(AimBook& book, const std::vector<AimBook::Aim>& aims,
                                        const RatingOptions& options);
 
 // The widest window of fair wins by the solver's search and tie rules, taking what the
 // book knows. Empty when stopped; holds an empty widest when nothing wins.
-std::optional<std::optional<Solution>> widestFairWindow(const Level& level, AimBook& book,
+std::optional<std::optional<Solution>> widestFairWindow(AimBook& book,
                                                         const RatingOptions& options);
 
 // The whole rating in one go. Empty when stopped.
 std::optional<SkyRating> rateSky(const Level& level, const RatingOptions& options = {});
+std::optional<SkyRating> rateSky(const AttemptRunner& runner, const RatingOptions& options = {});
 
 }  // namespace velmora

@@ -214,12 +214,31 @@ TEST(AttemptRunner, AgreesWithTheGameOnRandomLevels) {
     }
 }
 
+// The attempt as the game plays it, ended as Strays::End ends it: in the first tick the game
+// counts the ship off screen, its signal lost there.
+AttemptResult endedOffScreen(const Level& level, const Shot& shot) {
+    std::uint32_t leftAt = 0;
+    AttemptWatch watch;
+    watch.onTick = [&](std::uint32_t frame, const Game& game) {
+        if (leftAt == 0 && game.session.offScreenSinceTick != 0)
+            leftAt = frame;
+    };
+    AttemptResult result = playAttempt(level, shot, watch);
+    if (leftAt != 0 && (result.outcome == Outcome::Flying || leftAt <= result.ticks)) {
+        result = AttemptResult{};
+        result.outcome = Outcome::SignalLost;
+        result.ticks = leftAt;
+        result.score = level.score;
+    }
+    return result;
+}
+
 // Plain shots played side by side (neighbouring aims and scattered ones, groups of every
 // size, short tick limits) give each aim's own result.
 void comparePlainGroups(const AttemptRunner& runner, std::mt19937& random, Coverage& coverage) {
     for (int group = 0; group < 4; ++group) {
         const std::size_t size =
-            group == 0 ? 8 : std::uniform_int_distribution<std::size_t>(2, 8)(random);
+            group == 0 ? 8 : std::uniform_int_distribution<std::size_t>(1, 8)(random);
         const std::uint32_t maxTicks =
             group == 3 ? std::uniform_int_distribution<std::uint32_t>(1, 900)(random)
                        : defaultMaxTicks;
@@ -235,12 +254,21 @@ void comparePlainGroups(const AttemptRunner& runner, std::mt19937& random, Cover
             }
         }
         std::vector<AttemptResult> results(size);
+        std::vector<AttemptResult> strayEnded(size);
         runner.playPlain(aims, maxTicks, nullptr, results);
+        runner.playPlain(aims, maxTicks, nullptr, strayEnded, Strays::End);
         for (std::size_t i = 0; i < size; ++i) {
             const Shot shot = plainShot(aims[i].angleTenths, aims[i].speedTenths, maxTicks);
             SCOPED_TRACE(runner.level().name + ": " + describe(shot));
             const AttemptResult direct = playAttempt(runner.level(), shot);
             expectSameResult(direct, results[i]);
+            {
+                SCOPED_TRACE("ended off screen");
+                const AttemptResult ended = endedOffScreen(runner.level(), shot);
+                expectSameResult(ended, strayEnded[i]);
+                if (ended.outcome != direct.outcome)
+                    ++coverage.seen[size == 1 ? "ended off screen alone" : "ended off screen"];
+            }
             coverage.count(direct, shot);
         }
     }
@@ -259,7 +287,8 @@ TEST(AttemptRunner, SideBySidePlainShotsAgreeWithTheGame) {
     }
     for (int n = 0; n < 64; ++n)
         comparePlainGroups(AttemptRunner(randomLevel(random, n)), random, coverage);
-    for (const char* reached : {"won", "lost", "signal lost", "flying", "lost on planet"})
+    for (const char* reached : {"won", "lost", "signal lost", "flying", "lost on planet",
+                                "ended off screen", "ended off screen alone"})
         EXPECT_GT(coverage.seen[reached], 0) << reached;
 }
 
