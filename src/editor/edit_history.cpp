@@ -3,21 +3,63 @@
 #include <utility>
 
 namespace velmora {
+namespace {
 
-EditHistory::EditHistory(LevelFile start) {
+std::size_t stateBytes(const LevelFile& file) {
+    return sizeof(LevelFile) + file.pointMasses.capacity() * sizeof(PointMassRecord) +
+           file.planets.capacity() * sizeof(PlanetRecord) +
+           file.moons.capacity() * sizeof(MoonRecord) +
+           file.blackHoles.capacity() * sizeof(BlackHoleRecord);
+}
+
+}  // namespace
+
+EditHistory::EditHistory(LevelFile start, std::size_t budget) : budget(budget) {
+    held = stateBytes(start);
     states.push_back(std::move(start));
 }
 
+void EditHistory::replaceCurrent(LevelFile next) {
+    held -= stateBytes(states[at]);
+    held += stateBytes(next);
+    states[at] = std::move(next);
+}
+
+void EditHistory::forgetOldest() {
+    while (held > budget && at > 0) {
+        held -= stateBytes(states.front());
+        states.pop_front();
+        --at;
+    }
+}
+
 void EditHistory::record(LevelFile next) {
+    run.reset();
     if (gesture == Gesture::Recorded) {
-        states[at] = std::move(next);
+        replaceCurrent(std::move(next));
         return;
     }
-    states.resize(at + 1);
+    while (states.size() > at + 1) {
+        held -= stateBytes(states.back());
+        states.pop_back();
+    }
+    held += stateBytes(next);
     states.push_back(std::move(next));
     ++at;
     if (gesture == Gesture::Open)
         gesture = Gesture::Recorded;
+    forgetOldest();
+}
+
+void EditHistory::record(LevelFile next, const EditRun& step) {
+    const bool continues = run == step && gesture == Gesture::None && at > 0 && !canRedo();
+    if (continues) {
+        replaceCurrent(std::move(next));
+        forgetOldest();
+    } else {
+        record(std::move(next));
+    }
+    run = step;
 }
 
 bool EditHistory::undo() {
@@ -25,6 +67,7 @@ bool EditHistory::undo() {
         return false;
     --at;
     gesture = Gesture::None;
+    run.reset();
     return true;
 }
 
@@ -33,6 +76,7 @@ bool EditHistory::redo() {
         return false;
     ++at;
     gesture = Gesture::None;
+    run.reset();
     return true;
 }
 

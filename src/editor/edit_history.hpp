@@ -1,16 +1,33 @@
-// EditHistory: every state of a level since the editor opened it, for undo and redo.
+// EditHistory: the states of a level since the editor opened it, for undo and redo, within
+// a bound on the memory they hold.
 #pragma once
 
 #include <cstddef>
-#include <vector>
+#include <deque>
+#include <optional>
 
+#include "editor/edited_body.hpp"
 #include "levels/level_file.hpp"
 
 namespace velmora {
 
+// What a run of like steps changes: one quantity of one body, as wheel notches do.
+struct EditRun {
+    EditedBody body;
+    bool mass = false;  // the mass; otherwise the radius
+
+    bool operator==(const EditRun&) const = default;
+};
+
 class EditHistory {
   public:
-    explicit EditHistory(LevelFile start);
+    // Far more steps than anyone undoes: about 2,000 of a level at the body limit, many
+    // thousands of a small one.
+    static constexpr std::size_t defaultBudget = 16u << 20;
+
+    // `budget`: the bytes the states may hold together. Beyond it the oldest steps are
+    // forgotten; the current state always stays.
+    explicit EditHistory(LevelFile start, std::size_t budget = defaultBudget);
 
     const LevelFile& current() const { return states[at]; }
 
@@ -18,6 +35,9 @@ class EditHistory {
     // gesture (a drag) every state after the first replaces the one before it, so the
     // whole gesture is one step.
     void record(LevelFile next);
+    // The same, where a state that follows a step of the same run straight away replaces
+    // it: forty notches of the wheel on one body are one step, not forty.
+    void record(LevelFile next, const EditRun& run);
     void beginGesture() { gesture = Gesture::Open; }
     void endGesture() { gesture = Gesture::None; }
 
@@ -26,13 +46,22 @@ class EditHistory {
     bool undo();
     bool redo();
     std::size_t steps() const { return at; }
+    // What the states hold, as counted against the budget.
+    std::size_t heldBytes() const { return held; }
 
   private:
     enum class Gesture { None, Open, Recorded };
 
-    std::vector<LevelFile> states;
+    void replaceCurrent(LevelFile next);
+    void forgetOldest();
+
+    std::deque<LevelFile> states;
     std::size_t at = 0;
+    std::size_t budget;
+    std::size_t held = 0;
     Gesture gesture = Gesture::None;
+    // The run the current state ended, while nothing else has happened since.
+    std::optional<EditRun> run;
 };
 
 }  // namespace velmora

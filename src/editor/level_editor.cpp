@@ -128,10 +128,14 @@ std::optional<EditedBody> LevelEditor::bodyAt(Vec2 point) const {
     return best;
 }
 
-EditOutcome LevelEditor::commit(LevelFile next, std::optional<EditedBody> selectAfter) {
+EditOutcome LevelEditor::commit(LevelFile next, std::optional<EditedBody> selectAfter,
+                                std::optional<EditRun> run) {
     if (const auto problem = problemWith(next, filePath))
         return EditOutcome::refused(*problem);
-    history.record(std::move(next));
+    if (run)
+        history.record(std::move(next), *run);
+    else
+        history.record(std::move(next));
     selection = selectAfter;
     ++changes;
     rebuild();
@@ -265,7 +269,7 @@ EditOutcome LevelEditor::changeRadius(int notches) {
             // A black hole's size is its mass; a point mass has none.
             return changeMass(notches);
     }
-    return commit(std::move(next), selection);
+    return commit(std::move(next), selection, EditRun{*selection, false});
 }
 
 EditOutcome LevelEditor::changeMass(int notches) {
@@ -289,7 +293,7 @@ EditOutcome LevelEditor::changeMass(int notches) {
             break;
     }
     *mass = nextMass(*mass, notches);
-    return commit(std::move(next), selection);
+    return commit(std::move(next), selection, EditRun{*selection, true});
 }
 
 EditOutcome LevelEditor::setDrift(Vec2 handle, bool snap) {

@@ -65,6 +65,7 @@ class LevelEditor {
     // (distance and starting angle).
     EditOutcome moveSelected(Vec2 to, bool snap);
     // One notch of the wheel: the radius by one unit (a black hole's follows its mass).
+    // Notches on one body one after another are one step of the history.
     EditOutcome changeRadius(int notches);
     // One notch of the wheel with Shift: the mass by a tenth of itself.
     EditOutcome changeMass(int notches);
@@ -92,7 +93,9 @@ class LevelEditor {
     }
 
   private:
-    EditOutcome commit(LevelFile next, std::optional<EditedBody> selectAfter);
+    // A step of a run (wheel notches on one body) joins the run's step before it.
+    EditOutcome commit(LevelFile next, std::optional<EditedBody> selectAfter,
+                       std::optional<EditRun> run = std::nullopt);
     EditOutcome commitAdded(LevelFile next, EditKind kind, std::size_t count);
     void rebuild();
     void keepSelectionInRange();

@@ -3,8 +3,12 @@
 #include <algorithm>
 
 #include "generator/candidate.hpp"
+#include "progress/endless_record.hpp"
 
 namespace velmora {
+
+// The endless record refuses a file with a difficulty the generator never makes.
+static_assert(highestRecordedDifficulty == highestDifficulty);
 
 EndlessLevel endlessLevelAt(std::uint64_t runSeed, std::uint32_t startDifficulty,
                             std::uint64_t index) {

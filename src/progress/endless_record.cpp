@@ -51,7 +51,8 @@ std::optional<EndlessRecord> parseEndlessRecord(std::string_view text) {
     text.remove_prefix(recordHeader.size());
     const auto run = takeLine(text, runWord);
     const auto difficulty = run ? takeLine(text, difficultyWord) : std::nullopt;
-    if (!difficulty || !text.empty()) {
+    if (!difficulty || !text.empty() || *run > longestRecordedRun ||
+        *difficulty > highestRecordedDifficulty) {
         return std::nullopt;
     }
     return EndlessRecord{*run, *difficulty};

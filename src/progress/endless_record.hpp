@@ -16,6 +16,12 @@ inline constexpr const char* endlessRecordFileName = "endless.txt";
 // Three short lines; anything much larger is not such a file.
 inline constexpr std::uintmax_t largestEndlessRecordFile = 4096;
 
+// The bounds of a record the game can have made: generated levels go up to difficulty 5,
+// and a run of a million levels won would take years. A file beyond them was not written
+// by the game, and its figures are not shown.
+inline constexpr std::uint32_t highestRecordedDifficulty = 5;
+inline constexpr std::uint32_t longestRecordedRun = 1000000;
+
 struct EndlessRecord {
     // The most generated levels won one after another, none skipped, in one run.
     std::uint32_t longestRun = 0;
@@ -29,7 +35,7 @@ struct EndlessRecord {
 EndlessRecord betterEndlessRecord(const EndlessRecord& a, const EndlessRecord& b);
 
 std::string formatEndlessRecord(const EndlessRecord& record);
-// Empty when the text is not a whole record of this version.
+// Empty when the text is not a whole record of this version, or a figure is out of bounds.
 std::optional<EndlessRecord> parseEndlessRecord(std::string_view text);
 
 struct KeptEndlessRecord {

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <vector>
 
+#include "levels/terminal_text.hpp"
+
 namespace velmora {
 namespace {
 
@@ -50,7 +52,7 @@ std::optional<std::string> parseRecord(std::string_view line, Progress& progress
         return "a record without a level name";
     }
     if (!progress.emplace(std::string(line), record).second) {
-        return "the level '" + std::string(line) + "' twice";
+        return "the level " + quotedName(line) + " twice";
     }
     return std::nullopt;
 }

@@ -6,6 +6,7 @@
 #include "levels/terminal_text.hpp"
 #include "replay/replay_file.hpp"
 #include "replay/replay_text.hpp"
+#include "storage/fitted_name.hpp"
 #include "storage/kept_file.hpp"
 
 namespace velmora {
@@ -22,7 +23,7 @@ bool keepsBest(const Replay& there, const Replay& replay) {
 }  // namespace
 
 std::string bestReplayFileName(const std::string& levelName) {
-    return "best-" + levelName + ".replay";
+    return fittedName("best-" + levelName, ".replay");
 }
 
 ReplayKeeper::ReplayKeeper(fs::path folder, std::ostream& out)

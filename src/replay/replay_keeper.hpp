@@ -17,7 +17,8 @@ namespace velmora {
 inline constexpr const char* replaysFolderName = "replays";
 inline constexpr const char* lastReplayFileName = "last.replay";
 
-// "best-NAME.replay".
+// "best-NAME.replay", cut to the file-name limit for a long name (the file itself names
+// its level whole).
 std::string bestReplayFileName(const std::string& levelName);
 
 class ReplayKeeper {

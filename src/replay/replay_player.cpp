@@ -1,5 +1,6 @@
 #include "replay/replay_player.hpp"
 
+#include "levels/terminal_text.hpp"
 #include "replay/replay_driver.hpp"
 
 namespace velmora {
@@ -69,9 +70,9 @@ std::string verdictText(ReplayVerdict verdict, const Replay& replay) {
         case ReplayVerdict::LevelChanged:
             return "level changed";
         case ReplayVerdict::OutcomeDiffers:
-            return "outcome differs (recorded with " + replay.programVersion + ")";
+            return "outcome differs (recorded with " + shownName(replay.programVersion) + ")";
     }
-    return "outcome differs (recorded with " + replay.programVersion + ")";
+    return "outcome differs (recorded with " + shownName(replay.programVersion) + ")";
 }
 
 }  // namespace velmora

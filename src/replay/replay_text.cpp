@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "levels/content_hash.hpp"
+#include "levels/terminal_text.hpp"
 #include "rules/aim_grid.hpp"
 
 namespace velmora {
@@ -200,7 +201,10 @@ class Parser {
         if (!program) {
             return false;
         }
-        if (program->empty() || program->size() > longestText || !printable(*program)) {
+        // The game writes its own version here, which is always printable: anything a
+        // terminal would act on (C1 controls, bidirectional marks, bytes that are not
+        // UTF-8) was written by someone else.
+        if (program->empty() || program->size() > longestText || !isTerminalSafe(*program)) {
             return refuseBool(lines.number(), "the program version is not a plain text");
         }
         replay.programVersion = std::string(*program);

@@ -13,8 +13,16 @@ LoadedSettings loadSettings(const std::filesystem::path& file) {
         case WholeFile::State::missing:
             break;
         case WholeFile::State::unreadable:
-            loaded.messages.push_back("Settings not read from " + shownName(file.string()) + ": " +
-                                      read.reason);
+            if (read.text.size() < largestSettingsFile) {
+                loaded.messages.push_back("Settings not read from " + shownName(file.string()) +
+                                          ": " + read.reason);
+                break;
+            }
+            // Too large: the lines that are there whole still count.
+            loaded.messages.push_back("Settings file " + shownName(file.string()) + " is " +
+                                      read.reason + ": only the lines within that are read");
+            loaded.settings = readSettings(
+                std::string_view(read.text).substr(0, read.text.rfind('\n') + 1), loaded.messages);
             break;
         case WholeFile::State::whole:
             loaded.settings = readSettings(read.text, loaded.messages);
@@ -67,11 +75,24 @@ std::optional<StorageFailure> saveSettings(
     const std::vector<std::pair<std::string, std::string>>& values) {
     const KeptFileOutcome outcome =
         editKeptFile(file, largestSettingsFile, [&values](const WholeFile& current) {
-            const std::string_view now =
-                current.state == WholeFile::State::whole ? std::string_view(current.text) : "";
-            return KeptFileEdit{rewriteSettings(now, values), false};
+            switch (current.state) {
+                case WholeFile::State::missing:
+                    return KeptFileEdit{rewriteSettings("", values), false};
+                case WholeFile::State::whole:
+                    return KeptFileEdit{rewriteSettings(current.text, values), false};
+                case WholeFile::State::unreadable:
+                    break;
+            }
+            return KeptFileEdit{};
         });
-    return outcome.failure;
+    if (outcome.failure) {
+        return outcome.failure;
+    }
+    if (outcome.before.state == WholeFile::State::unreadable) {
+        return StorageFailure{file, "the file is " + outcome.before.reason +
+                                        "; it is left as it is (change the setting there)"};
+    }
+    return std::nullopt;
 }
 
 }  // namespace velmora

@@ -15,8 +15,9 @@
 namespace velmora {
 
 inline constexpr std::string_view settingsFileName = "settings.conf";
-// Far more than any hand-written settings file; a bigger file is not read.
-inline constexpr std::uintmax_t largestSettingsFile = 64 * 1024;
+// Far more than any hand-written settings file. Of a bigger file the whole lines within
+// this size are read; it is never replaced, so none of the player's lines is lost.
+inline constexpr std::uintmax_t largestSettingsFile = 1024 * 1024;
 
 struct LoadedSettings {
     Settings settings;
@@ -34,7 +35,10 @@ LoadedSettings loadSettings(const std::filesystem::path& file);
 std::string rewriteSettings(std::string_view text,
                             const std::vector<std::pair<std::string, std::string>>& values);
 
-// Writes the named values into the file on disk now (atomically, under its lock).
+// Writes the named values into the file on disk now (atomically, under its lock). A file
+// that cannot be read whole (too large, unreadable, a link the kept-file rules refuse) is
+// left exactly as it is, and the failure says so: the player's file is theirs, and
+// replacing it with only the changed line would lose every other setting.
 std::optional<StorageFailure> saveSettings(
     const std::filesystem::path& file,
     const std::vector<std::pair<std::string, std::string>>& values);

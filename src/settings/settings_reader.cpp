@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "levels/terminal_text.hpp"
 #include "settings/key_names.hpp"
 
 namespace velmora {
@@ -53,8 +54,7 @@ class SettingsLineReader {
         }
         lineNumber = number;
         if (!cut.wellFormed) {
-            tell(std::string(trimmed(text.substr(0, text.find('#')))),
-                 "is not a setting; write name = value");
+            tell(trimmed(text.substr(0, text.find('#'))), "is not a setting; write name = value");
             return;
         }
         const std::string name(cut.name);
@@ -71,13 +71,15 @@ class SettingsLineReader {
     Settings settings;
 
   private:
-    void tell(const std::string& name, const std::string& what) {
-        messages.push_back("Settings line " + std::to_string(lineNumber) + ": " + name + " " +
-                           what + " (line ignored)");
+    // The file's own words go through the terminal's quoting: a hand-written or planted
+    // file may hold escape sequences that would recolour or retitle the terminal.
+    void tell(std::string_view name, const std::string& what) {
+        messages.push_back("Settings line " + std::to_string(lineNumber) + ": " + shownName(name) +
+                           " " + what + " (line ignored)");
     }
 
     bool refuse(const std::string& name, std::string_view value, const std::string& allowed) {
-        tell(name, "= " + std::string(value) + " is not allowed; " + allowed);
+        tell(name, "= " + shownName(value) + " is not allowed; " + allowed);
         return false;
     }
 

@@ -149,6 +149,8 @@ std::optional<StorageFailure> replaceFile(const fs::path& path, std::string_view
         mode = existing.st_mode & 07777;
     }
 
+    // What a killed save left here goes before this one adds its own.
+    removeStaleTemporaries(folder);
     static std::atomic<unsigned> sequence{0};
     const fs::path temporary =
         folder / temporaryName(target.filename().native(), static_cast<long>(::getpid()),

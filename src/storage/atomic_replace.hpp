@@ -25,7 +25,8 @@ std::variant<std::filesystem::path, StorageFailure> resolveLinks(const std::file
 // missing, keeping an existing file's permission bits. The temporary's name,
 // ".velmora-tmp.PID.N.NAME", is cut to fit the file-name limit. A file-size limit (the
 // SIGXFSZ signal is ignored from the first call on, so the write fails with EFBIG), a full
-// disk or any other fault is returned, and no temporary is left behind.
+// disk or any other fault is returned, and no temporary is left behind. Temporaries that
+// killed processes left in the folder are removed first.
 std::optional<StorageFailure> replaceFile(const std::filesystem::path& path, std::string_view text,
                                           ReplaceStepHook hook = nullptr);
 

@@ -8,10 +8,12 @@
 #include <cstring>
 #include <thread>
 
+#include "storage/fitted_name.hpp"
+
 namespace velmora {
 
 std::filesystem::path FileLock::lockPath(const std::filesystem::path& file) {
-    return file.parent_path() / ("." + file.filename().string() + ".lock");
+    return file.parent_path() / fittedName("." + file.filename().string(), ".lock");
 }
 
 std::variant<FileLock, StorageFailure> FileLock::acquire(const std::filesystem::path& file,

@@ -31,7 +31,7 @@ class FileLock {
     // True when the lock is really held (false for the empty lock described above).
     bool held() const { return descriptor >= 0; }
 
-    // The lock file's name for `file`.
+    // The lock file's name for `file`: ".NAME.lock", cut to the file-name limit.
     static std::filesystem::path lockPath(const std::filesystem::path& file);
 
   private:

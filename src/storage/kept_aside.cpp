@@ -9,6 +9,7 @@
 #include <ctime>
 
 #include "storage/atomic_replace.hpp"
+#include "storage/fitted_name.hpp"
 
 namespace velmora {
 namespace {
@@ -39,9 +40,11 @@ fs::path asideName(const fs::path& file, std::chrono::system_clock::time_point w
     ::gmtime_r(&seconds, &parts);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &parts);
-    fs::path aside = file;
-    aside += std::string(".damaged-") + stamp;
-    return aside;
+    // Room for the "-N" a second file in the same second gets.
+    constexpr std::size_t counterRoom = 4;
+    return file.parent_path() / fittedName(file.filename().native(),
+                                           std::string(".damaged-") + stamp,
+                                           longestFileName - counterRoom);
 }
 
 std::variant<fs::path, StorageFailure> moveAside(const fs::path& file,

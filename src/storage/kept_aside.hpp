@@ -11,7 +11,8 @@
 
 namespace velmora {
 
-// "NAME.damaged-YYYYMMDD-HHMMSS" (universal time) for `file`.
+// "NAME.damaged-YYYYMMDD-HHMMSS" (universal time) for `file`, the name cut to leave room
+// for a counter within the file-name limit.
 std::filesystem::path asideName(const std::filesystem::path& file,
                                 std::chrono::system_clock::time_point when);
 

@@ -8,6 +8,7 @@
 #include "storage/atomic_replace.hpp"
 #include "storage/file_lock.hpp"
 #include "storage/kept_aside.hpp"
+#include "storage/kept_link.hpp"
 
 namespace velmora {
 
@@ -23,8 +24,11 @@ KeptFileOutcome editKeptFile(const fs::path& file, std::uintmax_t largest,
         outcome.failure = *fault;
         return outcome;
     }
-    if (auto resolved = resolveLinks(file); std::holds_alternative<fs::path>(resolved)) {
-        removeStaleTemporaries(std::get<fs::path>(resolved).parent_path());
+    if (const auto problem = keptLinkProblem(file)) {
+        outcome.before.state = WholeFile::State::unreadable;
+        outcome.before.reason = problem->reason;
+        outcome.failure = *problem;
+        return outcome;
     }
     outcome.before = readWholeFile(file, largest);
     const KeptFileEdit change = edit(outcome.before);
@@ -56,6 +60,9 @@ WholeFile readKeptFile(const fs::path& file, std::uintmax_t largest) {
     if (auto* fault = std::get_if<StorageFailure>(&lock)) {
         return {WholeFile::State::unreadable, {}, fault->reason};
     }
+    if (const auto problem = keptLinkProblem(file)) {
+        return {WholeFile::State::unreadable, {}, problem->reason};
+    }
     return readWholeFile(file, largest);
 }
 
@@ -63,6 +70,9 @@ std::optional<StorageFailure> removeKeptFile(const fs::path& file) {
     auto lock = FileLock::acquire(file);
     if (auto* fault = std::get_if<StorageFailure>(&lock)) {
         return *fault;
+    }
+    if (const auto problem = keptLinkProblem(file)) {
+        return problem;
     }
     auto resolved = resolveLinks(file);
     if (auto* fault = std::get_if<StorageFailure>(&resolved)) {

@@ -41,15 +41,17 @@ using KeptFileEditor = std::function<KeptFileEdit(const WholeFile& current)>;
 // One read-merge-replace cycle of `file` under its lock. The file is read with `largest`
 // as its size limit, and a new text longer than that is refused, so what the game writes
 // it can always read back. Temporaries left by killed processes in the file's folder are
-// removed on the way.
+// removed on the way. A symbolic link that leads outside its folder, or to anything but a
+// regular file, is left alone: nothing is read, moved or written, and the failure says why.
 KeptFileOutcome editKeptFile(const std::filesystem::path& file, std::uintmax_t largest,
                              const KeptFileEditor& edit);
 
-// Reads `file` under its lock, changing nothing.
+// Reads `file` under its lock, changing nothing; such a link reads as unreadable.
 WholeFile readKeptFile(const std::filesystem::path& file, std::uintmax_t largest);
 
 // Removes `file` (the file a symbolic link names, keeping the link) under its lock; a
-// missing file is already removed.
+// missing file is already removed. A link the rule above refuses is left, and so is its
+// target.
 std::optional<StorageFailure> removeKeptFile(const std::filesystem::path& file);
 
 }  // namespace velmora

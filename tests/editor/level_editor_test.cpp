@@ -257,6 +257,70 @@ TEST(LevelEditor, PlacesAreTidyAndADragIsOneStep) {
     EXPECT_EQ(editor.file().planets[1].color, bodyPalette[2]);
 }
 
+// Wheel notches on one body, one after another, are one step; another body, the other
+// quantity, or anything else in between starts a new one.
+TEST(LevelEditor, ARunOfWheelNotchesIsOneStep) {
+    LevelEditor editor(LevelEditor::newLevel(), "levels/my.lvl");
+    const float radius = editor.file().planets[0].radius;
+    const float mass = editor.file().planets[0].mass;
+    editor.select(EditedBody{EditKind::Planet, 0});
+    for (int i = 0; i < 40; ++i) ASSERT_TRUE(editor.changeRadius(1).accepted);
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(editor.changeMass(1).accepted);
+    editor.select(EditedBody{EditKind::Planet, 1});
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(editor.changeRadius(-1).accepted);
+    editor.select(EditedBody{EditKind::Planet, 0});
+    ASSERT_TRUE(editor.changeRadius(1).accepted);
+    EXPECT_EQ(editor.file().planets[0].radius, radius + 41.0f);
+
+    ASSERT_TRUE(editor.undo());  // the last notch, after another body's
+    EXPECT_EQ(editor.file().planets[0].radius, radius + 40.0f);
+    ASSERT_TRUE(editor.undo());  // the other planet's three
+    EXPECT_EQ(editor.file().planets[1].radius, LevelEditor::newLevel().planets[1].radius);
+    ASSERT_TRUE(editor.undo());  // the five of mass
+    EXPECT_EQ(editor.file().planets[0].mass, mass);
+    EXPECT_EQ(editor.file().planets[0].radius, radius + 40.0f);
+    // A notch after an undo is a step of its own: a redo would have nothing to go back to.
+    ASSERT_TRUE(editor.changeRadius(1).accepted);
+    ASSERT_TRUE(editor.undo());
+    EXPECT_EQ(editor.file().planets[0].radius, radius + 40.0f);
+    ASSERT_TRUE(editor.undo());  // the forty
+    EXPECT_EQ(editor.file().planets[0].radius, radius);
+    EXPECT_FALSE(editor.undo());
+}
+
+// The history holds at most its budget: past it the oldest steps go, the newest and the
+// current state stay, and undo and redo still walk what is left state by state.
+TEST(EditHistoryBudget, TheOldestStepsGoFirst) {
+    LevelFile file = LevelEditor::newLevel();
+    const auto stateOf = [&file](int n) {
+        LevelFile next = file;
+        next.planets[0].radius = static_cast<float>(n);
+        next.pointMasses.resize(10);
+        return next;
+    };
+    EditHistory sized(stateOf(0));
+    const std::size_t one = sized.heldBytes();
+    EditHistory history(stateOf(0), 20 * one);
+    for (int n = 1; n <= 100; ++n) {
+        history.record(stateOf(n));
+        EXPECT_LE(history.heldBytes(), 20 * one);
+    }
+    EXPECT_EQ(history.current().planets[0].radius, 100.0f);
+    EXPECT_EQ(history.steps(), 19u);
+    while (history.undo()) {
+    }
+    EXPECT_EQ(history.current().planets[0].radius, 81.0f);
+    while (history.redo()) {
+    }
+    EXPECT_EQ(history.current().planets[0].radius, 100.0f);
+
+    // A budget smaller than one state still keeps the current one.
+    EditHistory tiny(stateOf(0), 1);
+    tiny.record(stateOf(1));
+    EXPECT_EQ(tiny.current().planets[0].radius, 1.0f);
+    EXPECT_FALSE(tiny.canUndo());
+}
+
 TEST(LevelEditor, ANewLevelIsAStartAndATargetPlanet) {
     const LevelFile fresh = LevelEditor::newLevel();
     EXPECT_EQ(LevelEditor::problemWith(fresh, "levels/new.lvl"), std::nullopt);

@@ -44,6 +44,8 @@ TEST(EndlessRecordText, ReadsBackWhatIsWrittenAndNothingElse) {
     EXPECT_EQ(formatEndlessRecord(record),
               "velmora endless 1\nlongest-run 12\nhighest-difficulty 4\n");
     EXPECT_EQ(parseEndlessRecord(formatEndlessRecord(record)), record);
+    const EndlessRecord highest{longestRecordedRun, highestRecordedDifficulty};
+    EXPECT_EQ(parseEndlessRecord(formatEndlessRecord(highest)), highest);
     for (const char* text : {
              "",
              "velmora endless 2\nlongest-run 1\nhighest-difficulty 1\n",
@@ -54,6 +56,10 @@ TEST(EndlessRecordText, ReadsBackWhatIsWrittenAndNothingElse) {
              "velmora endless 1\nhighest-difficulty 1\nlongest-run 1\n",
              "velmora endless 1\r\nlongest-run 1\r\nhighest-difficulty 1\r\n",
              "velmora endless 1\nlongest-run 1\nhighest-difficulty 1\nmore\n",
+             // Figures the game cannot have written.
+             "velmora endless 1\nlongest-run 1\nhighest-difficulty 6\n",
+             "velmora endless 1\nlongest-run 1\nhighest-difficulty 4294967295\n",
+             "velmora endless 1\nlongest-run 1000001\nhighest-difficulty 5\n",
          }) {
         EXPECT_FALSE(parseEndlessRecord(text)) << text;
     }

@@ -1,12 +1,13 @@
-// libFuzzer target: the progress reader on arbitrary bytes. A text that reads writes back
-// to the same records; salvage agrees with the reader on a sound file and whatever it keeps
-// of a damaged one writes back and reads to the same records.
+// libFuzzer target: the progress reader on arbitrary bytes. A fault is one line a terminal
+// shows as it is; a text that reads writes back to the same records; salvage agrees with the reader
+// on a sound file and whatever it keeps of a damaged one writes back and reads to the same records.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
+#include "levels/terminal_text.hpp"
 #include "progress/progress.hpp"
 
 namespace {
@@ -29,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(parsed.progress.size() <= size / 8, "more records than lines");
     } else {
         check(parsed.progress.empty(), "a damaged file gave records");
-        check(parsed.fault->find('\n') == std::string::npos, "a fault of more than one line");
+        check(velmora::isTerminalSafe(*parsed.fault), "a fault that is not one safe line");
     }
     const velmora::ParsedProgress again = velmora::parseProgress(velmora::formatProgress(salvaged));
     check(!again.fault, "salvaged records do not write back");

@@ -7,6 +7,8 @@
 namespace velmora {
 namespace {
 
+namespace fs = std::filesystem;
+
 TEST(SettingsWriter, ChangesTheValueInPlaceAndKeepsEverythingElse) {
     const std::string player =
         "# my own notes\n"
@@ -76,15 +78,47 @@ TEST_F(SettingsOnDisk, SavedInPlaceAndLoadedAgain) {
     EXPECT_EQ(contents(file), "# mine\nmotion.reduced = yes  # for now\nbad line\n");
     EXPECT_TRUE(loadSettings(file).settings.display.reducedMotion);
 
-    // A file too big to be read whole is reported, its settings not used, and kept
-    // aside rather than overwritten by a save.
-    write(file, std::string(largestSettingsFile + 1, '#'));
-    loaded = loadSettings(file);
-    EXPECT_EQ(loaded.settings, Settings{});
+    // A file that cannot be read whole is never replaced: the player's lines stay theirs.
+    fs::permissions(file, fs::perms::none);
+    if (!std::ifstream(file)) {  // not as root, who reads everything
+        const auto refused = saveSettings(file, {{"ui.scale", "2.0"}});
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(refused->place, file);
+        EXPECT_EQ(names(file.parent_path()).size(), 2u);  // the file and its lock
+    }
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// A file larger than the limit: the bindings of its whole lines within the limit are in
+// force, the line cut by the limit and the rest are not read, and a change in the game
+// leaves the file byte for byte as it was, with a line that says why.
+TEST_F(SettingsOnDisk, AFileTooLargeKeepsEveryLineAndItsBindings) {
+    const auto file = root / "velmora" / std::string(settingsFileName);
+    std::string text = "key.restart = K\nmotion.reduced = yes\n";
+    while (text.size() < largestSettingsFile - 10) {
+        text += "# a long note the player keeps\n";
+    }
+    text += "field.palette = cividis\n";  // cut by the limit
+    text += "ui.scale = 2.0\n";
+    write(file, text);
+    const LoadedSettings loaded = loadSettings(file);
     ASSERT_EQ(loaded.messages.size(), 1u);
-    EXPECT_NE(loaded.messages[0].find("Settings not read from"), std::string::npos);
-    ASSERT_FALSE(saveSettings(file, {{"ui.scale", "2.0"}}));
-    EXPECT_EQ(names(file.parent_path()).size(), 3u);  // the file, the damaged one, the lock
+    EXPECT_EQ(loaded.messages[0], "Settings file " + file.string() + " is larger than " +
+                                      std::to_string(largestSettingsFile) +
+                                      " bytes: only the lines within that are read");
+    EXPECT_TRUE(loaded.settings.display.reducedMotion);
+    EXPECT_EQ(loaded.settings.display.fieldPalette, FieldPalette::Standard);
+    EXPECT_FLOAT_EQ(loaded.settings.display.uiScale, 1.0f);
+    Settings expected;
+    expected.keys.bind(KeyAction::Restart, 'K');
+    EXPECT_EQ(loaded.settings.keys, expected.keys);
+
+    const auto refused = saveSettings(file, {{"ui.scale", "1.5"}});
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->reason, "the file is larger than " + std::to_string(largestSettingsFile) +
+                                   " bytes; it is left as it is (change the setting there)");
+    EXPECT_EQ(contents(file), text);
+    EXPECT_EQ(names(file.parent_path()).size(), 2u);  // the file and its lock, nothing aside
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // libFuzzer target: the settings reader on arbitrary bytes, and a setting changed in the
-// game on top of whatever file is there. Every ignored line is reported on one line, the
+// game on top of whatever file is there. Every ignored line is reported on one line that a
+// terminal shows as it is (nothing of the file's own bytes acts on it), the
 // text size stays in its range, and the value just written is the one the next start reads,
 // with the other settings as they were.
 #include <cmath>
@@ -12,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "levels/terminal_text.hpp"
 #include "settings/settings_file.hpp"
 #include "settings/settings_reader.hpp"
 
@@ -28,8 +30,8 @@ velmora::Settings read(std::string_view text) {
     std::vector<std::string> messages;
     const velmora::Settings settings = velmora::readSettings(text, messages);
     for (const std::string& message : messages) {
-        check(!message.empty() && message.find('\n') == std::string::npos,
-              "a message that is not one line");
+        check(!message.empty() && velmora::isTerminalSafe(message),
+              "a message that is not one safe line");
     }
     check(std::isfinite(settings.display.uiScale) &&
               settings.display.uiScale >= velmora::smallestUiScale &&

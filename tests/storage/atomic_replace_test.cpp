@@ -126,6 +126,26 @@ TEST_F(AtomicReplace, AKillAtEachStepLeavesTheOldOrTheNewFileWhole) {
     EXPECT_EQ(names(root).size(), 2u);
 }
 
+// An editor's save killed before its rename leaves a temporary beside the level; the next
+// save in that folder, of any file, removes it.
+TEST_F(AtomicReplace, TheNextSaveRemovesWhatAKilledSaveLeft) {
+    const fs::path level = root / "levels" / "mine.lvl";
+    write(level, "old\n");
+    const int status = inChild([&] {
+        replaceFile(level, "new\n", [](ReplaceStep reached) {
+            if (reached == ReplaceStep::written) {
+                ::raise(SIGKILL);
+            }
+        });
+        return 0;
+    });
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_EQ(names(level.parent_path()).size(), 2u);
+    ASSERT_EQ(replaceFile(root / "levels" / "other.lvl", "x\n"), std::nullopt);
+    EXPECT_EQ(names(level.parent_path()), (std::set<std::string>{"mine.lvl", "other.lvl"}));
+    EXPECT_EQ(contents(level), "old\n");
+}
+
 // Random kills of a process that saves in a loop: every file left is one of the texts
 // whole. Rounds from VELMORA_KILL_ROUNDS (default 60), figures on standard output.
 TEST_F(AtomicReplace, AKillLoopNeverLeavesAPartFile) {

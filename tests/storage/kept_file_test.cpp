@@ -1,9 +1,11 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <climits>
 #include <thread>
 
 #include "storage/file_lock.hpp"
+#include "storage/kept_aside.hpp"
 #include "storage/kept_file.hpp"
 #include "storage_fixture.hpp"
 
@@ -119,6 +121,90 @@ TEST_F(KeptFile, RemovingKeepsALinkAndToleratesNothingThere) {
     EXPECT_FALSE(fs::exists(root / "real.txt"));
     EXPECT_EQ(removeKeptFile(root / "kept.txt"), std::nullopt);
     EXPECT_EQ(readKeptFile(root / "kept.txt", 10).state, WholeFile::State::missing);
+}
+
+// A link in the kept file's place is followed only to a regular file in its folder or
+// below; anything else is left as it is, the link and what it names, and said so.
+TEST_F(KeptFile, ALinkLeavingItsFolderIsLeftAloneAndReported) {
+    const fs::path data = root / "data";
+    write(root / "elsewhere" / "precious.txt", "mine\n");
+    write(data / "sub" / "inside.txt", "inside\n");
+    fs::create_directories(data / "folder");
+    fs::create_symlink("../elsewhere/precious.txt", data / "out-relative");
+    fs::create_symlink(root / "elsewhere" / "precious.txt", data / "out-absolute");
+    fs::create_symlink("out-relative", data / "out-chain");
+    fs::create_symlink("folder", data / "to-folder");
+    fs::create_symlink("sub/inside.txt", data / "in");
+    const auto outsideFolder = "a symbolic link to a place outside its folder, left as it is";
+    const auto notAFile = "a symbolic link to something that is not a file, left as it is";
+    const struct {
+        const char* link;
+        const char* reason;
+    } refused[] = {
+        {"out-relative", outsideFolder},
+        {"out-absolute", outsideFolder},
+        {"out-chain", outsideFolder},
+        {"to-folder", notAFile},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.link);
+        const fs::path link = data / c.link;
+        const fs::path before = fs::read_symlink(link);
+        const WholeFile read = readKeptFile(link, 100);
+        EXPECT_EQ(read.state, WholeFile::State::unreadable);
+        EXPECT_EQ(read.reason, c.reason);
+        bool shown = false;
+        const KeptFileOutcome edited = editKeptFile(link, 100, [&](const WholeFile&) {
+            shown = true;
+            return KeptFileEdit{"replaced\n", true};
+        });
+        EXPECT_FALSE(shown) << "nothing of the target is read";
+        ASSERT_TRUE(edited.failure);
+        EXPECT_EQ(*edited.failure, (StorageFailure{link, c.reason}));
+        EXPECT_FALSE(edited.written);
+        EXPECT_FALSE(edited.keptAside);
+        EXPECT_EQ(removeKeptFile(link), (StorageFailure{link, c.reason}));
+        EXPECT_EQ(fs::read_symlink(link), before);
+    }
+    EXPECT_EQ(contents(root / "elsewhere" / "precious.txt"), "mine\n");
+    EXPECT_EQ(names(root / "elsewhere"), std::set<std::string>{"precious.txt"});
+    EXPECT_TRUE(fs::is_directory(data / "folder"));
+
+    // Inside its own folder a link is followed, and the link stays.
+    const KeptFileOutcome inside = editKeptFile(
+        data / "in", 100, [](const WholeFile& current) { return appendLine(current, "more"); });
+    EXPECT_TRUE(inside.written);
+    EXPECT_TRUE(fs::is_symlink(data / "in"));
+    EXPECT_EQ(contents(data / "sub" / "inside.txt"), "inside\nmore\n");
+    EXPECT_EQ(removeKeptFile(data / "in"), std::nullopt);
+    EXPECT_FALSE(fs::exists(data / "sub" / "inside.txt"));
+}
+
+// A kept file with the longest name a folder takes still gets its lock and, when it cannot
+// be used, its name aside; a lock or aside name cut to fit stays apart from its neighbours'.
+TEST_F(KeptFile, TheLongestNamesKeepTheirLocksAndAsideNames) {
+    const std::string four = "\xf0\x9f\x9a\x80";  // one four-byte character
+    std::string stem = "best-abc";
+    for (int i = 0; i < 60; ++i) stem += four;
+    const std::string longest = stem.substr(0, NAME_MAX - 7) + ".replay";
+    ASSERT_EQ(longest.size(), std::size_t{NAME_MAX});
+    const fs::path file = root / longest;
+    write(file, "damaged\n");
+    const KeptFileOutcome outcome = editKeptFile(file, 100, [](const WholeFile&) {
+        return KeptFileEdit{"fresh\n", true};
+    });
+    EXPECT_EQ(outcome.failure, std::nullopt);
+    ASSERT_TRUE(outcome.keptAside);
+    EXPECT_EQ(contents(*outcome.keptAside), "damaged\n");
+    EXPECT_EQ(contents(file), "fresh\n");
+    EXPECT_EQ(names(root).size(), 3u);  // the file, its lock, the one aside
+    for (const std::string& name : names(root)) {
+        EXPECT_LE(name.size(), std::size_t{NAME_MAX}) << name;
+    }
+    const fs::path other = root / (longest.substr(0, NAME_MAX - 8) + "x.replay");
+    EXPECT_NE(FileLock::lockPath(file), FileLock::lockPath(other));
+    EXPECT_NE(asideName(file, {}), asideName(other, {}));
+    EXPECT_EQ(FileLock::lockPath(root / "kept.txt"), root / ".kept.txt.lock");
 }
 
 }  // namespace

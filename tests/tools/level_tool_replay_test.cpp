@@ -46,8 +46,7 @@ class ToolReplays : public ::testing::Test {
         const ToolRun solved =
             runTool({"solve", "levels/narrow.lvl", "--replay", "proof.replay"}, folder.string());
         ASSERT_EQ(solved.status, 0) << solved.err;
-        const std::regex line(
-            R"(angle: ([\d.]+) speed: ([\d.]+) ticks: (\d+) window: .*\n)");
+        const std::regex line(R"(angle: ([\d.]+) speed: ([\d.]+) ticks: (\d+) window: .*\n)");
         std::smatch m;
         ASSERT_TRUE(std::regex_match(solved.out, m, line)) << solved.out;
         angle = m[1];
@@ -142,6 +141,49 @@ TEST_F(ToolReplays, AFileThatCannotBeUsedIsOneLineAndStatusTwo) {
     const ToolRun noLevel = run({"replay", "lost.replay"});
     EXPECT_EQ(noLevel.status, 2);
     EXPECT_NE(noLevel.err.find("levels/gone.lvl"), std::string::npos) << noLevel.err;
+}
+
+// The level a replay names is found as the game finds it, never by a path the file spells
+// out: a name with a slash is one line and status 1, whatever lies there; "NAME (yours)"
+// is the player's own level.
+TEST_F(ToolReplays, TheLevelIsFoundByItsNameInTheGamesFoldersOnly) {
+    write(folder / "x" / "evil.lvl", contents(folder / "levels" / "narrow.lvl"));
+    fs::create_symlink("/etc/passwd", folder / "x" / "passwd.lvl");
+    const std::pair<std::string, std::string> outside[] = {
+        {"../x/evil", "'../x/evil'"},
+        {"../x/passwd", "'../x/passwd'"},
+        {"/etc/passwd", "'/etc/passwd'"},
+        {"..", "'..'"},
+        {"bad\xc2\x9bname", "$'bad\\302\\233name'"},
+    };
+    for (const auto& [name, shown] : outside) {
+        SCOPED_TRACE(name);
+        write(folder / "outside.replay", replaced(proof, "level narrow", "level " + name));
+        const ToolRun replay = run({"replay", "outside.replay"});
+        EXPECT_EQ(replay.status, 1);
+        EXPECT_EQ(replay.out, "");
+        EXPECT_EQ(replay.err, "Error: the replay's level " + shown +
+                                  " is neither a level of the levels folder nor one of your own "
+                                  "levels\n");
+    }
+
+    // The player's own copy of the level, in their data folder.
+    const fs::path data = folder / "data";
+    write(data / "velmora" / "levels" / "mine.lvl", contents(folder / "levels" / "narrow.lvl"));
+    write(folder / "own.replay", replaced(proof, "level narrow", "level mine (yours)"));
+    ::setenv("XDG_DATA_HOME", data.c_str(), 1);
+    const ToolRun own = run({"replay", "own.replay"});
+    ::unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(own.status, 0) << own.err;
+    EXPECT_TRUE(own.out.ends_with("\nmatches\n")) << own.out;
+
+    // A program name a terminal would act on is no replay of the game's.
+    write(folder / "program.replay",
+          replaced(proof, "program " VELMORA_VERSION, "program 1.0\x1b]2;TITLE\a"));
+    const ToolRun program = run({"replay", "program.replay"});
+    EXPECT_EQ(program.status, 2);
+    EXPECT_EQ(program.err,
+              "Error: Replay program.replay: line 2: the program version is not a plain text\n");
 }
 
 TEST_F(ToolReplays, RenderDrawsTheReplaysFlight) {

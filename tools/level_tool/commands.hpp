@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "analysis/attempt.hpp"
-#include "replay/replay.hpp"
 #include "generate_request.hpp"
+#include "replay/replay.hpp"
 
 namespace velmora {
 
@@ -49,8 +49,12 @@ int replayLevel(const std::string& file, const std::string& levelFile, std::ostr
                 std::ostream& err);
 // The replay in a file, or the one "Error: " line on err that says why there is none.
 std::optional<Replay> readReplayFor(const std::string& file, std::ostream& err);
-// The level file a replay is played on: levelFile, or levels/NAME.lvl when it is empty.
-std::string replayLevelFile(const Replay& replay, const std::string& levelFile);
+// The level file a replay is played on: levelFile; or, when it is empty, the level the
+// replay names, found as the game finds it: levels/NAME.lvl for a name that is a plain file
+// name there, NAME.lvl in the player's own levels for "NAME (yours)". Nothing, after one
+// "Error: " line on err, for a name that is neither.
+std::optional<std::string> replayLevelFile(const Replay& replay, const std::string& levelFile,
+                                           std::ostream& err);
 
 // The win map's picture and its one-line summary.
 int mapLevel(const std::string& file, const std::string& output, const LongRun& run,

@@ -2,8 +2,12 @@
 
 #include "command_support.hpp"
 #include "commands.hpp"
+#include "levels/level_catalog.hpp"
+#include "levels/own_levels.hpp"
+#include "levels/terminal_text.hpp"
 #include "replay/replay_file.hpp"
 #include "replay/replay_player.hpp"
+#include "storage/user_folders.hpp"
 
 namespace velmora {
 
@@ -16,8 +20,23 @@ std::optional<Replay> readReplayFor(const std::string& file, std::ostream& err) 
     return std::move(read.replay);
 }
 
-std::string replayLevelFile(const Replay& replay, const std::string& levelFile) {
-    return levelFile.empty() ? "levels/" + replay.levelName + ".lvl" : levelFile;
+// The name comes from the file's contents, which anyone may have written: it never becomes
+// a path of its own ("../../x"), only a level of the two folders the game plays from.
+std::optional<std::string> replayLevelFile(const Replay& replay, const std::string& levelFile,
+                                           std::ostream& err) {
+    if (!levelFile.empty())
+        return levelFile;
+    const std::string& name = replay.levelName;
+    if (const std::optional<std::string> own = ownLevelOfKey(name)) {
+        const std::filesystem::path folder = userDataFolderFromEnvironment();
+        if (!folder.empty())
+            return (folder / "levels" / (*own + ".lvl")).string();
+    } else if (isSafeLevelName(name) && !levelFileNameProblem(name + ".lvl")) {
+        return "levels/" + name + ".lvl";
+    }
+    err << "Error: the replay's level " << quotedName(name)
+        << " is neither a level of the levels folder nor one of your own levels\n";
+    return std::nullopt;
 }
 
 int replayLevel(const std::string& file, const std::string& levelFile, std::ostream& out,
@@ -25,7 +44,10 @@ int replayLevel(const std::string& file, const std::string& levelFile, std::ostr
     const auto replay = readReplayFor(file, err);
     if (!replay)
         return exitUsage;
-    const auto inspection = playableLevel(replayLevelFile(*replay, levelFile), err);
+    const std::optional<std::string> levelPath = replayLevelFile(*replay, levelFile, err);
+    if (!levelPath)
+        return exitNegative;
+    const auto inspection = playableLevel(*levelPath, err);
     if (!inspection)
         return exitUsage;
     const ReplayPlayback playback = playReplay(inspection->level, *replay);

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# What a paused game costs while nobody touches it: the CPU time of the whole process
+# (every thread, llvmpipe's too) and the frames drawn, over ten seconds.
+#
+#   bench/idle_cpu.sh <build-dir> [seconds] [level]
+#
+# The game runs under Xvfb with Mesa's llvmpipe, which has no vertical sync, on level 01
+# (or the one given); P pauses it, and after two seconds of settling the process's CPU time
+# and llvmpipe's own frame count (GALLIUM_HUD, kept invisible) are read over the period.
+# Prints the cores used on average and the frames a second. LP_NUM_THREADS chooses
+# llvmpipe's render threads (unset: one per core).
+set -euo pipefail
+
+if [[ "${1:-}" != --inside ]]; then
+    if [[ $# -lt 1 || ! -x "$1/velmora" ]]; then
+        echo "usage: $0 <build-dir> [seconds] [level]" >&2
+        exit 2
+    fi
+    exec xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" "$0" --inside "$@"
+fi
+shift
+game=$(realpath "$1/velmora")
+seconds=${2:-10}
+level=${3:-01-first-flight}
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/velmora-idle.XXXXXX")
+game_pid=""
+cleanup() {
+    if [[ -n "$game_pid" ]] && kill -0 "$game_pid" 2>/dev/null; then
+        kill "$game_pid" 2>/dev/null || true
+        wait "$game_pid" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+mkdir -p "$work/levels" "$work/hud" "$work/data" "$work/config"
+cp "$source_dir/levels/$level.lvl" "$work/levels/"
+cp -r "$source_dir/shaders" "$work/shaders"
+ln -s "$source_dir/gui" "$work/gui"
+
+(
+    cd "$work"
+    export XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" ALSOFT_DRIVERS=null
+    export GALLIUM_HUD=fps GALLIUM_HUD_VISIBLE=false GALLIUM_HUD_DUMP_DIR="$work/hud"
+    export GALLIUM_HUD_PERIOD=0.5
+    exec "$game" "$level" >"$work/stdout" 2>&1 </dev/null
+) &
+game_pid=$!
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Velmora$' | head -n 1)
+xdotool windowfocus --sync "$window"
+sleep 1
+xdotool key --window "$window" p
+sleep 2
+
+cpu_ticks() {
+    awk '{ print $14 + $15 }' "/proc/$game_pid/stat"
+}
+figures() {
+    if [[ -f "$work/hud/fps" ]]; then wc -l <"$work/hud/fps"; else echo 0; fi
+}
+first=$(figures)
+cpu0=$(cpu_ticks)
+sleep "$seconds"
+cpu1=$(cpu_ticks)
+last=$(figures)
+awk -v a="$first" -v b="$last" -v cpu="$((cpu1 - cpu0))" -v hz="$(getconf CLK_TCK)" \
+    -v s="$seconds" -v level="$level" -v threads="${LP_NUM_THREADS:-default}" \
+    'NR > a && NR <= b { frames += $1 / 2; n++ }
+     END {
+         printf "paused on %s, %d s, llvmpipe threads %s: %.2f s of CPU (%.1f %% of a core), %.1f frames a second\n",
+                level, s, threads, cpu / hz, 100 * cpu / hz / s, n ? frames / (n / 2) : 0
+     }' "$work/hud/fps"
