@@ -2,41 +2,88 @@
 
 #include <algorithm>
 
-#include "settings/key_names.hpp"
-
 namespace velmora {
 
 const std::array<KeyActionInfo, keyActionCount>& keyActions() {
-    using namespace key_code;
     using enum KeyAction;
+    constexpr KeyPlace game = KeyPlace::Game;
+    constexpr KeyPlace select = KeyPlace::LevelSelect;
+    constexpr KeyPlace editor = KeyPlace::Editor;
+    using K = KeyCode;
+    using P = PadButton;
+    const auto key = [](KeyCode code) { return keyControl(code); };
+    const auto ctrl = [](KeyCode code) { return keyControl(code, true); };
+    const auto ctrlShift = [](KeyCode code) { return keyControl(code, true, true); };
+    const auto pad = [](PadButton button) { return padControl(button); };
     static const std::array<KeyActionInfo, keyActionCount> actions{{
-        {AimLeft, "aim-left", KeyPlace::Game, {left}},
-        {AimRight, "aim-right", KeyPlace::Game, {right}},
-        {SpeedUp, "speed-up", KeyPlace::Game, {up}},
-        {SpeedDown, "speed-down", KeyPlace::Game, {down}},
-        {Launch, "launch", KeyPlace::Game, {space}},
-        {Pause, "pause", KeyPlace::Game, {letter('P')}},
-        {Faster, "faster", KeyPlace::Game, {rightBracket}},
-        {Slower, "slower", KeyPlace::Game, {slash}},
-        {Restart, "restart", KeyPlace::Game, {letter('R')}},
-        {NextLevel, "next-level", KeyPlace::Game, {letter('N')}},
-        {LevelSelect, "level-select", KeyPlace::Game, {letter('L')}},
-        {Preview, "preview", KeyPlace::Game, {letter('T')}},
-        {FieldView, "field-view", KeyPlace::Game, {letter('O')}},
-        {CentreOfMass, "centre-of-mass", KeyPlace::Game, {letter('C')}},
-        {Trail, "trail", KeyPlace::Game, {letter('V')}},
-        {Ghost, "ghost", KeyPlace::Game, {letter('B')}},
-        {Hint, "hint", KeyPlace::Game, {letter('I')}},
-        {Hud, "hud", KeyPlace::Game, {letter('G')}},
-        {Fps, "fps", KeyPlace::Game, {letter('D')}},
-        {Wireframe, "wireframe", KeyPlace::Game, {letter('W')}},
-        {Fullscreen, "fullscreen", KeyPlace::Game, {letter('F')}},
-        {Mute, "mute", KeyPlace::Game, {letter('M')}},
-        {Keys, "keys", KeyPlace::Game, {letter('H'), f1}},
-        {Editor, "editor", KeyPlace::Game, {letter('E')}},
-        {Settings, "settings", KeyPlace::Game, {letter('S')}},
-        {Quit, "quit", KeyPlace::Game, {escape}},
-        {Watch, "watch", KeyPlace::LevelSelect, {letter('W')}},
+        {AimLeft,
+         "aim-left",
+         game,
+         {key(K::Left), pad(P::DpadLeft)},
+         "aim (hold Shift for fine steps)",
+         {}},
+        {AimRight, "aim-right", game, {key(K::Right), pad(P::DpadRight)}, {}, " / "},
+        {SpeedUp,
+         "speed-up",
+         game,
+         {key(K::Up), pad(P::DpadUp), pad(P::X)},
+         "launch speed; in flight Up fires the boost",
+         {}},
+        {SpeedDown, "speed-down", game, {key(K::Down), pad(P::DpadDown)}, {}, " / "},
+        {Launch, "launch", game, {key(K::Space), pad(P::A)}, "launch; in flight, drop a box", {}},
+        {Pause, "pause", game, {key(K::P), pad(P::Start)}, "pause / resume", {}},
+        {Faster, "faster", game, {key(K::RightBracket)}, "double / halve the game speed", {}},
+        {Slower, "slower", game, {key(K::Slash)}, {}, " and "},
+        {Restart, "restart", game, {key(K::R), pad(P::B)}, "restart the level", {}},
+        {NextLevel, "next-level", game, {key(K::N), pad(P::Y)}, "next level", {}},
+        {LevelSelect, "level-select", game, {key(K::L), pad(P::Back)}, "level select", {}},
+        {Preview, "preview", game, {key(K::T)}, "trajectory preview", {}},
+        {FieldView, "field-view", game, {key(K::O)}, "gravity-field view", {}},
+        {CentreOfMass, "centre-of-mass", game, {key(K::C)}, "centre-of-mass marker", {}},
+        {Trail, "trail", game, {key(K::V)}, "trail of the last flight", {}},
+        {Ghost, "ghost", game, {key(K::B)}, "ghost of your best win on the level", {}},
+        {Hint, "hint", game, {key(K::I)}, "a hint, once a level is lost three times", {}},
+        {Pick,
+         "pick",
+         game,
+         {mouseControl(MouseButton::Left)},
+         "influence of a planet, moon or black hole",
+         {}},
+        {Hud, "hud", game, {key(K::G)}, "hide / show the text", {}},
+        {Fps, "fps", game, {key(K::D)}, "frames per second", {}},
+        {Wireframe, "wireframe", game, {key(K::W)}, "wireframe", {}},
+        {Fullscreen, "fullscreen", game, {key(K::F)}, "fullscreen", {}},
+        {Mute, "mute", game, {key(K::M)}, "sound on / off", {}},
+        // Not in the keys list yet: its page is full at the smallest text.
+        {Editor, "editor", game, {key(K::E)}, {}, {}},
+        {Settings, "settings", game, {key(K::S), pad(P::RightBumper)}, "settings", {}},
+        {Keys, "keys", game, {key(K::H), key(K::F1)}, "this list", {}},
+        {Quit, "quit", game, {key(K::Escape)}, "quit", {}},
+        // Held: every step while it is held is a tenth (the aim's words say so).
+        {Fine, "fine", game, {key(K::LeftShift), key(K::RightShift), pad(P::LeftBumper)}, {}, {}},
+        {Watch, "watch", select, {key(K::W)}, "watch the level's kept best win", {}},
+        {Choose,
+         "choose",
+         select,
+         {key(K::Enter), key(K::KeypadEnter), pad(P::A)},
+         "play the level",
+         {}},
+        {AddPlanet, "add-planet", editor, {key(K::Digit1)}, "add a planet", {}},
+        {AddMoon, "add-moon", editor, {key(K::Digit2)}, "add a moon", {}},
+        {AddBlackHole, "add-black-hole", editor, {key(K::Digit3)}, "add a black hole", {}},
+        {AddPointMass, "add-point-mass", editor, {key(K::Digit4)}, "add a point mass", {}},
+        {DeleteBody, "delete", editor, {key(K::Delete), key(K::Backspace)}, "delete", {}},
+        {NextColour, "colour", editor, {key(K::K)}, "next colour", {}},
+        {PreviousColour, "colour-back", editor, {keyControl(K::K, false, true)}, "colour back", {}},
+        {MoonPlanet, "moon-planet", editor, {key(K::J)}, "moon's planet", {}},
+        {MoonTurn, "moon-turn", editor, {key(K::Q)}, "moon's turn", {}},
+        {SwapStartTarget, "swap-start-target", editor, {key(K::X)}, "swap start/target", {}},
+        {Undo, "undo", editor, {ctrl(K::Z)}, "undo", {}},
+        {Redo, "redo", editor, {ctrlShift(K::Z), ctrl(K::Y)}, "redo", {}},
+        {Save, "save", editor, {ctrl(K::S)}, "save", {}},
+        {SaveAs, "save-as", editor, {ctrlShift(K::S)}, "save as", {}},
+        {TestFlight, "test-flight", editor, {key(K::Tab)}, "test flight", {}},
+        {Leave, "leave", editor, {key(K::Escape)}, "leave", {}},
     }};
     return actions;
 }

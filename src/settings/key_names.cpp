@@ -9,30 +9,70 @@ namespace velmora {
 namespace {
 
 struct NamedKey {
-    int code;
+    KeyCode key;
     std::string_view name;
 };
 
-// Keys with a word for a name; letters and digits are their own names.
+// Keys with a word or sign for a name; letters and digits are their own names.
 constexpr std::array namedKeys{
-    NamedKey{32, "Space"},      NamedKey{39, "'"},        NamedKey{44, ","},
-    NamedKey{45, "-"},          NamedKey{46, "."},        NamedKey{47, "/"},
-    NamedKey{59, ";"},          NamedKey{61, "="},        NamedKey{91, "["},
-    NamedKey{92, "\\"},         NamedKey{93, "]"},        NamedKey{96, "`"},
-    NamedKey{256, "Escape"},    NamedKey{257, "Enter"},   NamedKey{258, "Tab"},
-    NamedKey{259, "Backspace"}, NamedKey{260, "Insert"},  NamedKey{261, "Delete"},
-    NamedKey{262, "Right"},     NamedKey{263, "Left"},    NamedKey{264, "Down"},
-    NamedKey{265, "Up"},        NamedKey{266, "PageUp"},  NamedKey{267, "PageDown"},
-    NamedKey{268, "Home"},      NamedKey{269, "End"},     NamedKey{320, "Keypad0"},
-    NamedKey{321, "Keypad1"},   NamedKey{322, "Keypad2"}, NamedKey{323, "Keypad3"},
-    NamedKey{324, "Keypad4"},   NamedKey{325, "Keypad5"}, NamedKey{326, "Keypad6"},
-    NamedKey{327, "Keypad7"},   NamedKey{328, "Keypad8"}, NamedKey{329, "Keypad9"},
-    NamedKey{330, "Keypad."},   NamedKey{331, "Keypad/"}, NamedKey{332, "Keypad*"},
-    NamedKey{333, "Keypad-"},   NamedKey{334, "Keypad+"}, NamedKey{335, "KeypadEnter"},
+    NamedKey{KeyCode::Space, "Space"},
+    NamedKey{KeyCode::Apostrophe, "'"},
+    NamedKey{KeyCode::Comma, ","},
+    NamedKey{KeyCode::Minus, "-"},
+    NamedKey{KeyCode::Period, "."},
+    NamedKey{KeyCode::Slash, "/"},
+    NamedKey{KeyCode::Semicolon, ";"},
+    NamedKey{KeyCode::Equal, "="},
+    NamedKey{KeyCode::LeftBracket, "["},
+    NamedKey{KeyCode::Backslash, "\\"},
+    NamedKey{KeyCode::RightBracket, "]"},
+    NamedKey{KeyCode::GraveAccent, "`"},
+    NamedKey{KeyCode::Escape, "Escape"},
+    NamedKey{KeyCode::Enter, "Enter"},
+    NamedKey{KeyCode::Tab, "Tab"},
+    NamedKey{KeyCode::Backspace, "Backspace"},
+    NamedKey{KeyCode::Insert, "Insert"},
+    NamedKey{KeyCode::Delete, "Delete"},
+    NamedKey{KeyCode::Right, "Right"},
+    NamedKey{KeyCode::Left, "Left"},
+    NamedKey{KeyCode::Down, "Down"},
+    NamedKey{KeyCode::Up, "Up"},
+    NamedKey{KeyCode::PageUp, "PageUp"},
+    NamedKey{KeyCode::PageDown, "PageDown"},
+    NamedKey{KeyCode::Home, "Home"},
+    NamedKey{KeyCode::End, "End"},
+    NamedKey{KeyCode::KeypadDecimal, "Keypad."},
+    NamedKey{KeyCode::KeypadDivide, "Keypad/"},
+    NamedKey{KeyCode::KeypadMultiply, "Keypad*"},
+    NamedKey{KeyCode::KeypadSubtract, "Keypad-"},
+    NamedKey{KeyCode::KeypadAdd, "Keypad+"},
+    NamedKey{KeyCode::KeypadEnter, "KeypadEnter"},
+    NamedKey{KeyCode::LeftShift, "LeftShift"},
+    NamedKey{KeyCode::RightShift, "RightShift"},
+    NamedKey{KeyCode::LeftControl, "LeftCtrl"},
+    NamedKey{KeyCode::RightControl, "RightCtrl"},
+    NamedKey{KeyCode::LeftAlt, "LeftAlt"},
+    NamedKey{KeyCode::RightAlt, "RightAlt"},
 };
 
-constexpr int firstFunctionKey = 290;
-constexpr int lastFunctionKey = 301;  // F12
+struct NamedButton {
+    std::int32_t code;
+    std::string_view name;
+};
+
+constexpr std::array mouseNames{
+    NamedButton{static_cast<std::int32_t>(MouseButton::Left), "Left click"},
+    NamedButton{static_cast<std::int32_t>(MouseButton::Right), "Right click"},
+    NamedButton{static_cast<std::int32_t>(MouseButton::Middle), "Middle click"},
+};
+
+// In PadButton's order.
+constexpr std::array<std::string_view, padButtonCount> padNames{
+    "A",     "B",  "X",  "Y",        "LB",          "RB",         "Back",      "Start",
+    "Guide", "LS", "RS", "D-pad up", "D-pad right", "D-pad down", "D-pad left"};
+
+constexpr std::string_view ctrlPrefix = "Ctrl+";
+constexpr std::string_view shiftPrefix = "Shift+";
 
 bool sameIgnoringCase(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, [](char x, char y) {
@@ -41,22 +81,37 @@ bool sameIgnoringCase(std::string_view a, std::string_view b) {
     });
 }
 
+// Cuts `prefix` off the front of `name` when it stands there before more.
+bool cutPrefix(std::string_view& name, std::string_view prefix) {
+    if (name.size() <= prefix.size() || !sameIgnoringCase(name.substr(0, prefix.size()), prefix)) {
+        return false;
+    }
+    name.remove_prefix(prefix.size());
+    return true;
+}
+
 }  // namespace
 
-std::optional<int> keyCodeNamed(std::string_view name) {
+std::optional<KeyCode> keyCodeNamed(std::string_view name) {
     if (name.size() == 1) {
         const auto c = static_cast<unsigned char>(name[0]);
         if (std::isalpha(c) != 0) {
-            return std::toupper(c);
+            return letterKey(static_cast<char>(std::toupper(c)));
         }
         if (std::isdigit(c) != 0) {
-            return static_cast<int>(c);
+            return letterKey(static_cast<char>(c));
         }
     }
     for (const NamedKey& key : namedKeys) {
         if (sameIgnoringCase(key.name, name)) {
-            return key.code;
+            return key.key;
         }
+    }
+    constexpr std::string_view keypad = "Keypad";
+    if (name.size() == keypad.size() + 1 &&
+        sameIgnoringCase(name.substr(0, keypad.size()), keypad) &&
+        std::isdigit(static_cast<unsigned char>(name.back())) != 0) {
+        return static_cast<KeyCode>(codeOf(KeyCode::Keypad0) + (name.back() - '0'));
     }
     if (name.size() >= 2 && (name[0] == 'F' || name[0] == 'f')) {
         int number = 0;
@@ -66,26 +121,73 @@ std::optional<int> keyCodeNamed(std::string_view name) {
             }
             number = number * 10 + (c - '0');
         }
-        if (name[1] != '0' && number >= 1 && number <= lastFunctionKey - firstFunctionKey + 1) {
-            return firstFunctionKey + number - 1;
+        if (name[1] != '0' && number >= 1 &&
+            number <= codeOf(KeyCode::F12) - codeOf(KeyCode::F1) + 1) {
+            return static_cast<KeyCode>(codeOf(KeyCode::F1) + number - 1);
         }
     }
     return std::nullopt;
 }
 
-std::string keyName(int code) {
+std::optional<Control> controlNamed(std::string_view name) {
+    for (const NamedButton& button : mouseNames) {
+        if (sameIgnoringCase(button.name, name)) {
+            return Control{Device::Mouse, button.code, false, false};
+        }
+    }
+    const bool ctrl = cutPrefix(name, ctrlPrefix);
+    const bool shift = cutPrefix(name, shiftPrefix);
+    const auto key = keyCodeNamed(name);
+    if (!key) {
+        return std::nullopt;
+    }
+    return keyControl(*key, ctrl, shift);
+}
+
+std::optional<PadButton> padButtonNamed(std::string_view name) {
+    for (std::size_t i = 0; i < padNames.size(); ++i) {
+        if (sameIgnoringCase(padNames[i], name)) {
+            return static_cast<PadButton>(i);
+        }
+    }
+    return std::nullopt;
+}
+
+std::string keyName(KeyCode key) {
+    const std::int32_t code = codeOf(key);
     if ((code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9')) {
         return std::string(1, static_cast<char>(code));
     }
-    if (code >= firstFunctionKey && code <= lastFunctionKey) {
-        return "F" + std::to_string(code - firstFunctionKey + 1);
+    if (code >= codeOf(KeyCode::F1) && code <= codeOf(KeyCode::F12)) {
+        return "F" + std::to_string(code - codeOf(KeyCode::F1) + 1);
     }
-    const auto found = std::ranges::find(namedKeys, code, &NamedKey::code);
+    if (code >= codeOf(KeyCode::Keypad0) && code <= codeOf(KeyCode::Keypad9)) {
+        return "Keypad" + std::to_string(code - codeOf(KeyCode::Keypad0));
+    }
+    const auto found = std::ranges::find(namedKeys, key, &NamedKey::key);
     return found == namedKeys.end() ? std::string("?") : std::string(found->name);
 }
 
-bool keyPrintsSymbol(int code) {
-    return code > 32 && code < 128;
+std::string controlName(const Control& control) {
+    switch (control.device) {
+        case Device::Key:
+            return std::string(control.ctrl ? ctrlPrefix : "") +
+                   std::string(control.shift ? shiftPrefix : "") +
+                   keyName(static_cast<KeyCode>(control.code));
+        case Device::Mouse: {
+            const auto found = std::ranges::find(mouseNames, control.code, &NamedButton::code);
+            return found == mouseNames.end() ? std::string("?") : std::string(found->name);
+        }
+        case Device::Pad:
+            return control.code >= 0 && static_cast<std::size_t>(control.code) < padNames.size()
+                       ? std::string(padNames[static_cast<std::size_t>(control.code)])
+                       : std::string("?");
+    }
+    return "?";
+}
+
+bool keyPrintsSymbol(KeyCode key) {
+    return codeOf(key) > codeOf(KeyCode::Space) && codeOf(key) < 128;
 }
 
 }  // namespace velmora

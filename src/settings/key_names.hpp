@@ -1,5 +1,5 @@
-// Key names as the game prints them ("K", "Space", "F1", "Left") and the key codes they
-// stand for, numbered as the window system numbers keys (a US keyboard's keys), so the
+// Controls by the names the game prints and the settings file writes ("K", "Space", "F1",
+// "Left", "Ctrl+Z", "Left click", and for a pad "A", "Start", "D-pad left"), so the
 // settings file can be read and checked without a window.
 #pragma once
 
@@ -7,33 +7,25 @@
 #include <string>
 #include <string_view>
 
+#include "settings/control.hpp"
+
 namespace velmora {
 
-// The code of a key name, case ignored ("space", "SPACE"); nothing for a name no key has.
-std::optional<int> keyCodeNamed(std::string_view name);
-// The printed name of a key code; "?" for a code without one.
-std::string keyName(int code);
+// The key of a key name, case ignored ("space", "SPACE"); nothing for a name no key has.
+std::optional<KeyCode> keyCodeNamed(std::string_view name);
+// A key (with "Ctrl+" and "Shift+" before it for the editor's shortcuts) or a mouse button
+// ("Left click"), case ignored; nothing for a name no control has.
+std::optional<Control> controlNamed(std::string_view name);
+// A pad button by its name, case ignored.
+std::optional<PadButton> padButtonNamed(std::string_view name);
+
+// The printed name of a key; "?" for a key without one.
+std::string keyName(KeyCode key);
+// "Ctrl+Shift+Z", "Left click", "Start".
+std::string controlName(const Control& control);
+
 // Keys whose printed symbol depends on the keyboard layout (letters, digits, punctuation):
 // they are looked up by that symbol when a window is there.
-bool keyPrintsSymbol(int code);
-
-namespace key_code {
-inline constexpr int space = 32;
-inline constexpr int slash = 47;
-inline constexpr int rightBracket = 93;
-inline constexpr int escape = 256;
-inline constexpr int enter = 257;
-inline constexpr int right = 262;
-inline constexpr int left = 263;
-inline constexpr int down = 264;
-inline constexpr int up = 265;
-inline constexpr int f1 = 290;
-inline constexpr int keypadEnter = 335;
-inline constexpr int leftShift = 340;
-inline constexpr int rightShift = 344;
-constexpr int letter(char upper) {
-    return static_cast<int>(upper);
-}
-}  // namespace key_code
+bool keyPrintsSymbol(KeyCode key);
 
 }  // namespace velmora

@@ -122,22 +122,31 @@ class SettingsLineReader {
             tell(name, "is not an action; the actions are " + names);
             return false;
         }
-        const auto code = keyCodeNamed(value);
-        if (!code) {
+        const auto control = controlNamed(value);
+        if (!control) {
             return refuse(name, value,
                           "use a key's name: a letter, a digit, Space, Left, F1, Escape...");
         }
-        if (*code == key_code::enter || *code == key_code::keypadEnter) {
+        const KeyPlace place = keyActionInfo(*action).place;
+        const bool chord = control->ctrl || control->shift;
+        if (chord && place != KeyPlace::Editor) {
+            return refuse(name, value, "Ctrl+ and Shift+ go with the editor's keys only");
+        }
+        if (control->device == Device::Mouse && place == KeyPlace::Editor) {
+            return refuse(name, value, "the editor's actions take keys");
+        }
+        const bool enter =
+            *control == keyControl(KeyCode::Enter) || *control == keyControl(KeyCode::KeypadEnter);
+        if (enter && place != KeyPlace::Editor) {
             return refuse(name, value, "Enter chooses in the level select");
         }
         const KeyBindings& keys = settings.keys;
-        const KeyPlace place = keyActionInfo(*action).place;
-        if (const auto holder = keys.actionOf(*code, place); holder && keys.chosen(*holder)) {
+        if (const auto holder = keys.actionOf(*control, place); holder && keys.chosen(*holder)) {
             return refuse(name, value,
-                          keyName(*code) + " is already the key of " +
+                          controlName(*control) + " is already the key of " +
                               std::string(keyActionInfo(*holder).name));
         }
-        settings.keys.bind(*action, *code);
+        settings.keys.bind(*action, *control);
         return true;
     }
 

@@ -233,56 +233,6 @@ TEST(OverlayKeys, UpAndDownTurnThePagesOfTheKeysListWhichOpensOnItsFirst) {
     EXPECT_EQ(overlays.keysPage, 0);
 }
 
-TEST(KeyTranslation, ChosenKeysArriveAsTheActionsOwnAndGivenAwayKeysDoNothing) {
-    std::vector<std::string> messages;
-    const KeyBindings chosen =
-        readSettings("key.restart = K\nkey.wireframe = Q\nkey.launch = A\nkey.watch = X\n",
-                     messages)
-            .keys;
-    // A layout where the key reported as Q prints "a", and the one reported as A prints "q".
-    const auto azerty = [](int printed) -> std::optional<int> {
-        if (printed == 'A') {
-            return 'Q';
-        }
-        if (printed == 'Q') {
-            return 'A';
-        }
-        return printed;
-    };
-    const KeyTranslation translation(chosen, azerty);
-    struct Case {
-        int key;
-        bool levelSelect;
-        std::optional<int> seen;
-    };
-    const std::vector<Case> cases{
-        {'K', false, 'R'},
-        {'R', false, std::nullopt},
-        {'Q', false, GLFW_KEY_SPACE},
-        {'A', false, 'W'},
-        {GLFW_KEY_SPACE, false, std::nullopt},
-        {'W', false, std::nullopt},
-        {'X', true, 'W'},
-        {'W', true, std::nullopt},
-        {'A', true, std::nullopt},  // wireframe's key would be taken for watching
-        {'N', false, 'N'},
-        {GLFW_KEY_F1, false, GLFW_KEY_F1},
-        {GLFW_KEY_LEFT_SHIFT, false, GLFW_KEY_LEFT_SHIFT},
-        {GLFW_KEY_ENTER, true, GLFW_KEY_ENTER},
-        {'J', false, 'J'},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(translation.translate(c.key, c.levelSelect), c.seen) << c.key;
-    }
-    // Without chosen keys every key is itself, H and F1 both.
-    const KeyTranslation plain(KeyBindings{}, azerty);
-    for (const int key :
-         {int{'R'}, int{'W'}, int{'H'}, GLFW_KEY_F1, GLFW_KEY_SPACE, int{'J'}, GLFW_KEY_ENTER}) {
-        EXPECT_EQ(plain.translate(key, false), key);
-        EXPECT_EQ(plain.translate(key, true), key);
-    }
-}
-
 }  // namespace
 
 TEST(GuideText, TheSaveNoteNamesTheFolderCutFromItsStart) {

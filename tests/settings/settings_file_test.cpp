@@ -110,7 +110,7 @@ TEST_F(SettingsOnDisk, AFileTooLargeKeepsEveryLineAndItsBindings) {
     EXPECT_EQ(loaded.settings.display.fieldPalette, FieldPalette::Standard);
     EXPECT_FLOAT_EQ(loaded.settings.display.uiScale, 1.0f);
     Settings expected;
-    expected.keys.bind(KeyAction::Restart, 'K');
+    expected.keys.bind(KeyAction::Restart, keyControl(KeyCode::K));
     EXPECT_EQ(loaded.settings.keys, expected.keys);
 
     const auto refused = saveSettings(file, {{"ui.scale", "1.5"}});

@@ -69,16 +69,28 @@ TEST(SettingsReader, ReadsGoodLinesAndReportsEveryOtherOnce) {
 
 TEST(SettingsReader, KeyNamesReadBackAsTheyPrint) {
     for (const char* name : {"K", "Space", "F1", "F12", "Left", "Enter", "Escape", "]", "/", "7",
-                             "PageUp", "Keypad5"}) {
+                             "PageUp", "Keypad5", "LeftShift", "Keypad+"}) {
         const auto code = keyCodeNamed(name);
         ASSERT_TRUE(code) << name;
         EXPECT_EQ(keyName(*code), name);
     }
     EXPECT_EQ(keyCodeNamed("k"), keyCodeNamed("K"));
-    EXPECT_EQ(keyCodeNamed("space"), key_code::space);
-    for (const char* name : {"", "KK", "F0", "F13", "F01", "Shift", "Ctrl", "é"}) {
+    EXPECT_EQ(keyCodeNamed("space"), KeyCode::Space);
+    for (const char* name : {"", "KK", "F0", "F13", "F01", "Shift", "Ctrl", "é", "Keypad"}) {
         EXPECT_FALSE(keyCodeNamed(name)) << name;
     }
+    // The editor's shortcuts and the mouse, as the lists print them.
+    for (const char* name : {"Ctrl+Z", "Ctrl+Shift+S", "Shift+K", "Left click", "Keypad+"}) {
+        const auto control = controlNamed(name);
+        ASSERT_TRUE(control) << name;
+        EXPECT_EQ(controlName(*control), name);
+    }
+    EXPECT_EQ(controlNamed("ctrl+shift+z"), keyControl(KeyCode::Z, true, true));
+    for (const char* name : {"Ctrl+", "Ctrl+Ctrl", "Shift+Ctrl+Z", "Alt+X", "click"}) {
+        EXPECT_FALSE(controlNamed(name)) << name;
+    }
+    EXPECT_EQ(padButtonNamed("d-pad LEFT"), PadButton::DpadLeft);
+    EXPECT_EQ(controlName(padControl(PadButton::Start)), "Start");
 }
 
 TEST(SettingsReader, BindsKeysAndRefusesAKeyBoundTwice) {
@@ -93,13 +105,15 @@ TEST(SettingsReader, BindsKeysAndRefusesAKeyBoundTwice) {
         "key.watch = X\n",
         messages);
     const KeyBindings& keys = settings.keys;
-    EXPECT_EQ(keys.keysOf(KeyAction::Restart), std::vector<int>{'K'});
-    EXPECT_EQ(keys.keysOf(KeyAction::Launch), std::vector<int>{key_code::space});
+    EXPECT_EQ(keys.controlsOf(KeyAction::Restart),
+              (std::vector{keyControl(KeyCode::K), padControl(PadButton::B)}))
+        << "the pad keeps its button";
+    EXPECT_EQ(keys.namesOf(KeyAction::Launch), "Space");
     EXPECT_EQ(keys.namesOf(KeyAction::Keys), "F2");
     EXPECT_EQ(keys.namesOf(KeyAction::Watch), "X");
-    EXPECT_EQ(keys.actionOf('R', KeyPlace::Game), std::nullopt);
-    EXPECT_EQ(keys.actionOf('K', KeyPlace::Game), KeyAction::Restart);
-    EXPECT_EQ(keys.actionOf('W', KeyPlace::Game), KeyAction::Wireframe);
+    EXPECT_EQ(keys.actionOf(keyControl(KeyCode::R), KeyPlace::Game), std::nullopt);
+    EXPECT_EQ(keys.actionOf(keyControl(KeyCode::K), KeyPlace::Game), KeyAction::Restart);
+    EXPECT_EQ(keys.actionOf(keyControl(KeyCode::W), KeyPlace::Game), KeyAction::Wireframe);
     EXPECT_TRUE(keys.chosen(KeyAction::Restart));
     EXPECT_FALSE(keys.chosen(KeyAction::Launch));
     ASSERT_EQ(messages.size(), 4u);
@@ -119,16 +133,16 @@ TEST(SettingsReader, TwoKeysSwappedOrAKeyTakenFromItsDefaultAction) {
     const KeyBindings swapped =
         readSettings("key.restart = N\nkey.next-level = R\n", messages).keys;
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(swapped.actionOf('N', KeyPlace::Game), KeyAction::Restart);
-    EXPECT_EQ(swapped.actionOf('R', KeyPlace::Game), KeyAction::NextLevel);
+    EXPECT_EQ(swapped.actionOf(keyControl(KeyCode::N), KeyPlace::Game), KeyAction::Restart);
+    EXPECT_EQ(swapped.actionOf(keyControl(KeyCode::R), KeyPlace::Game), KeyAction::NextLevel);
 
     // Wireframe's W may go elsewhere while the level select keeps W for watching.
     const KeyBindings taken = readSettings("key.launch = W\n", messages).keys;
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(taken.namesOf(KeyAction::Wireframe), "none");
-    EXPECT_EQ(taken.actionOf('W', KeyPlace::Game), KeyAction::Launch);
-    EXPECT_EQ(taken.actionOf('W', KeyPlace::LevelSelect), KeyAction::Watch);
-    EXPECT_EQ(taken.actionOf(key_code::space, KeyPlace::Game), std::nullopt);
+    EXPECT_EQ(taken.actionOf(keyControl(KeyCode::W), KeyPlace::Game), KeyAction::Launch);
+    EXPECT_EQ(taken.actionOf(keyControl(KeyCode::W), KeyPlace::LevelSelect), KeyAction::Watch);
+    EXPECT_EQ(taken.actionOf(keyControl(KeyCode::Space), KeyPlace::Game), std::nullopt);
 }
 
 TEST(SettingsReader, DefaultsAreTheGamesOwnKeys) {
@@ -144,8 +158,8 @@ TEST(SettingsReader, DefaultsAreTheGamesOwnKeys) {
     }
     // Every action has its own keys where it works.
     for (const KeyActionInfo& info : keyActions()) {
-        for (const int code : info.defaults) {
-            EXPECT_EQ(keys.actionOf(code, info.place), info.action) << info.name;
+        for (const Control& control : info.defaults) {
+            EXPECT_EQ(keys.actionOf(control, info.place), info.action) << info.name;
         }
         EXPECT_EQ(keyActionNamed(info.name), info.action);
     }

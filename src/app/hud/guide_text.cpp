@@ -23,39 +23,13 @@ std::string recordText(const Progress& progress, const std::string& key) {
 }  // namespace
 
 std::vector<KeyRow> keyRows(const KeyBindings& keys) {
-    using enum KeyAction;
-    const auto of = [&keys](KeyAction action) { return keys.namesOf(action); };
-    return {
-        {of(AimLeft) + " / " + of(AimRight), "aim (hold Shift for fine steps)"},
-        {of(SpeedUp) + " / " + of(SpeedDown), "launch speed; in flight Up fires the boost"},
-        {of(Launch), "launch; in flight, drop a box"},
-        {of(Pause), "pause / resume"},
-        {of(Faster) + " and " + of(Slower), "double / halve the game speed"},
-        {of(Restart), "restart the level"},
-        {of(NextLevel), "next level"},
-        {of(LevelSelect), "level select"},
-        {of(Preview), "trajectory preview"},
-        {of(FieldView), "gravity-field view"},
-        {of(CentreOfMass), "centre-of-mass marker"},
-        {of(Trail), "trail of the last flight"},
-        {of(Ghost), "ghost of your best win on the level"},
-        {of(Hint), "a hint, once a level is lost three times"},
-        {"Left click", "influence of a planet, moon or black hole"},
-        {of(Hud), "hide / show the text"},
-        {of(Fps), "frames per second"},
-        {of(Wireframe), "wireframe"},
-        {of(Fullscreen), "fullscreen"},
-        {of(Mute), "sound on / off"},
-        {of(Settings), "settings"},
-        {of(Keys), "this list"},
-        {of(Quit), "quit"},
-    };
+    return keyListRows(keys, KeyPlace::Game);
 }
 
 std::string firstAimHintText(const KeyBindings& keys) {
     using enum KeyAction;
-    const bool arrows = keys.keysOf(AimLeft) == keyActionInfo(AimLeft).defaults &&
-                        keys.keysOf(AimRight) == keyActionInfo(AimRight).defaults;
+    const bool arrows = keys.controlsOf(AimLeft) == keyActionInfo(AimLeft).defaults &&
+                        keys.controlsOf(AimRight) == keyActionInfo(AimRight).defaults;
     const std::string aim =
         arrows ? "arrows" : keys.namesOf(AimLeft) + "/" + keys.namesOf(AimRight);
     return keys.namesOf(Launch) + ": launch   " + aim + ": aim   " + keys.namesOf(SpeedUp) + "/" +

@@ -13,6 +13,7 @@
 #include "progress/progress.hpp"
 #include "progress/progress_keeper.hpp"
 #include "settings/key_bindings.hpp"
+#include "settings/key_list.hpp"
 
 namespace velmora {
 
@@ -44,11 +45,6 @@ std::string levelSelectHelpText(const KeyBindings& keys);
 // The settings overlay's line of keys.
 std::string settingsHelpText(const KeyBindings& keys);
 
-// One row of the keys overlay: the key and what it does.
-struct KeyRow {
-    std::string keys;
-    std::string_view action;
-};
 // The whole key table with the keys in force, in the order the overlay lists it.
 std::vector<KeyRow> keyRows(const KeyBindings& keys);
 

@@ -56,31 +56,31 @@ bool repeats(Control control) {
 }
 
 int keyOf(Control control, bool levelSelect) {
-    using namespace key_code;
+    using enum KeyCode;
     switch (control) {
         case Control::AimLeft:
-            return left;
+            return codeOf(Left);
         case Control::AimRight:
-            return right;
+            return codeOf(Right);
         case Control::SpeedUp:
         case Control::Boost:
-            return up;
+            return codeOf(Up);
         case Control::SpeedDown:
-            return down;
+            return codeOf(Down);
         case Control::Launch:
-            return levelSelect ? enter : space;
+            return codeOf(levelSelect ? Enter : Space);
         case Control::Restart:
-            return letter('R');
+            return codeOf(R);
         case Control::NextLevel:
-            return letter('N');
+            return codeOf(N);
         case Control::Pause:
-            return letter('P');
+            return codeOf(P);
         case Control::LevelSelect:
-            return letter('L');
+            return codeOf(L);
         case Control::Settings:
-            return letter('S');
+            return codeOf(S);
         case Control::Fine:
-            return leftShift;
+            return codeOf(LeftShift);
     }
     return 0;
 }

@@ -8,28 +8,12 @@
 #include <optional>
 #include <vector>
 
+#include "settings/control.hpp"
+
 namespace velmora {
 
-// The standard layout's buttons and axes, in the window system's order.
-enum class PadButton {
-    A,
-    B,
-    X,
-    Y,
-    LeftBumper,
-    RightBumper,
-    Back,
-    Start,
-    Guide,
-    LeftThumb,
-    RightThumb,
-    DpadUp,
-    DpadRight,
-    DpadDown,
-    DpadLeft,
-};
+// The standard layout's axes, in the window system's order.
 enum class PadAxis { LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger };
-inline constexpr std::size_t padButtonCount = 15;
 inline constexpr std::size_t padAxisCount = 6;
 
 // One reading of the pad. Sticks from -1 to 1 (down and right positive), triggers from -1

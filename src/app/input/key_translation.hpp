@@ -3,18 +3,11 @@
 // was given away does nothing. With no keys chosen every key passes as it is.
 #pragma once
 
-#include <functional>
-#include <map>
 #include <optional>
-#include <set>
 
 #include "settings/key_bindings.hpp"
 
 namespace velmora {
-
-// The key the window system reports for the key that prints a symbol (letters, digits,
-// punctuation) on the player's keyboard layout; nothing when no key prints it.
-using LayoutKeyFinder = std::function<std::optional<int>(int printedCode)>;
 
 class KeyTranslation {
   public:
@@ -28,11 +21,7 @@ class KeyTranslation {
     std::optional<int> translate(int key, bool levelSelect) const;
 
   private:
-    // Reported key -> the game's own key, per place.
-    std::map<int, int> game;
-    std::map<int, int> levelSelect;
-    // Every action's own key: one that is not in the maps above was given away.
-    std::set<int> ownKeys;
+    std::optional<KeyBindings> reported;
 };
 
 }  // namespace velmora

@@ -67,8 +67,8 @@ void routeGameKey(GLFWwindow* window, GameKeys& keys, int key, int action) {
     routeKey(keys.overlays, inputState, actions, key, action, played, endlessRow + 1u);
 }
 
-std::optional<int> keyPrintingOnLayout(int printedCode) {
-    const std::string wanted = keyName(printedCode);
+std::optional<KeyCode> keyPrintingOnLayout(KeyCode printed) {
+    const std::string wanted = keyName(printed);
     // Only keys the window system knows, so asking for a name raises no error.
     constexpr std::array printable{
         GLFW_KEY_APOSTROPHE, GLFW_KEY_COMMA,         GLFW_KEY_MINUS,        GLFW_KEY_PERIOD,
@@ -84,17 +84,17 @@ std::optional<int> keyPrintingOnLayout(int printedCode) {
     };
     for (int key = GLFW_KEY_0; key <= GLFW_KEY_9; ++key) {
         if (prints(key)) {
-            return key;
+            return static_cast<KeyCode>(key);
         }
     }
     for (int key = GLFW_KEY_A; key <= GLFW_KEY_Z; ++key) {
         if (prints(key)) {
-            return key;
+            return static_cast<KeyCode>(key);
         }
     }
     for (const int key : printable) {
         if (prints(key)) {
-            return key;
+            return static_cast<KeyCode>(key);
         }
     }
     return std::nullopt;

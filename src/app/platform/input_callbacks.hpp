@@ -19,9 +19,9 @@ struct GameKeys {
     KeyTranslation translation;
 };
 
-// The key that prints `printedCode`'s symbol on the keyboard layout in use (needs the
+// The key that prints `printed`'s symbol on the keyboard layout in use (needs the
 // window system started).
-std::optional<int> keyPrintingOnLayout(int printedCode);
+std::optional<KeyCode> keyPrintingOnLayout(KeyCode printed);
 
 // A key of the game's own (already translated), through the overlays and the key table,
 // as the key callback hands it on; the gamepad's keys come this way too.
