@@ -60,6 +60,7 @@ void largestLevelFrame(benchmark::State& state) {
         game.beginFrame(glfwGetTime());
         game.tick();
         drawScene(w.programs, game, stars, clock);
+        hud.update(game);
         hud.draw(w.programs, game);
         glfwSwapBuffers(w.handle);
         glfwPollEvents();

@@ -122,6 +122,7 @@ void BM_BusyFrame(benchmark::State& state) {
         drawScene(w.programs, busy.game, busy.stars, busy.clock);
         // As the game loop does: the field view hides the HUD, which is then not drawn.
         if (!busy.input.showField) {
+            busy.hud.update(busy.game);
             busy.hud.draw(w.programs, busy.game);
         }
         w.swap();
@@ -138,6 +139,7 @@ void BM_PlainFrame(benchmark::State& state) {
     busy.game.session.selection.selectedPlanet = -1;
     timeFrames(state, [&] {
         drawScene(w.programs, busy.game, busy.stars, busy.clock);
+        busy.hud.update(busy.game);
         busy.hud.draw(w.programs, busy.game);
         w.swap();
     });
@@ -149,6 +151,7 @@ void BM_BusyFrameWithoutFieldView(benchmark::State& state) {
     busy.input.showField = false;
     timeFrames(state, [&] {
         drawScene(w.programs, busy.game, busy.stars, busy.clock);
+        busy.hud.update(busy.game);
         busy.hud.draw(w.programs, busy.game);
         w.swap();
     });
@@ -201,7 +204,10 @@ void BM_FieldViewFrameTriangles(benchmark::State& state) {
 }
 
 void BM_HudFrame(benchmark::State& state) {
-    partFrame(state, [](const Programs& p, BusyGame& busy) { busy.hud.draw(p, busy.game); });
+    partFrame(state, [](const Programs& p, BusyGame& busy) {
+        busy.hud.update(busy.game);
+        busy.hud.draw(p, busy.game);
+    });
 }
 
 void BM_BodiesFrame(benchmark::State& state) {

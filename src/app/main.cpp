@@ -9,6 +9,7 @@
 #include "app/entry.hpp"
 #include "app/info_options.hpp"
 #include "app/platform/heap_mapped.hpp"
+#include "app/platform/input_callbacks.hpp"
 #include "app/replay_option.hpp"
 #include "app/shell/run_game.hpp"
 #include "app/unknown_option.hpp"
@@ -23,7 +24,7 @@ int main(int argc, char** argv) {
     if (const auto status = velmora::answerInfoOption(arguments, std::cout)) {
         return *status;
     }
-    if (const auto status = velmora::answerEditOption(arguments, std::cout)) {
+    if (const auto status = velmora::answerEditOption(arguments, velmora::inputState, std::cout)) {
         return *status;
     }
     const auto watch = [](velmora::Level& level, const velmora::Replay& replay) {

@@ -10,7 +10,7 @@
 
 namespace velmora {
 
-void editPlayedLevel(GLFWwindow* window, const Programs& programs, const std::string& name,
+void editPlayedLevel(const GameGraphics& graphics, InputState& input, const std::string& name,
                      std::ostream& out) {
     std::ostringstream messages;
     LevelFile records;
@@ -25,17 +25,17 @@ void editPlayedLevel(GLFWwindow* window, const Programs& programs, const std::st
     // Without a folder of the player's own, the copy goes beside the game's working folder.
     const std::filesystem::path copy = freeLevelPath(folder.empty() ? "." : folder, name);
     LevelEditor editor(records, copy.string());
-    runEditorIn(window, programs, editor, copy, std::nullopt, out);
+    runEditorIn(graphics, input, editor, copy, std::nullopt, out);
 }
 
-void editOwnLevel(GLFWwindow* window, const Programs& programs, const std::filesystem::path& file,
-                  std::ostream& out) {
+void editOwnLevel(const GameGraphics& graphics, InputState& input,
+                  const std::filesystem::path& file, std::ostream& out) {
     const std::optional<EditorStart> start = editorStartFor(file.string(), out);
     if (!start) {
         return;
     }
     LevelEditor editor(start->level, file.string());
-    runEditorIn(window, programs, editor, file, start->onDisk, out);
+    runEditorIn(graphics, input, editor, file, start->onDisk, out);
 }
 
 }  // namespace velmora

@@ -6,20 +6,20 @@
 #include <iosfwd>
 #include <string>
 
-#include "render/programs.hpp"
-
-struct GLFWwindow;
+#include "app/platform/game_graphics.hpp"
+#include "rules/input_state.hpp"
 
 namespace velmora {
 
 // Edits the catalogue level of that name until the author leaves. The caller installs its
-// own callbacks and window user pointer again afterwards.
-void editPlayedLevel(GLFWwindow* window, const Programs& programs, const std::string& name,
+// own callbacks and window user pointer again afterwards. Test flights are flown with
+// `input`.
+void editPlayedLevel(const GameGraphics& graphics, InputState& input, const std::string& name,
                      std::ostream& out);
 
 // Edits one of the player's own levels where it lies; a file the editor may not hold is
 // told on `out` in the reader's line and left alone.
-void editOwnLevel(GLFWwindow* window, const Programs& programs, const std::filesystem::path& file,
-                  std::ostream& out);
+void editOwnLevel(const GameGraphics& graphics, InputState& input,
+                  const std::filesystem::path& file, std::ostream& out);
 
 }  // namespace velmora

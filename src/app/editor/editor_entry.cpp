@@ -30,7 +30,8 @@ std::optional<EditorStart> editorStartFor(const std::string& file, std::ostream&
     return start;
 }
 
-std::optional<int> answerEditOption(const std::vector<std::string>& arguments, std::ostream& out) {
+std::optional<int> answerEditOption(const std::vector<std::string>& arguments, InputState& input,
+                                    std::ostream& out) {
     if (arguments.empty() || arguments.front() != "--edit")
         return std::nullopt;
     if (arguments.size() != 2) {
@@ -41,7 +42,7 @@ std::optional<int> answerEditOption(const std::vector<std::string>& arguments, s
     if (!start)
         return 1;
     LevelEditor editor(start->level, arguments[1]);
-    return runEditorWindow(editor, arguments[1], start->onDisk, out);
+    return runEditorWindow(input, editor, arguments[1], start->onDisk, out);
 }
 
 }  // namespace velmora

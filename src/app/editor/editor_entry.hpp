@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "editor/level_editor.hpp"
+#include "rules/input_state.hpp"
 
 namespace velmora {
 
@@ -20,7 +21,9 @@ struct EditorStart {
 };
 std::optional<EditorStart> editorStartFor(const std::string& file, std::ostream& out);
 
-// Nothing when the arguments do not ask for the editor; else the exit status.
-std::optional<int> answerEditOption(const std::vector<std::string>& arguments, std::ostream& out);
+// Nothing when the arguments do not ask for the editor; else the exit status. The test
+// flight is flown with `input`.
+std::optional<int> answerEditOption(const std::vector<std::string>& arguments, InputState& input,
+                                    std::ostream& out);
 
 }  // namespace velmora

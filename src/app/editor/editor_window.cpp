@@ -11,10 +11,10 @@
 #include "app/hud/hud.hpp"
 #include "app/hud/overlay_look.hpp"
 #include "app/input/key_table.hpp"
-#include "app/platform/game_window.hpp"
+#include "app/platform/frame_loop.hpp"
+#include "app/platform/game_graphics.hpp"
 #include "app/platform/glfw_window_actions.hpp"
 #include "app/platform/input_callbacks.hpp"
-#include "app/platform/messages.hpp"
 #include "editor/editor_panel.hpp"
 #include "editor/editor_solver.hpp"
 #include "editor/level_saving.hpp"
@@ -50,9 +50,10 @@ struct Flight {
 
 // Everything the callbacks and the loop share.
 struct EditorSession {
-    EditorSession(LevelEditor& editor, std::filesystem::path file,
+    EditorSession(LevelEditor& editor, InputState& input, std::filesystem::path file,
                   std::optional<std::string> onDisk, std::ostream& out)
         : editor(editor),
+          input(input),
           controls(editor),
           file(std::move(file)),
           knownOnDisk(std::move(onDisk)),
@@ -62,6 +63,8 @@ struct EditorSession {
     bool unsaved() const { return editor.text() != savedLevel; }
 
     LevelEditor& editor;
+    // The game's input: the test flight is flown with the game's own keys.
+    InputState& input;
     EditorControls controls;
     std::filesystem::path file;
     // What the file held when it was read or last saved, to see changes made by others.
@@ -83,7 +86,7 @@ struct EditorSession {
     std::optional<std::filesystem::path> replaceAsked;
     // One worker: the other core draws the frames.
     EditorSolver solver{1};
-    Clock clock = [] { return glfwGetTime(); };
+    Clock clock = windowClock;
 };
 
 EditorSession* sessionOf(GLFWwindow* window) {
@@ -123,10 +126,10 @@ void startFlight(EditorSession& s, std::optional<SpaceShip> aim) {
     auto flight = std::make_unique<Flight>();
     flight->level = s.editor.level().clone();
     flight->level.registerBodies();
-    inputState.paused = true;
-    inputState.levelChangeRequested = false;
-    inputState.restartRequested = false;
-    flight->game = std::make_unique<Game>(flight->level, inputState, s.clock);
+    s.input.paused = true;
+    s.input.levelChangeRequested = false;
+    s.input.restartRequested = false;
+    flight->game = std::make_unique<Game>(flight->level, s.input, s.clock);
     if (aim) {
         // The aim survives a restart, as in the game.
         SpaceShip& ship = flight->game->ship;
@@ -245,7 +248,7 @@ void onEditorKey(GLFWwindow* window, int key, int /*scancode*/, int action, int 
             return;
         }
         GlfwWindowActions actions(window);
-        handleKey(inputState, actions, key, action);
+        handleKey(s->input, actions, key, action);
         return;
     }
     if (s->naming) {
@@ -329,8 +332,10 @@ void onEditorFramebufferSize(GLFWwindow* /*window*/, int width, int height) {
     glViewport(field.x, field.y, field.width, field.height);
 }
 
-void onEditorWindowPos(GLFWwindow* /*window*/, int x, int y) {
-    handleWindowPos(inputState, x, y);
+void onEditorWindowPos(GLFWwindow* window, int x, int y) {
+    if (EditorSession* const s = sessionOf(window)) {
+        handleWindowPos(s->input, x, y);
+    }
 }
 
 void installEditorCallbacks(GLFWwindow* window) {
@@ -369,98 +374,123 @@ struct ShownLevel {
     }
 };
 
-void flightFrame(EditorSession& s, const Programs& programs, const StarField& stars, Hud& hud) {
-    Game& game = *s.flight->game;
-    game.beginFrame(s.clock());
-    // R and N fly the edited level again: the catalogue has nothing to do with it. Presses
-    // after the last of them stay for the new flight ("R then Space" launches).
-    auto& presses = inputState.presses;
-    const auto reload = std::find_if(presses.rbegin(), presses.rend(), [](RequestPress p) {
-        return p.request == Request::Restart || p.request == Request::NextLevel;
-    });
-    if (reload != presses.rend() || inputState.levelChangeRequested) {
-        presses.erase(presses.begin(), reload.base());
-        const SpaceShip aim = game.ship;
-        startFlight(s, aim);
-        s.flight->game->beginFrame(s.clock());
-    }
-    Game& flying = *s.flight->game;
-    flying.handleRequests();
-    flying.runDueTicks();
-    drawScene(programs, flying, stars, s.clock);
-    if (inputState.hudVisible && !inputState.showField)
-        hud.draw(programs, flying);
-    drawFlightBanner(programs);
-}
+// The editor's frames: the level as it is being edited with the editor's marks, or the
+// test flight, flown and drawn as the game does (the HUD hidden by the field view).
+class EditorFrames final : public FrameSteps {
+  public:
+    EditorFrames(GLFWwindow* window, const Programs& programs, EditorSession& session)
+        : window(window), programs(programs), s(session) {}
 
-void editorFrame(EditorSession& s, ShownLevel& shown, const Programs& programs,
-                 const StarField& stars) {
-    shown.follow(s.editor, s.clock);
-    s.solver.follow(s.editor);
-    s.solver.poll();
-    drawScene(programs, *shown.game, stars, s.clock);
-    glDisable(GL_DEPTH_TEST);
-    if (inputState.wireframe)
-        glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
-    const std::optional<std::string> entry =
-        s.naming
-            ? std::optional("Save as: " + s.naming->text() + "_   in " + ownLevelsFolder().string())
-            : std::nullopt;
-    drawEditorOverlays(programs, EditorPicture{s.editor, s.controls, s.solver, s.unsaved(), entry});
-    glEnable(GL_DEPTH_TEST);
-}
+    bool goOn(bool closeAsked) override {
+        if (!s.leaving && closeAsked) {
+            glfwSetWindowShouldClose(window, GLFW_FALSE);
+            s.flight.reset();
+            leave(s);
+        }
+        return !s.leaving;
+    }
+
+    void update() override {
+        if (s.flight) {
+            updateFlight();
+        } else {
+            shown.follow(s.editor, s.clock);
+            s.solver.follow(s.editor);
+            s.solver.poll();
+        }
+    }
+
+    void draw() override {
+        if (s.flight) {
+            drawFlight();
+        } else {
+            drawEditor();
+        }
+    }
+
+  private:
+    bool hudShown() const { return s.input.hudVisible && !s.input.showField; }
+
+    void updateFlight() {
+        Game& game = *s.flight->game;
+        game.beginFrame(s.clock());
+        // R and N fly the edited level again: the catalogue has nothing to do with it.
+        // Presses after the last of them stay for the new flight ("R then Space" launches).
+        auto& presses = s.input.presses;
+        const auto reload = std::find_if(presses.rbegin(), presses.rend(), [](RequestPress p) {
+            return p.request == Request::Restart || p.request == Request::NextLevel;
+        });
+        if (reload != presses.rend() || s.input.levelChangeRequested) {
+            presses.erase(presses.begin(), reload.base());
+            const SpaceShip aim = game.ship;
+            startFlight(s, aim);
+            s.flight->game->beginFrame(s.clock());
+        }
+        Game& flying = *s.flight->game;
+        flying.handleRequests();
+        flying.runDueTicks();
+        if (hudShown()) {
+            hud.update(flying);
+        }
+    }
+
+    void drawFlight() {
+        Game& flying = *s.flight->game;
+        drawScene(programs, flying, stars, s.clock);
+        if (hudShown()) {
+            hud.draw(programs, flying);
+        }
+        drawFlightBanner(programs);
+    }
+
+    void drawEditor() {
+        drawScene(programs, *shown.game, stars, s.clock);
+        glDisable(GL_DEPTH_TEST);
+        if (s.input.wireframe) {
+            glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+        }
+        const std::optional<std::string> entry =
+            s.naming ? std::optional("Save as: " + s.naming->text() + "_   in " +
+                                     ownLevelsFolder().string())
+                     : std::nullopt;
+        drawEditorOverlays(programs,
+                           EditorPicture{s.editor, s.controls, s.solver, s.unsaved(), entry});
+        glEnable(GL_DEPTH_TEST);
+    }
+
+    GLFWwindow* window;
+    const Programs& programs;
+    EditorSession& s;
+    const StarField stars = generateStars(editorStarDensity, 0.0);
+    Hud hud;
+    ShownLevel shown;
+};
 
 }  // namespace
 
-void runEditorIn(GLFWwindow* window, const Programs& programs, LevelEditor& editor,
+void runEditorIn(const GameGraphics& graphics, InputState& input, LevelEditor& editor,
                  const std::filesystem::path& file, std::optional<std::string> onDisk,
                  std::ostream& out) {
-    EditorSession session(editor, file, std::move(onDisk), out);
-    const StarField stars = generateStars(editorStarDensity, 0.0);
+    GLFWwindow* const window = graphics.window();
+    EditorSession session(editor, input, file, std::move(onDisk), out);
+    EditorFrames frames(window, graphics.programs(), session);
     glfwGetCursorPos(window, &session.cursorX, &session.cursorY);
     installEditorCallbacks(window);
     glfwSetWindowUserPointer(window, &session);
-    Hud hud;
-    ShownLevel shown;
-    while (!session.leaving) {
-        if (glfwWindowShouldClose(window)) {
-            glfwSetWindowShouldClose(window, GLFW_FALSE);
-            session.flight.reset();
-            leave(session);
-            if (session.leaving)
-                break;
-        }
-        if (session.flight)
-            flightFrame(session, programs, stars, hud);
-        else
-            editorFrame(session, shown, programs, stars);
-        glfwSwapBuffers(window);
-        glfwPollEvents();
-    }
+    runFrames(window, frames);
     glfwSetWindowUserPointer(window, nullptr);
     glfwSetCursorPosCallback(window, nullptr);
     glfwSetScrollCallback(window, nullptr);
     glfwSetCharCallback(window, nullptr);
 }
 
-int runEditorWindow(LevelEditor& editor, const std::filesystem::path& file,
+int runEditorWindow(InputState& input, LevelEditor& editor, const std::filesystem::path& file,
                     std::optional<std::string> onDisk, std::ostream& out) {
-    GLFWwindow* const window = openGameWindow(inputState);
-    if (window == nullptr) {
-        out << windowFailedMessage << '\n';
-        glfwTerminate();
+    const std::optional<GameGraphics> graphics = openGameGraphics(input, out);
+    if (!graphics) {
         return -1;
     }
-    if (!loadGraphicsFunctions()) {
-        out << loaderFailedMessage << '\n';
-        return -1;
-    }
-    setRenderState();
-    const Programs programs = buildPrograms();
-    setLight(programs);
-    loadGlyphs();
-    runEditorIn(window, programs, editor, file, std::move(onDisk), out);
-    glfwTerminate();
+    runEditorIn(*graphics, input, editor, file, std::move(onDisk), out);
     return 0;
 }
 

@@ -7,22 +7,21 @@
 #include <optional>
 #include <string>
 
+#include "app/platform/game_graphics.hpp"
 #include "editor/level_editor.hpp"
-#include "render/programs.hpp"
-
-struct GLFWwindow;
+#include "rules/input_state.hpp"
 
 namespace velmora {
 
 // Edits until the author leaves; `onDisk` is the file's text as it was read (nothing for
 // a new file). Saves and their failures are also told on `out`. The exit status: 0, or
-// -1 when no window could be had.
-int runEditorWindow(LevelEditor& editor, const std::filesystem::path& file,
+// -1 when no window could be had. The test flight is flown with `input`.
+int runEditorWindow(InputState& input, LevelEditor& editor, const std::filesystem::path& file,
                     std::optional<std::string> onDisk, std::ostream& out);
 
 // The same in a window that is already open with its programs and glyphs (E in the game).
 // Installs the editor's callbacks and window user pointer; the caller puts its own back.
-void runEditorIn(GLFWwindow* window, const Programs& programs, LevelEditor& editor,
+void runEditorIn(const GameGraphics& graphics, InputState& input, LevelEditor& editor,
                  const std::filesystem::path& file, std::optional<std::string> onDisk,
                  std::ostream& out);
 

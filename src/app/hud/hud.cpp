@@ -54,7 +54,7 @@ void drawOutcomeShape(const Programs& programs, bool won, float x, float y, floa
 
 }  // namespace
 
-void Hud::update(Game& game) {
+void Hud::update(Game& game, float size) {
     const InputState& input = game.input;
     launchAngleLine = launchAngleText(game.ship.launchAngle);
     launchSpeedLine = launchSpeedText(game.ship.launchSpeed);
@@ -69,15 +69,15 @@ void Hud::update(Game& game) {
         session.countdownDigit = countdown.digit;
         session.countdownOffset = countdown.offset;
     }
-}
-
-void Hud::draw(const Programs& programs, Game& game, const DisplaySettings& display, float size) {
-    update(game);
     if (size != 1.0f) {
         // Larger, the counters at the top right reach further left.
         levelLine = fitText(levelText(game.level.name), lineScale * size,
                             std::min(levelLineWidth, 1245.0f - 200.0f * size));
     }
+}
+
+void Hud::draw(const Programs& programs, const Game& game, const DisplaySettings& display,
+               float size) const {
     const InputState& input = game.input;
     const GameSession& session = game.session;
 

@@ -13,13 +13,13 @@ namespace velmora {
 class Hud {
   public:
     // Rebuilds every line from the game and works out the countdown; draws nothing.
-    void update(Game& game);
-    // update, then the panels, the lines and the banner or countdown, over the scene.
+    // `size` is the text size (1 to 2): at 1 every text and panel stands where it always has.
+    void update(Game& game, float size = 1.0f);
+    // The panels, the lines of the last update and the banner or countdown, over the scene.
     // With the even field tint chosen, a tick or a cross stands before the end banner, so
     // the outcome does not hang on reading the word.
-    // `size` is the text size (1 to 2): at 1 every text and panel stands where it always has.
-    void draw(const Programs& programs, Game& game, const DisplaySettings& display = {},
-              float size = 1.0f);
+    void draw(const Programs& programs, const Game& game, const DisplaySettings& display = {},
+              float size = 1.0f) const;
 
     std::string launchAngleLine;
     std::string launchSpeedLine;

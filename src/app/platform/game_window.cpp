@@ -27,6 +27,11 @@ GLFWwindow* openGameWindow(InputState& input) {
     return window;
 }
 
+void attachGameKeys(GLFWwindow* window, GameKeys* keys) {
+    installCallbacks(window);
+    glfwSetWindowUserPointer(window, keys);
+}
+
 bool loadGraphicsFunctions() {
     return gladLoadGL(glfwGetProcAddress) != 0;
 }

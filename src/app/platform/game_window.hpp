@@ -1,6 +1,7 @@
 // The game window: one 1280 x 720 window with an OpenGL 3.3 core context.
 #pragma once
 
+#include "app/platform/input_callbacks.hpp"
 #include "rules/input_state.hpp"
 
 struct GLFWwindow;
@@ -17,5 +18,9 @@ GLFWwindow* openGameWindow(InputState& input);
 
 // Loads the OpenGL functions through the window system; false on failure.
 bool loadGraphicsFunctions();
+
+// The game's callbacks installed (again, after the editor's), with `keys` as the window's
+// user pointer; null leaves every key to the key table.
+void attachGameKeys(GLFWwindow* window, GameKeys* keys);
 
 }  // namespace velmora

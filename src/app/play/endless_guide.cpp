@@ -19,17 +19,6 @@ using overlay_look::screenRight;
 using overlay_look::smallScale;
 using overlay_look::textColor;
 
-float widthOf(std::string_view text, float scale) {
-    float width = 0.0f;
-    for (const char c : text) {
-        const auto glyph = glyphs.find(c);
-        if (glyph != glyphs.end()) {
-            width += static_cast<float>(glyph->second.advanceX >> 6) * scale;
-        }
-    }
-    return width;
-}
-
 }  // namespace
 
 std::string endlessHudText(std::uint64_t seed, std::uint32_t difficulty, std::uint32_t run) {
@@ -59,7 +48,7 @@ void drawChartingLine(const Programs& programs, std::uint32_t tried, double seco
                       float scale) {
     // Centred by its text without dots (spaces stand for them), so it stands still while
     // they move.
-    const float width = widthOf(chartingText(tried, 0.0), scale);
+    const float width = textWidth(chartingText(tried, 0.0), scale);
     drawText(programs.textProgram, chartingText(tried, seconds), (screenRight - width) / 2.0f, y,
              scale, textColor);
 }
@@ -182,8 +171,9 @@ void EndlessGuide::draw(const Programs& programs, const Game& game, float size,
     }
     const GLuint text = programs.textProgram;
     if (const auto level = play->current()) {
-        const EndlessLineLayout layout = layoutEndlessLine(
-            endlessHudText(level->seed, level->difficulty, play->run()), size, levelPanel, widthOf);
+        const EndlessLineLayout layout =
+            layoutEndlessLine(endlessHudText(level->seed, level->difficulty, play->run()), size,
+                              levelPanel, textWidth);
         const Rect& panel = layout.panel;
         glDepthMask(GL_FALSE);
         drawRect(programs.guiProgram, panel.x, panel.y, panel.width, panel.height, panelColor);
@@ -199,7 +189,7 @@ void EndlessGuide::draw(const Programs& programs, const Game& game, float size,
         // Placed by its text without dots (spaces stand for them), so it stands still while
         // they move.
         const PlacedText steady =
-            layoutChartingLine(chartingText(tried, 0.0), size, underBanner, widthOf);
+            layoutChartingLine(chartingText(tried, 0.0), size, underBanner, textWidth);
         drawText(text, chartingText(tried, seconds), steady.x, steady.y, steady.scale, textColor);
     }
 }

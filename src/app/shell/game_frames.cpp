@@ -1,0 +1,187 @@
+#include "app/shell/game_frames.hpp"
+
+#include <algorithm>
+#include <cstdint>
+#include <iostream>
+#include <utility>
+#include <vector>
+
+#include "app/editor/edit_from_game.hpp"
+#include "app/hud/screen_layout.hpp"
+#include "app/platform/game_window.hpp"
+#include "app/shell/player_settings.hpp"
+#include "app/shell/world_frame.hpp"
+#include "levels/level_catalog.hpp"
+#include "levels/terminal_text.hpp"
+#include "render/render_state.hpp"
+#include "render/scene.hpp"
+
+namespace velmora {
+namespace {
+
+// What the viewer of a replay may not ask of the ship: the replay flies it.
+void dropFlightRequests(InputState& input) {
+    input.spacePressed = false;
+    input.upPressed = false;
+    input.downPressed = false;
+    input.leftTurns = PendingTurns{};
+    input.rightTurns = PendingTurns{};
+    input.rotateLeftHeld = false;
+    input.rotateRightHeld = false;
+    std::erase_if(input.presses, [](const RequestPress& press) {
+        return press.request != Request::NextLevel && press.request != Request::Restart;
+    });
+}
+
+// A restart or another level: the viewer goes back to playing.
+bool asksForLevel(const InputState& input) {
+    return std::ranges::any_of(input.presses, [](const RequestPress& press) {
+        return press.request == Request::NextLevel || press.request == Request::Restart;
+    });
+}
+
+// E in the game, or on a row of the level select: the player's own level is edited where
+// it lies, a campaign level as a copy among the player's own.
+void editLevel(const GamePieces& p) {
+    Overlays& overlays = p.guide.overlays;
+    const auto campaign = static_cast<std::uint32_t>(levelCatalog.size());
+    const std::optional<std::uint32_t> row = std::exchange(overlays.editLevel, std::nullopt);
+    overlays.editRequested = false;
+    const std::vector<OwnLevel>& own = p.guide.own.levels();
+    if (row && *row >= campaign && *row - campaign < own.size()) {
+        editOwnLevel(p.graphics, p.game.input, own[*row - campaign].file, std::cout);
+    } else if (row && *row < campaign) {
+        editPlayedLevel(p.graphics, p.game.input, levelCatalog[*row], std::cout);
+    } else if (!row && p.guide.own.playing()) {
+        editOwnLevel(p.graphics, p.game.input, p.guide.own.playing()->file, std::cout);
+    } else if (!row) {
+        editPlayedLevel(p.graphics, p.game.input, p.game.level.name, std::cout);
+    }
+    p.guide.own.refresh();
+    attachGameKeys(p.graphics.window(), &p.keys);
+    // Back where the level starts: the editor's test flights shared the input, and the
+    // level being played may have been saved anew.
+    p.game.input.levelChangeRequested = true;
+    p.game.input.restartRequested = true;
+}
+
+}  // namespace
+
+GameFrames::GameFrames(GamePieces pieces, const Replay* watchFirst)
+    : p(pieces), watchFirst(watchFirst) {}
+
+void GameFrames::update() {
+    Game& game = p.game;
+    PlayerGuide& guide = p.guide;
+    GameSound& sound = p.sound;
+    Overlays& overlays = guide.overlays;
+    game.beginFrame(p.clock());
+    if (watchFirst != nullptr) {
+        overlays.watching = true;
+        overlays.watchOnly = true;
+        watch.emplace(*watchFirst, game);
+        watchFirst = nullptr;
+    }
+    // The endless row has no win to watch.
+    if (overlays.watchLevel && !levelCatalog.empty() && !overlays.watchOnly &&
+        *overlays.watchLevel < levelCatalog.size() + overlays.ownLevels) {
+        guide.requestRow(game, *overlays.watchLevel);
+        watchChosen = true;
+    }
+    overlays.watchLevel.reset();
+    if (watch &&
+        (game.input.levelChangeRequested || overlays.chosenLevel || asksForLevel(game.input))) {
+        // Back to playing: what the viewer asked for is the player's again.
+        watch.reset();
+        overlays.watching = false;
+        overlays.watchPaused = false;
+    }
+    if (watch) {
+        dropFlightRequests(game.input);
+    } else {
+        guide.beforeRequests(game);
+    }
+    const bool watching = watch.has_value();
+    const FrameEvent event = game.handleRequests(
+        [&guide, &sound, watching](const Game& handled, const RequestOutcome& done) {
+            if (!watching) {
+                guide.afterRequest(handled, done);
+            }
+            sound.observe(handled);
+        });
+    if (!watching) {
+        // A pause toggled this frame without any request is an input of the next tick too.
+        guide.replays.afterRequest(game, false);
+    }
+    if (std::exchange(watchChosen, false)) {
+        if (auto best = guide.replays.keeper.bestWin(game.level.name, game.level.contentHash)) {
+            overlays.watching = true;
+            watch.emplace(std::move(*best), game);
+        } else {
+            std::cout << "No kept win on " << shownName(game.level.name) << " to watch\n";
+        }
+    }
+    switch (event) {
+        case FrameEvent::NextLevelLoaded:
+            p.stars = generateStars(gameStarDensity, p.clock());
+            break;
+        case FrameEvent::None:
+            break;
+    }
+    sound.observe(game);
+    if (watch) {
+        watch->runTicks(game, overlays.watchPaused || overlays.open(),
+                        [&sound](const Game& ticked) { sound.observe(ticked); });
+        if (const auto line = watch->takeEndLine(game)) {
+            std::cout << *line << '\n';
+        }
+    } else {
+        advanceWorld(game, overlays, [&guide, &sound](const Game& ticked) {
+            guide.afterTick(ticked);
+            sound.observe(ticked);
+        });
+    }
+    textSize = textSizeFor(p.settings.display.uiScale, windowContentScale(p.graphics.window()));
+    if (game.input.hudVisible) {
+        hud.update(game, textSize);
+    }
+}
+
+void GameFrames::draw() {
+    const Game& game = p.game;
+    const std::optional<GhostPicture> ghost = watch ? std::nullopt : p.guide.shownGhost();
+    // The scene samples the field grid for the field view; nothing else of the game changes.
+    drawScene(p.graphics.programs(), p.game, p.stars, p.clock, p.guide.shownTrail(),
+              ghost ? &*ghost : nullptr, p.settings.display);
+    // The text is what tells the player how the attempt went: it stands over every
+    // body and over the field view.
+    beginTextLayer();
+    if (game.input.hudVisible) {
+        hud.draw(p.graphics.programs(), game, p.settings.display, textSize);
+    }
+    p.guide.draw(p.graphics.programs(), game, p.settings, textSize);
+    if (watch && game.input.hudVisible) {
+        watch->drawLabel(p.graphics.programs(), p.guide.overlays.watchPaused);
+    }
+}
+
+void GameFrames::afterEvents() {
+    Overlays& overlays = p.guide.overlays;
+    GLFWwindow* const window = p.graphics.window();
+    GameKeys& keys = p.keys;
+    p.pad.poll(overlays.levelSelectShown, p.clock(), [window, &keys](const PadKeyEvent& event) {
+        routeGameKey(window, keys, event.key, windowKeyAction(event.action));
+    });
+    takeSettingsSteps(overlays, p.settings, std::cout);
+    if (overlays.editRequested || overlays.editLevel) {
+        editLevel(p);
+    }
+}
+
+void GameFrames::finish() {
+    if (watch && !p.game.session.gameOver) {
+        std::cout << watch->stoppedLine() << '\n';
+    }
+}
+
+}  // namespace velmora
