@@ -11,7 +11,10 @@
 #include <vector>
 
 #include "app/hud/guide_text.hpp"
+#include "app/hud/overlay_layout.hpp"
+#include "app/play/endless_guide.hpp"
 #include "font_measure.hpp"
+#include "rules/hud_boxes.hpp"
 #include "settings/key_bindings.hpp"
 
 namespace velmora {
@@ -148,6 +151,55 @@ TEST(ScreenLayout, LongLinesWrapAtTheirGapsThenAtSpaces) {
     EXPECT_EQ(wrapText("one two three   x", 9, 1, chars),
               (std::vector<std::string>{"one two", "three   x"}));
     EXPECT_EQ(wrapText("fits whole", 20, 1, chars), (std::vector<std::string>{"fits whole"}));
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+bool inside(const Rect& inner, const Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y &&
+           inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
+// The table of the HUD's boxes in the core, which a generated sky keeps clear of, holds what
+// the HUD really draws with the widest texts it shows, measured with the font, at every size.
+TEST(HudBoxes, HoldWhatTheHudDrawsWithItsWidestTexts) {
+    for (const float size : {1.0f, 1.25f, 1.5f, 1.75f, 2.0f}) {
+        SCOPED_TRACE(size);
+        const std::vector<Rect> keepOut = hudKeepOut(hud_box::longestGeneratedName, true, size);
+        ASSERT_EQ(keepOut.size(), 5u);
+        const HudTexts hud{launchAngleText(6.2f),
+                           launchSpeedText(3.95f),
+                           levelText("endless-4294967295-5"),
+                           scoreText(99999),
+                           fpsText(120),
+                           "Speed: 0.25x",
+                           true,
+                           true,
+                           hud_box::longestGeneratedName};
+        const HudLayout layout = layoutHud(hud, size);
+        EXPECT_TRUE(inside(layout.launchPanel, keepOut[0]));
+        EXPECT_TRUE(inside(layout.levelPanel, keepOut[1]));
+        for (const PlacedText& line : layout.lines) {
+            SCOPED_TRACE(line.text);
+            const Rect box = textBox(line, measure);
+            EXPECT_TRUE(inside(box, keepOut[0]) || inside(box, keepOut[1]));
+        }
+        for (const std::string& supplies : {supplyText(false, 0), supplyText(true, 3)}) {
+            const CountersLayout counters =
+                layoutCounters(attemptText(99999), supplies, size, measure);
+            EXPECT_TRUE(inside(counters.panel, keepOut[2]));
+        }
+        const PlacedText mark = layoutSoundOff(soundOffMark, size, measure);
+        EXPECT_TRUE(inside(textBox(mark, measure), keepOut[3]));
+        const EndlessLineLayout endless = layoutEndlessLine(endlessHudText(4294967295u, 5, 999),
+                                                            size, layout.levelPanel, measure);
+        EXPECT_TRUE(inside(endless.panel, keepOut[4]));
+    }
 }
 
 }  // namespace

@@ -12,12 +12,7 @@ constexpr float angleNudge = 0.01f;
 constexpr std::size_t cutCharacters = 5;
 constexpr std::size_t timeScaleCharacters = 4;
 
-constexpr float panelX = 5.0f;
-constexpr float panelTop = 713.0f;
-constexpr float lineHeight = 30.0f;
-constexpr float levelPanelBaseHeight = 60.0f;
-constexpr float levelPanelBaseWidth = 142.0f;
-constexpr float levelPanelWidthPerByte = 9.0f;
+constexpr float lineHeight = hud_box::lineStep;
 constexpr float firstOptionalLineY = 630.0f;
 
 constexpr std::int32_t countdownStart = 5;
@@ -89,15 +84,11 @@ std::string statusText(float timeScale, std::int32_t speedIndicatorSeconds, bool
 }
 
 Rect launchPanel() {
-    return {panelX, 3.0f, 258.0f, 60.0f};
+    return hudLaunchPanel(1.0f);
 }
 
 Rect levelPanel(std::size_t levelNameLength, bool showFps, bool statusShown) {
-    const float optionalLines = static_cast<float>(int{showFps} + int{statusShown});
-    const float height = levelPanelBaseHeight + lineHeight * optionalLines;
-    const float width =
-        levelPanelWidthPerByte * static_cast<float>(levelNameLength) + levelPanelBaseWidth;
-    return {panelX, panelTop - height, width, height};
+    return hudLevelPanel(levelNameLength, std::size_t{showFps} + std::size_t{statusShown}, 1.0f);
 }
 
 float statusLineY(bool showFps) {

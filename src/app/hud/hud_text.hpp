@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "rules/game_session.hpp"
+#include "rules/hud_boxes.hpp"
 
 namespace velmora {
 
@@ -23,16 +24,6 @@ std::string scoreText(std::uint32_t score);
 std::string fpsText(std::int32_t fps);
 // The speed line while it is up, else "Paused" while paused, else nothing.
 std::string statusText(float timeScale, std::int32_t speedIndicatorSeconds, bool paused);
-
-// A rectangle in virtual-screen units, given by its lower-left corner.
-struct Rect {
-    float x;
-    float y;
-    float width;
-    float height;
-
-    bool operator==(const Rect&) const = default;
-};
 
 // Behind the launch lines, bottom left.
 Rect launchPanel();

@@ -321,12 +321,10 @@ EndlessLineLayout layoutEndlessLine(const std::string& text, float size, const R
         width = std::max(width, measure(line, scale));
     }
     // Under the counters and "Sound off", as far below the screen's top as at size 1.
-    const float top = overlayScreenTop - 98.0f * s;
-    const float step = 30.0f * s;
-    const float height = 32.0f * s + step * static_cast<float>(lines.size() - 1);
+    const float step = hud_box::lineStep * s;
     EndlessLineLayout layout;
-    layout.panel = {right - width - 15.0f * s, top - height, width + 15.0f * s, height};
-    float y = top - 23.0f * s;
+    layout.panel = hudEndlessPanel(width, lines.size(), s);
+    float y = overlayScreenTop - hud_box::endlessTopGap * s - 23.0f * s;
     for (const std::string& line : lines) {
         layout.lines.push_back({line, layout.panel.x + 8.0f * s, y, scale});
         y -= step;

@@ -67,12 +67,9 @@ Rect textBox(const PlacedText& text, const TextMeasure& measure) {
 HudLayout layoutHud(const HudTexts& texts, float size) {
     const float s = size;
     HudLayout layout;
-    const Rect plain = launchPanel();
-    layout.launchPanel = {plain.x, plain.y * s, plain.width * s, plain.height * s};
-    const Rect level = levelPanel(texts.levelNameLength, texts.showFps, texts.statusShown);
-    // The panel's top stays as far below the screen's top as at size 1, times the size.
-    const float top = screenTop - (screenTop - (level.y + level.height)) * s;
-    layout.levelPanel = {level.x, top - level.height * s, level.width * s, level.height * s};
+    layout.launchPanel = hudLaunchPanel(s);
+    layout.levelPanel = hudLevelPanel(
+        texts.levelNameLength, std::size_t{texts.showFps} + std::size_t{texts.statusShown}, s);
     const float x = 10.0f;
     const float scale = lineScale * s;
     const float step = 30.0f * s;
@@ -109,10 +106,8 @@ CountersLayout layoutCounters(const std::string& attempt, const std::string& sup
     const float s = size;
     const float scale = lineScale * s;
     const float width = std::max(measure(attempt, scale), measure(supplies, scale));
-    const float top = screenTop - 7.0f * s;
     CountersLayout layout;
-    layout.panel = {screenRight - 5.0f - width - 15.0f * s, top - 60.0f * s, width + 15.0f * s,
-                    60.0f * s};
+    layout.panel = hudCountersPanel(width, s);
     const float x = layout.panel.x + 8.0f * s;
     layout.lines = {{attempt, x, screenTop - 30.0f * s, scale},
                     {supplies, x, screenTop - 60.0f * s, scale}};
@@ -121,8 +116,8 @@ CountersLayout layoutCounters(const std::string& attempt, const std::string& sup
 
 PlacedText layoutSoundOff(std::string_view mark, float size, const TextMeasure& measure) {
     const float scale = smallScale * size;
-    return {std::string(mark), screenRight - 10.0f - measure(mark, scale), screenTop - 90.0f * size,
-            scale};
+    const Rect box = hudSoundOffBox(measure(mark, scale), size);
+    return {std::string(mark), box.x, screenTop - hud_box::soundOffBaselineGap * size, scale};
 }
 
 std::vector<std::string> wrapText(const std::string& text, float width, float scale,
