@@ -101,10 +101,11 @@ void drawKeysOverlay(const Programs& programs, const KeyBindings& keys, int page
 }
 
 void drawLevelSelect(const Programs& programs, const Overlays& overlays,
-                     const ProgressKeeper& keeper, const KeyBindings& keys, const OwnLevelPlay& own,
-                     const EndlessRecord& endless, float size) {
+                     const LevelCatalog& campaign, const ProgressKeeper& keeper,
+                     const KeyBindings& keys, const OwnLevelPlay& own, const EndlessRecord& endless,
+                     float size) {
     LevelSelectTexts texts;
-    for (const LevelRow& row : levelRows(levelCatalog, keeper.progress())) {
+    for (const LevelRow& row : levelRows(campaign, keeper.progress())) {
         texts.rows.push_back({row.name, row.record});
     }
     texts.campaignRows = texts.rows.size();
@@ -113,7 +114,7 @@ void drawLevelSelect(const Programs& programs, const Overlays& overlays,
     }
     texts.heading = ownLevelsHeading;
     texts.lastRow = {std::string(endlessRowName), endlessRowRecord(endless)};
-    texts.summary = campaignText(campaignTotal(keeper.progress(), levelCatalog));
+    texts.summary = campaignText(campaignTotal(keeper.progress(), campaign));
     texts.help =
         (keeper.saveProblem() ? "Progress cannot be saved   " : "") + levelSelectHelpText(keys);
     LevelSelectLayout layout = layoutLevelSelect(texts, overlays.cursor, size, textAdvance);
@@ -159,8 +160,9 @@ void drawSettingsOverlay(const Programs& programs, const Overlays& overlays,
 
 }  // namespace
 
-PlayerGuide::PlayerGuide(const Game& game, std::ostream& out)
-    : watcher(game),
+PlayerGuide::PlayerGuide(const Game& game, Campaign campaign, std::ostream& out)
+    : campaign(campaign),
+      watcher(game),
       keeper(progressFolderFromEnvironment(), out),
       replays(game, out),
       own(ownLevelsFolder(), out),
@@ -187,7 +189,7 @@ void PlayerGuide::beforeRequests(Game& game) {
 }
 
 std::uint32_t PlayerGuide::endlessRow() const {
-    return static_cast<std::uint32_t>(levelCatalog.size() + own.levels().size());
+    return static_cast<std::uint32_t>(campaign.levels.size() + own.levels().size());
 }
 
 void PlayerGuide::requestRow(Game& game, std::uint32_t row) {
@@ -199,17 +201,17 @@ void PlayerGuide::requestRow(Game& game, std::uint32_t row) {
         return;
     }
     endless.stop();
-    if (levelCatalog.empty()) {
+    if (campaign.levels.empty()) {
         return;
     }
-    const auto count = static_cast<std::uint32_t>(levelCatalog.size());
+    const auto count = static_cast<std::uint32_t>(campaign.levels.size());
     if (row >= count && row - count < own.levels().size()) {
         own.choose(row - count);
     } else {
         own.stop();
         const std::uint32_t chosen = row % count;
         // The next-level request then lands on the chosen level.
-        levelIndex = chosen == 0 ? count - 1 : chosen - 1;
+        campaign.index = chosen == 0 ? count - 1 : chosen - 1;
     }
     game.input.levelChangeRequested = true;
     game.input.restartRequested = false;
@@ -220,7 +222,7 @@ void PlayerGuide::showOwnLevels() {
     const std::optional<std::size_t> row = own.playingRow();
     overlays.ownPlayed = row ? std::optional(static_cast<std::uint32_t>(*row)) : std::nullopt;
     // The endless row after the levels.
-    const std::size_t rows = levelCatalog.size() + overlays.ownLevels + 1;
+    const std::size_t rows = campaign.levels.size() + overlays.ownLevels + 1;
     if (overlays.cursor >= rows) {
         overlays.cursor = 0;
     }
@@ -356,11 +358,11 @@ void PlayerGuide::draw(const Programs& programs, const Game& game, const Setting
         }
         if (game.session.gameOver) {
             std::vector<std::string> under{bannerHintText(keys)};
-            const bool lastLevel = levelCatalog.size() > 1 &&
-                                   levelIndex + 1 == levelCatalog.size() && !own.playing() &&
+            const bool lastLevel = campaign.levels.size() > 1 &&
+                                   campaign.index + 1 == campaign.levels.size() && !own.playing() &&
                                    !endless.run();
             if (lastLevel && game.session.won) {
-                under.push_back(closingText(campaignTotal(keeper.progress(), levelCatalog)));
+                under.push_back(closingText(campaignTotal(keeper.progress(), campaign.levels)));
             }
             underBanner = layoutUnderBanner(under, size, textAdvance);
             for (const PlacedText& line : underBanner) {
@@ -372,7 +374,8 @@ void PlayerGuide::draw(const Programs& programs, const Game& game, const Setting
     if (overlays.keysShown) {
         drawKeysOverlay(programs, keys, overlays.keysPage, size);
     } else if (overlays.levelSelectShown) {
-        drawLevelSelect(programs, overlays, keeper, keys, own, endless.kept(), size);
+        drawLevelSelect(programs, overlays, campaign.levels, keeper, keys, own, endless.kept(),
+                        size);
     } else if (overlays.settingsShown) {
         drawSettingsOverlay(programs, overlays, settings, size);
     }

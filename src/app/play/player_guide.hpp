@@ -4,6 +4,7 @@
 // loop and draws after the HUD, where none of the HUD's own text stands.
 #pragma once
 
+#include <cstdint>
 #include <iosfwd>
 #include <memory>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "app/play/attempt_replays.hpp"
 #include "app/play/endless_guide.hpp"
 #include "app/play/own_level_play.hpp"
+#include "levels/level_catalog.hpp"
 #include "progress/progress_keeper.hpp"
 #include "render/programs.hpp"
 #include "rules/attempt_watcher.hpp"
@@ -22,10 +24,16 @@
 
 namespace velmora {
 
+// The campaign's levels and the index of the one being played, as the game keeps them.
+struct Campaign {
+    const LevelCatalog& levels;
+    std::uint32_t& index;
+};
+
 class PlayerGuide {
   public:
     // Reads the kept progress; its problems are told on `out`.
-    PlayerGuide(const Game& game, std::ostream& out);
+    PlayerGuide(const Game& game, Campaign campaign, std::ostream& out);
 
     // Before the frame's requests: a level chosen in the level select becomes a request
     // to load it the way the next-level key does.
@@ -48,6 +56,8 @@ class PlayerGuide {
     void draw(const Programs& programs, const Game& game, const Settings& settings,
               float size = 1.0f) const;
 
+    // The level select chooses the campaign's level to play next.
+    Campaign campaign;
     Overlays overlays;
     AttemptWatcher watcher;
     ProgressKeeper keeper;

@@ -11,7 +11,6 @@
 #include "app/platform/game_window.hpp"
 #include "app/shell/player_settings.hpp"
 #include "app/shell/world_frame.hpp"
-#include "levels/level_catalog.hpp"
 #include "levels/terminal_text.hpp"
 #include "render/render_state.hpp"
 #include "render/scene.hpp"
@@ -44,14 +43,15 @@ bool asksForLevel(const InputState& input) {
 // it lies, a campaign level as a copy among the player's own.
 void editLevel(const GamePieces& p) {
     Overlays& overlays = p.guide.overlays;
-    const auto campaign = static_cast<std::uint32_t>(levelCatalog.size());
+    const LevelCatalog& levels = p.guide.campaign.levels;
+    const auto campaign = static_cast<std::uint32_t>(levels.size());
     const std::optional<std::uint32_t> row = std::exchange(overlays.editLevel, std::nullopt);
     overlays.editRequested = false;
     const std::vector<OwnLevel>& own = p.guide.own.levels();
     if (row && *row >= campaign && *row - campaign < own.size()) {
         editOwnLevel(p.graphics, p.game.input, own[*row - campaign].file, std::cout);
     } else if (row && *row < campaign) {
-        editPlayedLevel(p.graphics, p.game.input, levelCatalog[*row], std::cout);
+        editPlayedLevel(p.graphics, p.game.input, levels[*row], std::cout);
     } else if (!row && p.guide.own.playing()) {
         editOwnLevel(p.graphics, p.game.input, p.guide.own.playing()->file, std::cout);
     } else if (!row) {
@@ -83,8 +83,9 @@ void GameFrames::update() {
         watchFirst = nullptr;
     }
     // The endless row has no win to watch.
-    if (overlays.watchLevel && !levelCatalog.empty() && !overlays.watchOnly &&
-        *overlays.watchLevel < levelCatalog.size() + overlays.ownLevels) {
+    const LevelCatalog& levels = guide.campaign.levels;
+    if (overlays.watchLevel && !levels.empty() && !overlays.watchOnly &&
+        *overlays.watchLevel < levels.size() + overlays.ownLevels) {
         guide.requestRow(game, *overlays.watchLevel);
         watchChosen = true;
     }

@@ -16,6 +16,7 @@
 #include "app/play/player_guide.hpp"
 #include "app/shell/game_frames.hpp"
 #include "app/shell/player_settings.hpp"
+#include "levels/level_catalog.hpp"
 #include "render/gl.hpp"
 #include "render/render_state.hpp"
 #include "render/star_field.hpp"
@@ -28,7 +29,7 @@ namespace {
 int playInWindow(const GameGraphics& graphics, Game& game, StarField& stars, const Clock& clock,
                  const Replay* watch, Settings& settings,
                  std::unique_ptr<EndlessPlay> endless = nullptr) {
-    PlayerGuide guide(game, std::cout);
+    PlayerGuide guide(game, {levelCatalog, levelIndex}, std::cout);
     if (endless) {
         guide.endless.adopt(std::move(endless));
     }
