@@ -20,7 +20,7 @@ fresh = $(if $(wildcard $(1)/CMakeCache.txt),,-G Ninja $(LINE_TABLES) $(2))
 LINE_TABLES := -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_DEBUG=-g1
 
 .PHONY: all setup setup-game setup-deb build build-tests build-game build-san test play \
-	bench fuzz deb format clean
+	bench fuzz deb format clean goals
 
 all: build
 
@@ -67,6 +67,11 @@ test: build-tests build-san
 
 play: build-game
 	./$(BUILD)/velmora $(LEVEL)
+
+# The campaign's goals set again from the levels as they are, into the goal lines at the end
+# of each level file: the one command to run after changing a level (a test checks them).
+goals: build-game
+	./$(BUILD)/tools/velmora-level goals --write levels/*.lvl
 
 bench: setup
 	cmake -S . -B $(BUILD) $(call fresh,$(BUILD),-DCMAKE_BUILD_TYPE=$(BUILD_TYPE)) -DVELMORA_BENCH=ON

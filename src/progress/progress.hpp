@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "rules/medal_words.hpp"
+
 namespace velmora {
 
 struct LevelRecord {
@@ -17,6 +19,9 @@ struct LevelRecord {
     std::uint32_t fewestAttempts = 0;
     // Won, but only ever with a hint shown; a win without one clears it.
     bool hinted = false;
+    // The medals earned on the level, one bit per goal (bit k: the goal of kind k, see
+    // analysis/level_goals.hpp); only a won level holds any. Never taken back.
+    std::uint8_t medals = 0;
 
     bool operator==(const LevelRecord&) const = default;
 };
@@ -28,11 +33,15 @@ using Progress = std::map<std::string, LevelRecord>;
 // A lost attempt only makes the level known as tried. `hinted`: the attempt was launched
 // with a hint shown.
 bool recordAttempt(Progress& progress, const std::string& levelName, bool won, std::uint32_t score,
-                   std::uint32_t attempts, bool hinted = false);
+                   std::uint32_t attempts, bool hinted = false, std::uint8_t medals = 0);
 
 // The text kept on disk: a header line, one line per level, and an end line holding the
-// number of levels, so a file cut short anywhere reads as damaged. Without a win made
-// with hints the text is the first version's, which games from before hints read too.
+// number of levels, so a file cut short anywhere reads as damaged. Always in the earliest
+// version that holds what is kept: without a win made with hints the first version's,
+// which games from before hints read too; without medals the second's, which games from
+// before medals read. The third adds a line "medals WORD,WORD NAME" after a level's line;
+// a game of an earlier version reads such a file as damaged, keeps it aside whole and
+// salvages every level line from it, so nothing is lost either way.
 std::string formatProgress(const Progress& progress);
 
 // The progress a text holds, or why it cannot be trusted (the first fault, with its line).

@@ -21,7 +21,8 @@ std::optional<std::string> fileIdentity(const std::filesystem::path& file) {
 
 void fold(Progress& progress, const std::vector<AttemptNews>& news) {
     for (const AttemptNews& item : news) {
-        recordAttempt(progress, item.levelName, item.won, item.score, item.attempt, item.hinted);
+        recordAttempt(progress, item.levelName, item.won, item.score, item.attempt, item.hinted,
+                      item.medals);
     }
 }
 
@@ -56,7 +57,7 @@ void ProgressKeeper::take(const std::vector<AttemptNews>& news) {
     bool changed = false;
     for (const AttemptNews& item : news) {
         changed = recordAttempt(records, item.levelName, item.won, item.score, item.attempt,
-                                item.hinted) ||
+                                item.hinted, item.medals) ||
                   changed;
     }
     if (!changed) {
@@ -112,6 +113,7 @@ CampaignTotal campaignTotal(const Progress& progress, const std::vector<std::str
         if (record != progress.end() && record->second.won) {
             ++total.won;
             total.score += record->second.bestScore;
+            total.medals += medalsIn(record->second.medals);
         }
     }
     return total;

@@ -59,6 +59,8 @@ struct CampaignTotal {
     std::size_t won = 0;
     std::size_t levels = 0;
     std::uint64_t score = 0;
+    // Medals earned over those levels.
+    std::size_t medals = 0;
 };
 CampaignTotal campaignTotal(const Progress& progress, const std::vector<std::string>& levels);
 

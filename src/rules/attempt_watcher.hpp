@@ -22,6 +22,9 @@ struct AttemptNews {
     std::uint32_t attempt = 0;
     // Launched with a hint shown: told by whoever shows the hints.
     bool hinted = false;
+    // The medals the attempt's replay proved (bits as the progress keeps them): told by
+    // whoever judges the replay.
+    std::uint8_t medals = 0;
 
     bool operator==(const AttemptNews&) const = default;
 };

@@ -11,13 +11,14 @@ cp "$SOURCE_DIR/levels/01-first-flight.lvl" "$WORK/mine/edit.lvl"
 readonly ORIGINAL="$SOURCE_DIR/levels/01-first-flight.lvl"
 readonly REGION_EDITOR_PANEL='700x110+0+0'
 
-# same_numbers A B: the two files hold the same numbers, line by line.
+# same_numbers A B: the two levels' six lines hold the same numbers, line by line (a
+# shipped level's goal lines after them are not the editor's to keep).
 same_numbers() {
     awk 'NR == FNR { line[FNR] = $0; n = FNR; next }
          { split(line[FNR], a); m = split($0, b);
            if (m != length(a)) exit 1;
            for (i = 1; i <= m; ++i) if (a[i] + 0 != b[i] + 0) exit 1 }
-         END { if (FNR != n) exit 1 }' "$1" <(head -n 6 "$2")
+         END { if (FNR != n) exit 1 }' <(head -n 6 "$1") <(head -n 6 "$2")
 }
 
 # wait_for_output PATTERN: polls the game's standard output for a line after the one the

@@ -115,7 +115,7 @@ TEST_F(ProgressFile, ADamagedFileIsKeptAsideAndItsIntactRecordsSalvaged) {
          "is damaged (line 1 is not a progress header)",
          {{"a", {true, 200, 1}}, {"b", {}}}},
         {"newer format",
-         "velmora progress 3\n1 200 1 a\nend 1\n",
+         "velmora progress 4\n1 200 1 a\nend 1\n",
          "is damaged (line 1 is not a progress header)",
          {{"a", {true, 200, 1}}}},
         {"bad line between good ones",

@@ -32,7 +32,7 @@ TEST(ProgressText, DamagedTextIsRefusedWhole) {
         const char* fault;
     } cases[] = {
         {"", "line 1 is not a progress header"},
-        {"velmora progress 3\nend 0\n", "line 1 is not a progress header"},
+        {"velmora progress 4\nend 0\n", "line 1 is not a progress header"},
         {"velmora progress 2\n3 300 2 a\nend 1\n", "line 2: expected three numbers"},
         {"velmora progress 1\n1 300 2 a\n", "the end line is missing"},
         {"velmora progress 1\n1 300 2 a\nend 1", "the last line is cut short"},
@@ -120,6 +120,94 @@ TEST(ProgressRecords, AWinWithHintsIsMarkedUntilOneWithout) {
     ASSERT_FALSE(old.fault);
     EXPECT_FALSE(old.progress.at("01-first-flight").hinted);
     EXPECT_EQ(formatProgress(old.progress), sample);
+}
+
+// Medals: the third version, written only when a level holds one, each level's medals on
+// a line of their own after its record, so that every level line stays one that the games
+// before medals read (and salvage) as they always did.
+TEST(ProgressRecords, MedalsAreKeptInTheThirdVersionAndNeverTakenBack) {
+    Progress progress;
+    EXPECT_TRUE(recordAttempt(progress, "a", false, 0, 1, false, 0b0001));
+    EXPECT_EQ(progress["a"].medals, 0) << "a lost attempt earns no medal";
+    EXPECT_TRUE(recordAttempt(progress, "a", true, 200, 2, false, 0b0101));
+    EXPECT_TRUE(recordAttempt(progress, "a", true, 100, 3, false, 0b0011));
+    EXPECT_EQ(progress["a"], (LevelRecord{true, 200, 2, false, 0b0111}));
+    EXPECT_FALSE(recordAttempt(progress, "a", true, 200, 2, false, 0b0100)) << "nothing new";
+    EXPECT_TRUE(recordAttempt(progress, "b", true, 400, 1, true, 0xff));
+    EXPECT_EQ(progress["b"].medals, allMedalBits) << "only the bits of real medals";
+
+    progress["tried"] = {};
+    progress["plain"] = {true, 300, 1};
+    const std::string text = formatProgress(progress);
+    EXPECT_EQ(text,
+              "velmora progress 3\n"
+              "1 200 2 a\n"
+              "medals landed,quick,swift a\n"
+              "2 400 1 b\n"
+              "medals landed,quick,swift,harvest b\n"
+              "1 300 1 plain\n"
+              "0 0 0 tried\n"
+              "end 4\n");
+    const ParsedProgress parsed = parseProgress(text);
+    ASSERT_FALSE(parsed.fault) << *parsed.fault;
+    EXPECT_EQ(parsed.progress, progress);
+    EXPECT_EQ(salvageProgress(text), progress) << "salvage keeps the medals";
+    for (std::size_t length = 0; length < text.size(); ++length) {
+        EXPECT_TRUE(parseProgress(text.substr(0, length)).fault) << "cut at " << length;
+    }
+
+    // What a game from before medals salvages from this file: every level line, as its
+    // own reader takes them, and nothing made up from a medal line.
+    Progress before = progress;
+    for (auto& entry : before) entry.second.medals = 0;
+    Progress levelLinesOnly;
+    for (const char* line : {"1 200 2 a\n", "2 400 1 b\n", "1 300 1 plain\n", "0 0 0 tried\n"}) {
+        levelLinesOnly.merge(salvageProgress(line));
+    }
+    EXPECT_EQ(levelLinesOnly, before);
+    EXPECT_TRUE(salvageProgress("medals landed a\n").empty()) << "medals need their level";
+    EXPECT_EQ(salvageProgress("medals swift a\n1 200 2 a\nmedals landed a\n")["a"].medals, 0b0101);
+}
+
+// Every earlier version reads into the current one and is written back byte for byte.
+TEST(ProgressText, EveryEarlierVersionReadsAndIsWrittenBackTheSame) {
+    const char* versions[] = {
+        sample,
+        "velmora progress 2\n1 100 1 plain\n2 300 4 with hints\nend 2\n",
+        "velmora progress 3\n2 300 4 hints and medals\nmedals swift hints and medals\n"
+        "0 0 0 tried\nend 2\n",
+    };
+    for (const char* text : versions) {
+        const ParsedProgress parsed = parseProgress(text);
+        ASSERT_FALSE(parsed.fault) << text << *parsed.fault;
+        EXPECT_EQ(formatProgress(parsed.progress), text);
+    }
+}
+
+TEST(ProgressText, DamagedMedalLinesAreRefused) {
+    const struct {
+        const char* text;
+        const char* fault;
+    } cases[] = {
+        {"velmora progress 2\n1 300 2 a\nmedals landed a\nend 1\n", "line 3: expected three"},
+        {"velmora progress 3\nmedals landed a\n1 300 2 a\nend 1\n",
+         "line 2: medals for a level not won before them"},
+        {"velmora progress 3\n0 0 0 a\nmedals landed a\nend 1\n", "line 3: medals for a level"},
+        {"velmora progress 3\n1 300 2 a\nmedals gold a\nend 1\n", "line 3: expected medals"},
+        {"velmora progress 3\n1 300 2 a\nmedals landed,landed a\nend 1\n", "expected medals"},
+        {"velmora progress 3\n1 300 2 a\nmedals landed, a\nend 1\n", "expected medals"},
+        {"velmora progress 3\n1 300 2 a\nmedals  a\nend 1\n", "expected medals"},
+        {"velmora progress 3\n1 300 2 a\nmedals landed \nend 1\n", "medals without a level"},
+        {"velmora progress 3\n1 300 2 a\nmedals landed a\nmedals swift a\nend 1\n",
+         "line 4: the medals of 'a' twice"},
+        {"velmora progress 3\n1 300 2 a\nmedals landed a\nend 2\n", "the level count"},
+    };
+    for (const auto& c : cases) {
+        const ParsedProgress parsed = parseProgress(c.text);
+        ASSERT_TRUE(parsed.fault) << c.text;
+        EXPECT_NE(parsed.fault->find(c.fault), std::string::npos)
+            << c.text << " -> " << *parsed.fault;
+    }
 }
 
 }  // namespace

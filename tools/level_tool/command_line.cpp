@@ -39,11 +39,12 @@ const std::string_view toolUsage =
     "      Draw the outcome of every aim a player can set (angle across, speed down)\n"
     "      and print a summary: share of winning aims, separate winning windows, the\n"
     "      widest window. Stopped by --time-limit: the aims played so far, exit status 3.\n"
-    "  replay FILE [--level LEVELFILE]\n"
+    "  replay FILE [--level LEVELFILE] [--goals]\n"
     "      Play a replay file on its level (levels/NAME.lvl, or LEVELFILE) and print the\n"
     "      result as simulate does, then: matches, level changed (not the level it was\n"
     "      recorded on), or outcome differs (recorded with VERSION). Exit status 0 only\n"
-    "      for a match, 1 otherwise.\n"
+    "      for a match, 1 otherwise. With --goals, then one line for each of the level's\n"
+    "      goals: the goal and whether the replay reaches it (its medal).\n"
     "  render FILE -o OUT.png --replay REPLAY\n"
     "      Draw the level with the flight of a replay file.\n"
     "  solve FILE --replay OUT.replay\n"
@@ -54,6 +55,11 @@ const std::string_view toolUsage =
     "      winnable: the level file, then a line with its published shot. Without -o on\n"
     "      standard output; with --count K (1 to 10000) K levels of seeds N, N+1, ... as\n"
     "      FOLDER/endless-SEED-D.lvl, the folder made when missing.\n"
+    "  goals FILE... [--write]\n"
+    "      Set the goals of each level from every aim a player can set and print them,\n"
+    "      each with the shot that reaches it: Landed (any win), Quick and Swift (a win\n"
+    "      within so many ticks), Harvest (a win with boxes scoring so much). With\n"
+    "      --write the goal lines are put after the level in its file.\n"
     "  --help\n"
     "      Print this help.\n"
     "\n"
@@ -124,7 +130,9 @@ bool takesOption(ToolCommand command, std::string_view option) {
         case ToolCommand::Render:
             return isShotOption(option) || option == "--output" || option == "--replay";
         case ToolCommand::Replay:
-            return option == "--level";
+            return option == "--level" || option == "--goals";
+        case ToolCommand::Goals:
+            return option == "--write";
         case ToolCommand::Map:
             return option == "--time-limit" || option == "--output";
         case ToolCommand::Generate:
@@ -152,6 +160,8 @@ std::optional<ToolCommand> commandNamed(std::string_view name) {
         return ToolCommand::Replay;
     if (name == "generate")
         return ToolCommand::Generate;
+    if (name == "goals")
+        return ToolCommand::Goals;
     return std::nullopt;
 }
 
@@ -209,6 +219,12 @@ class Parser {
             // A second value would silently win over the first.
             if (!seen.insert(std::string(arg)).second)
                 return std::string(arg) + " is given twice";
+            if (isFlag(arg)) {
+                if (valueGiven)
+                    return std::string(arg) + " takes no value";
+                setFlag(arg);
+                continue;
+            }
             if (!valueGiven) {
                 if (i + 1 >= args.size())
                     return std::string(arg) + " needs a value";
@@ -218,6 +234,14 @@ class Parser {
                 return error;
         }
         return std::nullopt;
+    }
+
+    // Options that stand alone, without a value.
+    static bool isFlag(std::string_view option) {
+        return option == "--goals" || option == "--write";
+    }
+    void setFlag(std::string_view option) {
+        (option == "--goals" ? result.goals : result.write) = true;
     }
 
     // "-" alone is standard output, not an option.
@@ -360,6 +384,10 @@ class Parser {
                 return std::nullopt;
             case ToolCommand::Generate:
                 return completeGenerate();
+            case ToolCommand::Goals:
+                if (result.files.empty())
+                    return "goals needs at least one level file";
+                return std::nullopt;
             case ToolCommand::Help:
                 return std::nullopt;
         }

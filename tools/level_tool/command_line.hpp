@@ -13,7 +13,7 @@
 
 namespace velmora {
 
-enum class ToolCommand { Help, Check, Simulate, Solve, Render, Map, Replay, Generate };
+enum class ToolCommand { Help, Check, Simulate, Solve, Render, Map, Replay, Generate, Goals };
 
 // The longest --time-limit, in seconds (about 116 days): far below any clock overflow.
 inline constexpr double maxTimeLimitSeconds = 10'000'000.0;
@@ -32,6 +32,10 @@ struct ToolArguments {
     std::string replayFile;
     // replay: the level file to play it on instead of levels/NAME.lvl.
     std::string levelFile;
+    // replay: also say which of the level's goals it reaches.
+    bool goals = false;
+    // goals: write the goal lines into the level files.
+    bool write = false;
     // generate: its seed, difficulty, count and output (`output` above is not used).
     GenerateRequest generate;
 };

@@ -46,7 +46,7 @@ int renderLevel(const std::string& file, const RenderedFlight& flight, const std
 // prints it, then "matches" (status 0), "level changed" or "outcome differs (recorded
 // with VERSION)" (status 1).
 int replayLevel(const std::string& file, const std::string& levelFile, std::ostream& out,
-                std::ostream& err);
+                std::ostream& err, bool goals = false);
 // The replay in a file, or the one "Error: " line on err that says why there is none.
 std::optional<Replay> readReplayFor(const std::string& file, std::ostream& err);
 // The level file a replay is played on: levelFile; or, when it is empty, the level the
@@ -63,6 +63,11 @@ int mapLevel(const std::string& file, const std::string& output, const LongRun& 
 // Generated levels: to standard output, a file, or with a count a folder of
 // endless-SEED-D.lvl files, one "PATH: shot: ..." line for each file written.
 int generateLevels(const GenerateRequest& request, std::ostream& out, std::ostream& err);
+
+// Each level's goals with their shots; with `write`, the goal lines put into the files.
+// Status 1 when a level has no winning shot, so no goals.
+int levelGoals(std::span<const std::string> files, bool write, std::ostream& out,
+               std::ostream& err);
 
 // Parses the arguments after the program name and runs the command they name. The long
 // commands draw their progress on progressTerminal when it is a terminal.

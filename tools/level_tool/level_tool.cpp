@@ -32,11 +32,14 @@ int runLevelTool(std::span<const std::string_view> args, std::ostream& out, std:
                  arguments.replayFile},
                 arguments.output, err);
         case ToolCommand::Replay:
-            return replayLevel(arguments.files.front(), arguments.levelFile, out, err);
+            return replayLevel(arguments.files.front(), arguments.levelFile, out, err,
+                               arguments.goals);
         case ToolCommand::Map:
             return mapLevel(arguments.files.front(), arguments.output, run, out, err);
         case ToolCommand::Generate:
             return generateLevels(arguments.generate, out, err);
+        case ToolCommand::Goals:
+            return levelGoals(arguments.files, arguments.write, out, err);
     }
     return exitUsage;
 }

@@ -1,5 +1,7 @@
 #include <ostream>
 
+#include "analysis/goal_lines.hpp"
+#include "analysis/medal_judge.hpp"
 #include "command_support.hpp"
 #include "commands.hpp"
 #include "levels/level_catalog.hpp"
@@ -40,7 +42,7 @@ std::optional<std::string> replayLevelFile(const Replay& replay, const std::stri
 }
 
 int replayLevel(const std::string& file, const std::string& levelFile, std::ostream& out,
-                std::ostream& err) {
+                std::ostream& err, bool goals) {
     const auto replay = readReplayFor(file, err);
     if (!replay)
         return exitUsage;
@@ -53,6 +55,18 @@ int replayLevel(const std::string& file, const std::string& levelFile, std::ostr
     const ReplayPlayback playback = playReplay(inspection->level, *replay);
     const ReplayVerdict verdict = judgeReplay(inspection->level, *replay, playback);
     out << playbackLine(playback) << '\n' << verdictText(verdict, *replay) << '\n';
+    if (goals) {
+        // The goals the level file carries for these contents, else set now.
+        const auto shipped = shippedGoals(*levelPath, inspection->level.contentHash);
+        const LevelGoals levelGoals = shipped ? *shipped : computeGoals(inspection->level).goals;
+        const MedalVerdict medals = judgeMedals(inspection->level, levelGoals, *replay);
+        if (levelGoals.goals.empty())
+            out << "no goals: no winning shot\n";
+        for (const Goal& goal : levelGoals.goals) {
+            const bool reached = (medals.medalBits() & medalBit(goal.kind)) != 0;
+            out << goalDescription(goal) << ": " << (reached ? "reached" : "not reached") << '\n';
+        }
+    }
     return verdict == ReplayVerdict::Matches ? exitOk : exitNegative;
 }
 
