@@ -8,9 +8,7 @@
 
 set(VELMORA_LIBEXEC_DIR ${CMAKE_INSTALL_LIBEXECDIR}/velmora)
 
-# The font is Debian's fonts-play: linked, never copied.
-set(VELMORA_FONT_FILE /usr/share/fonts/truetype/play/Play-Bold.ttf CACHE FILEPATH
-    "The TrueType font the installed game links to")
+# The font is Debian's fonts-play (VELMORA_FONT_FILE): linked, never copied.
 
 # velmora_install_layout(COMPONENT name BINDIR dir DATADIR dir [EXCLUDE_FROM_ALL])
 function(velmora_install_layout)

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs, once, and links the packaged font into gui/.
+# Installs the Debian packages the game needs, once.
 # Safe to run again: it only acts on what is missing.
 #
 #   setup.sh game   the game and the level tool (what `make play` needs)
@@ -50,15 +50,7 @@ if ((${#missing[@]})); then
   $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-# The font is Debian's; the game reads it at a fixed path relative to the repository root.
-root=$(cd "$(dirname "$0")/.." && pwd)
-font=""
-for f in /usr/share/fonts/truetype/play/Play-Bold.ttf /usr/share/fonts/truetype/play/Play-Regular.ttf; do
-  if [ -f "$f" ]; then font="$f"; break; fi
-done
-if [ -n "$font" ]; then
-  mkdir -p "$root/gui"
-  ln -sfn "$font" "$root/gui/nasaliza.ttf"
-else
+# The game reads Debian's font where fonts-play installs it; nothing is linked or copied.
+if ! [ -f /usr/share/fonts/truetype/play/Play-Bold.ttf ]; then
   echo "warning: fonts-play is not installed; the game will run without text" >&2
 fi

@@ -7,6 +7,7 @@
 #include <iostream>
 #include <vector>
 
+#include "render/font_file.hpp"
 #include "render/uniforms.hpp"
 #include "render/utf8_decode.hpp"
 #include "render/vertex_array.hpp"
@@ -163,14 +164,24 @@ GlyphQuad quadFor(const Glyph& glyph, float penX, float baseline, float scale) {
 }  // namespace
 
 void loadGlyphs() {
+    loadGlyphs(fontCandidates());
+}
+
+void loadGlyphs(const std::vector<std::string>& candidates) {
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) != 0) {
         std::cout << "ERROR::FREETYPE: Could not init FreeType library \n";
         return;
     }
     FT_Face face = nullptr;
-    if (FT_New_Face(library, fontPath, 0, &face) != 0) {
-        std::cout << "ERROR::FREETYPE: Failed to load font\n";
+    for (const std::string& path : candidates) {
+        if (FT_New_Face(library, path.c_str(), 0, &face) == 0) {
+            break;
+        }
+        face = nullptr;
+    }
+    if (face == nullptr) {
+        std::cout << "ERROR::FREETYPE: Failed to load font\n" << missingFontLine(candidates) << '\n';
         FT_Done_FreeType(library);
         return;
     }

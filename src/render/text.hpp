@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "render/gl.hpp"
 #include "world/math.hpp"
@@ -27,14 +28,15 @@ struct Glyph {
 // empty one, which draws nothing and does not move the pen.
 extern std::map<char, Glyph> glyphs;
 
-// The path of the game font, relative to the working directory.
-inline constexpr const char* fontPath = "gui/nasaliza.ttf";
 inline constexpr unsigned fontPixelSize = 48;
 
-// Renders character codes 0 to 127 of the font at 48 pixels into `glyphs`, and keeps the
-// font open for the characters beyond. When the font cannot be read the message is printed
-// and `glyphs` stays empty: text then draws nothing.
+// Renders character codes 0 to 127 of the first font of `fontCandidates` that opens at 48
+// pixels into `glyphs`, and keeps the font open for the characters beyond. When none can be
+// read the messages are printed and `glyphs` stays empty: text then draws nothing, and the
+// game plays on.
 void loadGlyphs();
+// The same over the given paths, tried in order.
+void loadGlyphs(const std::vector<std::string>& candidates);
 
 // Draws UTF-8 text with its first pen position at (x, y), y the baseline, in virtual-screen
 // units; scale 1 draws the 48-pixel glyphs one pixel per unit. Bytes below 128 draw from

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "render/font_file.hpp"
+
 namespace velmora::test_font {
 
 // The pen advances of the font's first 128 codes at 48 pixels.
@@ -20,9 +22,24 @@ inline const std::array<std::uint32_t, 128>& advances() {
         std::array<std::uint32_t, 128> table{};
         FT_Library library = nullptr;
         FT_Face face = nullptr;
-        const std::string font = std::string(VELMORA_SOURCE_DIR) + "/gui/nasaliza.ttf";
-        if (FT_Init_FreeType(&library) != 0 || FT_New_Face(library, font.c_str(), 0, &face) != 0) {
-            ADD_FAILURE() << "cannot read " << font;
+        // The game's own search, from the repository root as the game runs there.
+        std::string tried;
+        if (FT_Init_FreeType(&library) != 0) {
+            ADD_FAILURE() << "cannot start FreeType";
+            return table;
+        }
+        for (const std::string& path : fontCandidates()) {
+            const std::string font =
+                path.front() == '/' ? path : std::string(VELMORA_SOURCE_DIR) + "/" + path;
+            tried += " " + font;
+            if (FT_New_Face(library, font.c_str(), 0, &face) == 0) {
+                break;
+            }
+            face = nullptr;
+        }
+        if (face == nullptr) {
+            ADD_FAILURE() << "no font at" << tried;
+            FT_Done_FreeType(library);
             return table;
         }
         FT_Set_Pixel_Sizes(face, 0, 48);

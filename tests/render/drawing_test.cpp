@@ -5,10 +5,12 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "gl_context.hpp"
 #include "render/body_drawing.hpp"
 #include "render/field_view.hpp"
+#include "render/font_file.hpp"
 #include "render/mesh_drawing.hpp"
 #include "render/scene.hpp"
 #include "render/shapes.hpp"
@@ -280,25 +282,57 @@ TEST_F(Drawing, Utf8TextIsDrawnWhole) {
     EXPECT_EQ(frame.litPixels(592, 280, 1280, 340), 0) << "nothing beyond the column";
 }
 
-TEST_F(Drawing, MissingFontLeavesTextInvisible) {
+// The font the game reads from a working directory laid out as given: its own font file
+// first, else the system's, else none (the messages said, every text drawn empty).
+TEST_F(Drawing, FontIsFoundInItsFolderThenWhereTheSystemKeepsIt) {
     const std::map<char, Glyph> loaded = glyphs;
+    const std::string regular = "/usr/share/fonts/truetype/play/Play-Regular.ttf";
+    const auto widthOfW = [](const std::vector<std::string>& candidates) {
+        glyphs.clear();
+        loadGlyphs(candidates);
+        return glyphs.empty() ? 0u : glyphs.at('W').advanceX;
+    };
+    const unsigned regularW = widthOfW({regular});
+    const unsigned systemW = widthOfW({fontCandidates().back()});
+    ASSERT_NE(regularW, 0u);
+    ASSERT_NE(regularW, systemW) << "the two fonts must tell the cases apart";
+
     const std::filesystem::path home = std::filesystem::current_path();
-    const std::filesystem::path empty = std::filesystem::temp_directory_path() / "velmora-no-font";
-    std::filesystem::create_directories(empty);
-    std::filesystem::current_path(empty);
+    const std::filesystem::path work = std::filesystem::temp_directory_path() / "velmora-font";
+    struct Case {
+        const char* what;
+        bool ownFont;
+        unsigned expected;
+    };
+    for (const Case& c : {Case{"own font in gui/", true, regularW},
+                          Case{"no gui/ folder", false, systemW}}) {
+        std::filesystem::remove_all(work);
+        std::filesystem::create_directories(work / "gui");
+        if (c.ownFont) {
+            std::filesystem::create_symlink(regular, work / "gui/nasaliza.ttf");
+        }
+        std::filesystem::current_path(work);
+        EXPECT_EQ(widthOfW(fontCandidates()), c.expected) << c.what;
+        std::filesystem::current_path(home);
+    }
+    std::filesystem::remove_all(work);
+
     glyphs.clear();
     std::string output;
     {
         test::CoutCapture capture;
-        loadGlyphs();
+        loadGlyphs({"gui/none.ttf", "/nowhere/font.ttf"});
         output = capture.text();
     }
-    std::filesystem::current_path(home);
-    std::filesystem::remove_all(empty);
-    EXPECT_EQ(output, "ERROR::FREETYPE: Failed to load font\n");
+    EXPECT_EQ(output,
+              "ERROR::FREETYPE: Failed to load font\n"
+              "No text can be drawn: no font at gui/none.ttf or /nowhere/font.ttf (the Debian "
+              "package fonts-play provides it)\n");
     EXPECT_TRUE(glyphs.empty());
     drawText(programs.textProgram, "Score: 0", 100.0f, 300.0f, 1.0f, Vec3{1.0f, 1.0f, 1.0f});
     EXPECT_EQ(GlContext::get().read().litPixels(0, 0, 1280, 720, 0), 0);
+    glyphs.clear();
+    loadGlyphs();
     glyphs = loaded;
 }
 
