@@ -118,6 +118,50 @@ xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" bash -c '
 [[ "$(cat game.out)" == "$expected" ]] ||
     fail "game output:"$'\n'"$(cat game.out)"$'\n'"expected:"$'\n'"$expected"
 [[ ! -s game.err ]] || fail "game errors: $(cat game.err)"
+
+# Paths as the player typed them, from their own folder: the installed tool finds a replay's
+# level in the installed campaign, the game watches that replay by its relative path, and
+# the editor opens and saves a relative level file where the player is, not in the data.
+mkdir shots
+tool="$root/usr/games/velmora-level"
+"$tool" solve "$root$data/levels/01-first-flight.lvl" --replay shots/first.replay >tool.out ||
+    fail "velmora-level solve --replay: $(cat tool.out)"
+verdict=$("$tool" replay shots/first.replay 2>&1) || fail "velmora-level replay: $verdict"
+[[ "$verdict" == *$'\n'matches ]] || fail "velmora-level replay printed: $verdict"
+cp "$source_dir/levels/02-long-throw.lvl" mine.lvl
+chmod u+w mine.lvl
+xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" bash -c '
+  set -u
+  # press PID KEY UNTIL: KEY in the game window of PID, again each second until UNTIL holds
+  # (a window found while it is being made may not take the key yet).
+  press() {
+    local pid=$1 key=$2 until=$3 window
+    for _ in $(seq 30); do
+      window=$(xdotool search --onlyvisible --name "^Velmora" 2>/dev/null | head -n 1)
+      [ -n "$window" ] && xdotool windowfocus --sync "$window" key "$key" 2>/dev/null
+      sleep 1
+      eval "$until" && return 0
+      kill -0 "$pid" 2>/dev/null || return 1
+    done
+    return 1
+  }
+  "$GAME" --replay shots/first.replay >replay.out 2>&1 </dev/null &
+  pid=$!
+  press $pid Escape "! kill -0 $pid 2>/dev/null" || { echo "--replay: no exit on Escape" >&2; kill $pid; }
+  "$GAME" --edit mine.lvl >edit.out 2>&1 </dev/null &
+  pid=$!
+  press $pid ctrl+s "grep -q \"^Saved \" edit.out" || echo "--edit: nothing saved" >&2
+  kill $pid 2>/dev/null
+  wait $pid 2>/dev/null
+  true
+' || fail "the packaged game with relative paths"
+grep -qx 'Loading level: 01-first-flight' replay.out ||
+    fail "velmora --replay with a relative path said: $(cat replay.out)"
+grep -qx "Saved $work/elsewhere/mine.lvl" edit.out ||
+    fail "velmora --edit with a relative path said: $(cat edit.out)"
+"$tool" check mine.lvl >/dev/null || fail "the saved mine.lvl is not a level"
+[[ ! -e "$root$data/mine.lvl" ]] || fail "the editor saved into the data folder"
+
 [[ "$(cd "$root" && find . | LC_ALL=C sort)" == "$tree_before" ]] ||
     fail "the game changed its installed files"
 

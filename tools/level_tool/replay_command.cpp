@@ -2,6 +2,7 @@
 
 #include "analysis/goal_lines.hpp"
 #include "analysis/medal_judge.hpp"
+#include "campaign_folder.hpp"
 #include "command_support.hpp"
 #include "commands.hpp"
 #include "levels/level_catalog.hpp"
@@ -34,7 +35,7 @@ std::optional<std::string> replayLevelFile(const Replay& replay, const std::stri
         if (!folder.empty())
             return (folder / "levels" / (*own + ".lvl")).string();
     } else if (isSafeLevelName(name) && !levelFileNameProblem(name + ".lvl")) {
-        return "levels/" + name + ".lvl";
+        return campaignLevelFile(name);
     }
     err << "Error: the replay's level " << quotedName(name)
         << " is neither a level of the levels folder nor one of your own levels\n";
