@@ -2,7 +2,10 @@
 // The influence disc of a body: a soft haze that thins out from the centre like the pull
 // itself, out to the radius where the pull has fallen to 0.01, where a crisp dashed range
 // ring of constant pixel width marks its reach, like a line on an instrument.
+// An unseen mass (faintReach above 0) shows only a faint haze within that share of the disc.
 in vec2 shapePosition;
+
+uniform float faintReach;
 
 out vec4 fragmentColor;
 
@@ -24,9 +27,26 @@ float turns(vec2 p)
     return p.y < 0.0 ? 1.0 - angle : angle;
 }
 
+// A faint, small haze round an unseen mass: a soft smudge with a slightly brighter centre,
+// at most a third opaque, nothing beyond its reach.
+vec4 unseen(float r)
+{
+    float q = r / faintReach;
+    if (q >= 1.0) {
+        discard;
+    }
+    float inside = 1.0 - q;
+    float alpha = 0.22 * inside * inside + 0.10 * pow(inside, 8.0);
+    return vec4(mix(vec3(0.55, 0.70, 1.0), vec3(0.85, 0.92, 1.0), inside * inside), alpha);
+}
+
 void main()
 {
     float r = length(shapePosition);
+    if (faintReach > 0.0) {
+        fragmentColor = unseen(r);
+        return;
+    }
     // Shape units per pixel: the disc's radius in pixels is its inverse.
     float pixel = max(length(dFdx(shapePosition)), 1e-6);
     float toEdge = (1.0 - r) / pixel;  // pixels inside the rim

@@ -7,10 +7,12 @@
 #include "render/body_drawing.hpp"
 #include "render/field_view.hpp"
 #include "render/flat_shapes.hpp"
+#include "render/hole_halo.hpp"
 #include "render/marker.hpp"
 #include "render/mesh_drawing.hpp"
 #include "render/shapes.hpp"
 #include "render/trail_drawing.hpp"
+#include "render/uniforms.hpp"
 #include "world/constants.hpp"
 
 namespace velmora {
@@ -26,6 +28,15 @@ constexpr float coreScale = 1.1f;
 constexpr float markScale = 1.1f;
 constexpr float markDepth = 0.5f;
 constexpr Vec3 markColor{0.0f, 0.0f, 1.0f};
+
+// The faint look of an unseen mass's disc reaches this far from its centre, at most.
+constexpr float unseenMassReach = 36.0f;
+
+// The part of an unseen mass's disc that shows, as a share of its radius: its reach, or the
+// whole disc when that is smaller.
+float faintReach(float influenceRadius) {
+    return influenceRadius > unseenMassReach ? unseenMassReach / influenceRadius : 1.0f;
+}
 
 // The influence disc of the selected body of a list, if any.
 template <typename Body>
@@ -130,13 +141,20 @@ void drawScene(const Programs& programs, Game& game, const StarField& stars, con
         draw(game.targetMarker, programs.simpleProgram);
     }
 
+    // An unseen mass shows only a faint haze of bounded size within its influence disc, so
+    // that heavy ones never fill the screen; a picked body's disc keeps its full look.
+    glUseProgram(programs.gravFieldProgram);
     for (const PointMass& body : level.pointMasses) {
+        setUniform(programs.gravFieldProgram, "faintReach",
+                   faintReach(std::abs(body.influenceRadius)));
         drawCircle(body, programs.gravFieldProgram, body.influenceRadius, influenceDepth);
     }
+    setUniform(programs.gravFieldProgram, "faintReach", 0.0f);
     drawLit(level.planets, programs.lightingProgram);
     drawLit(level.moons, programs.lightingProgram);
 
     for (const BlackHole& hole : level.blackHoles) {
+        drawHalo(hole);
         useProgram(programs.gradientProgram, glowColor);
         drawCircle(hole, programs.gradientProgram, glowScale * hole.radius, glowDepth);
         useProgram(programs.simpleProgram, hole.color);

@@ -181,7 +181,8 @@ void loadGlyphs(const std::vector<std::string>& candidates) {
         face = nullptr;
     }
     if (face == nullptr) {
-        std::cout << "ERROR::FREETYPE: Failed to load font\n" << missingFontLine(candidates) << '\n';
+        std::cout << "ERROR::FREETYPE: Failed to load font\n"
+                  << missingFontLine(candidates) << '\n';
         FT_Done_FreeType(library);
         return;
     }

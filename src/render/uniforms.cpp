@@ -30,6 +30,10 @@ GLint locationOf(GLuint program, const char* name) {
 
 }  // namespace
 
+void setUniform(GLuint program, const char* name, float value) {
+    glUniform1f(locationOf(program, name), value);
+}
+
 void setUniform(GLuint program, const char* name, Vec3 value) {
     glUniform3fv(locationOf(program, name), 1, glm::value_ptr(value));
 }

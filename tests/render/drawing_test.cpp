@@ -304,8 +304,8 @@ TEST_F(Drawing, FontIsFoundInItsFolderThenWhereTheSystemKeepsIt) {
         bool ownFont;
         unsigned expected;
     };
-    for (const Case& c : {Case{"own font in gui/", true, regularW},
-                          Case{"no gui/ folder", false, systemW}}) {
+    for (const Case& c :
+         {Case{"own font in gui/", true, regularW}, Case{"no gui/ folder", false, systemW}}) {
         std::filesystem::remove_all(work);
         std::filesystem::create_directories(work / "gui");
         if (c.ownFont) {

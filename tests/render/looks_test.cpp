@@ -10,6 +10,7 @@
 
 #include "gl_context.hpp"
 #include "render/field_view.hpp"
+#include "render/hole_halo.hpp"
 #include "render/mesh_drawing.hpp"
 #include "render/scene.hpp"
 #include "test_scene.hpp"
@@ -124,12 +125,22 @@ TEST_F(Looks, BlackHoleRingsReadToTheirLastPixel) {
         annulus(f, large.position, 1.1f * large.radius, 1.2f * large.radius);
     EXPECT_GE(median(largeRing, peakChannel), 170);
     EXPECT_GE(median(largeRing, meanChannel), 150);
-    // Still a black hole: the core is black, nothing glows beyond the ring.
+    // Still a black hole: the core is black. Round the ring of each, small or large, a warm
+    // glow fades out, and nothing is drawn beyond it.
     EXPECT_LE(peakChannel(f.at(large.position)), 2);
     EXPECT_LE(peakChannel(f.at(large.position + Vec2{0.0f, 1.05f * large.radius})), 2);
-    EXPECT_LE(
-        maximum(annulus(f, large.position, 1.3f * large.radius, 1.5f * large.radius), peakChannel),
-        2);
+    for (const BlackHole* hole : {&small, &large}) {
+        SCOPED_TRACE(hole->radius);
+        const float ring = 1.2f * hole->radius;
+        const float outer = haloRadius(hole->radius);
+        const std::vector<Rgb> near = annulus(f, hole->position, ring + 1.5f, ring + 4.0f);
+        EXPECT_GE(median(near, peakChannel), 60);
+        EXPECT_GT(median(near, [](Rgb p) { return p.r - p.b; }), 20) << "warm, not white";
+        const std::vector<Rgb> far =
+            annulus(f, hole->position, ring + 0.6f * (outer - ring), ring + 0.8f * (outer - ring));
+        EXPECT_LT(median(far, peakChannel), median(near, peakChannel) / 2) << "it fades outward";
+        EXPECT_LE(maximum(annulus(f, hole->position, outer + 1.5f, outer + 6.0f), peakChannel), 2);
+    }
 }
 
 // A warm target (planet 1, marked) with its unmarked twin (planet 2): same colour, same size.
@@ -202,8 +213,18 @@ TEST_F(Looks, GrowingMarkWidensAsARing) {
     }
 }
 
-// A point mass's influence disc on black: a heavy one reaching 300 units, a light one 100.
-constexpr std::string_view influenceLevel = R"(2
+// Influence discs on black, a heavy one reaching 300 units and a light one 100: picked
+// bodies (a planet and a black hole) in the first level, unseen masses in the second.
+constexpr std::string_view pickedLevel = R"(0
+3
+1 2 0.5 0.5 0.5 20 700 0 0
+1 2 0.5 0.5 0.5 40 700 0 0
+269.7 4 0.5 0.5 0.5 640 360 0 0
+0
+1
+30 1100 160 0 0
+)";
+constexpr std::string_view unseenLevel = R"(2
 269.7 640 360 0 0
 30 1100 160 0 0
 2
@@ -214,12 +235,15 @@ constexpr std::string_view influenceLevel = R"(2
 )";
 
 TEST_F(Looks, InfluenceDiscShowsACrispRangeRing) {
-    test::TestScene s(influenceLevel);
+    test::TestScene s(pickedLevel);
+    s.game.session.selection.selectedPlanet = 2;
+    s.game.session.selection.selectedBlackHole = 0;
     const Frame f = scene(s, "looks-influence");
-    for (const PointMass& mass : s.level.pointMasses) {
-        SCOPED_TRACE(mass.influenceRadius);
-        const Vec2 c = mass.position;
-        const float edge = mass.influenceRadius;
+    for (const PointMass* mass : {static_cast<const PointMass*>(&s.level.planets.at(2)),
+                                  static_cast<const PointMass*>(&s.level.blackHoles.at(0))}) {
+        SCOPED_TRACE(mass->influenceRadius);
+        const Vec2 c = mass->position;
+        const float edge = mass->influenceRadius;
         const std::vector<Rgb> band = annulus(f, c, edge - 8.0f, edge);
         EXPECT_GE(maximum(band, meanChannel), 130.0);
         EXPECT_GE(median(band, meanChannel), 60.0);
@@ -243,6 +267,21 @@ TEST_F(Looks, InfluenceDiscShowsACrispRangeRing) {
         }
         // Beyond the disc nothing is drawn.
         EXPECT_LE(peakChannel(f.at(c + Vec2{edge + 3.0f, 0.0f})), 2);
+    }
+}
+
+// However heavy, an unseen mass shows as a faint smudge a few dozen units across: seen at
+// its centre, at most a third as bright as white, nothing drawn further out.
+TEST_F(Looks, UnseenMassesStayFaintAndSmall) {
+    test::TestScene s(unseenLevel);
+    const Frame f = scene(s, "looks-unseen");
+    for (const PointMass& mass : s.level.pointMasses) {
+        SCOPED_TRACE(mass.influenceRadius);
+        const std::vector<Rgb> centre = annulus(f, mass.position, 0.0f, 4.0f);
+        EXPECT_GE(median(centre, meanChannel), 25.0);
+        EXPECT_LE(maximum(centre, peakChannel), 255 / 3 + 4);
+        EXPECT_LE(
+            maximum(annulus(f, mass.position, 38.0f, mass.influenceRadius + 3.0f), peakChannel), 2);
     }
 }
 
