@@ -9,8 +9,7 @@
 #include "analysis/attempt_runner.hpp"
 #include "analysis/stop_request.hpp"
 #include "rules/aim_grid.hpp"
-#include "rules/game.hpp"
-#include "rules/scoring.hpp"
+#include "rules/attempt_rules.hpp"
 
 namespace velmora {
 namespace {
@@ -68,11 +67,6 @@ __attribute__((target("avx2"))) int flyTick(const BodyColumns& now, Lanes& px, L
     }
 }
 
-bool onScreen(float x, float y) {
-    return x >= -offScreenMargin && x <= screenWidth + offScreenMargin && y >= -offScreenMargin &&
-           y <= screenHeight + offScreenMargin;
-}
-
 }  // namespace
 
 void playPlainLanes(const AttemptRunner& runner, std::span<const PlainAim> aims,
@@ -109,7 +103,8 @@ void playPlainLanes(const AttemptRunner& runner, std::span<const PlainAim> aims,
         result = AttemptResult{};
         result.outcome = outcome;
         result.ticks = static_cast<std::uint32_t>(ticks);
-        result.score = level.score + (outcome == Outcome::Won ? landingBonus : 0);
+        // A plain shot never boosts.
+        result.score = level.score + (outcome == Outcome::Won ? landingPoints(false) : 0);
         flying &= ~(1u << lane);
     };
 
@@ -145,7 +140,7 @@ void playPlainLanes(const AttemptRunner& runner, std::span<const PlainAim> aims,
             const Vec2 position{px[lane], py[lane]};
             if ((touched >> lane & 1) != 0) {
                 const Vec2 goal{now.x[targetIndex], now.y[targetIndex]};
-                if (length(position - goal) <= shipContactDistance + targetRadius) {
+                if (landedOnTarget(position, goal, targetRadius)) {
                     finish(lane, Outcome::Won, frame);
                 } else {
                     finish(lane, Outcome::Lost, frame);
@@ -153,7 +148,7 @@ void playPlainLanes(const AttemptRunner& runner, std::span<const PlainAim> aims,
                 }
                 continue;
             }
-            if (onScreen(position.x, position.y)) {
+            if (onScreen(position)) {
                 session.offScreenSinceTick = 0;
                 continue;
             }

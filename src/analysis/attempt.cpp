@@ -16,22 +16,13 @@ Outcome outcomeOf(const GameSession& session) {
     return Outcome::Lost;
 }
 
-// The first body the ship touches where it stopped, in registry order.
-std::optional<BodyRef> touchedBody(const Level& level, Vec2 position) {
-    const auto find = [&](const auto& bodies, BodyKind kind) -> std::optional<BodyRef> {
-        for (std::size_t i = 0; i < bodies.size(); ++i) {
-            if (length(position - bodies[i].position) - bodies[i].radius <= shipContactDistance)
-                return BodyRef{kind, static_cast<std::uint32_t>(i)};
-        }
-        return std::nullopt;
-    };
-    if (auto body = find(level.pointMasses, BodyKind::PointMass))
-        return body;
-    if (auto body = find(level.planets, BodyKind::Planet))
-        return body;
-    if (auto body = find(level.moons, BodyKind::Moon))
-        return body;
-    return find(level.blackHoles, BodyKind::BlackHole);
+// The body a lost attempt ended on, as the tick that ended it told.
+std::optional<BodyRef> bodyLostOn(const GameEvents& events) {
+    for (const GameEvent& event : events) {
+        if (event.kind == GameEventKind::Lost)
+            return event.body;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -100,7 +91,7 @@ AttemptResult playAttempt(const Level& source, const Shot& shot, const AttemptWa
         input.spacePressed = frame == 1 || fires;
         input.upPressed = frame == shot.boostFrame;
         game.handleRequests();
-        game.tick();
+        const GameEvents& events = game.tick();
         if (watch.onTick)
             watch.onTick(static_cast<std::uint32_t>(frame), game);
         if (game.session.gameOver) {
@@ -109,7 +100,7 @@ AttemptResult playAttempt(const Level& source, const Shot& shot, const AttemptWa
             result.ticks = static_cast<std::uint32_t>(frame);
             result.score = level.score;
             if (result.outcome == Outcome::Lost)
-                result.hit = touchedBody(level, game.ship.position);
+                result.hit = bodyLostOn(events);
             return result;
         }
     }

@@ -10,6 +10,7 @@
 
 #include "analysis/stop_request.hpp"
 #include "rules/aim_grid.hpp"
+#include "world/body_ref.hpp"
 #include "world/level.hpp"
 
 namespace velmora {
@@ -34,15 +35,6 @@ struct Shot {
 };
 
 enum class Outcome { Won, Lost, SignalLost, Flying };
-
-enum class BodyKind { PointMass, Planet, Moon, BlackHole };
-
-// One body of a level: its kind and its place in the level's list of that kind.
-struct BodyRef {
-    BodyKind kind = BodyKind::Planet;
-    std::uint32_t index = 0;
-    bool operator==(const BodyRef&) const = default;
-};
 
 struct AttemptResult {
     Outcome outcome = Outcome::Flying;

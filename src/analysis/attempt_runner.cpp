@@ -8,8 +8,7 @@
 #include "analysis/aim_search.hpp"
 #include "analysis/stop_request.hpp"
 #include "rules/aim_grid.hpp"
-#include "rules/game.hpp"
-#include "rules/scoring.hpp"
+#include "rules/attempt_rules.hpp"
 #include "world/box.hpp"
 #include "world/gravity_lanes.hpp"
 
@@ -23,11 +22,6 @@ struct FlyingBox {
     bool stuck = false;
     bool scored = false;
 };
-
-bool onScreen(Vec2 p) {
-    return p.x >= -offScreenMargin && p.x <= screenWidth + offScreenMargin &&
-           p.y >= -offScreenMargin && p.y <= screenHeight + offScreenMargin;
-}
 
 bool inFlight(LaunchState state) {
     return state == LaunchState::LaunchRequested || state == LaunchState::Flying ||
@@ -264,19 +258,14 @@ AttemptResult AttemptRunner::fly(const Shot& shot, const StopRequest* stop,
         // The end-of-game tests, then the boxes' score.
         if (state == LaunchState::Landed) {
             session.gameOver = true;
-            const Vec2 goal{now.x[target], now.y[target]};
-            if (length(position - goal) <= shipContactDistance + targetRadius) {
+            if (landedOnTarget(position, Vec2{now.x[target], now.y[target]}, targetRadius)) {
                 session.won = true;
-                score += landingBonus - (boostUsed ? boostPenalty : 0);
+                score += landingPoints(boostUsed);
             }
-        } else if (onScreen(position)) {
-            session.offScreenSinceTick = 0;
-        } else if (strays == Strays::End) {
+        } else if (strays == Strays::End && !onScreen(position)) {
             session.gameOver = true;
             session.signalLost = true;
-        } else if (session.offScreenSinceTick == 0) {
-            session.offScreenSinceTick = session.flightTicks;
-        } else if (offScreenSeconds(session) >= signalLostSeconds) {
+        } else if (countOffScreen(session, onScreen(position))) {
             session.gameOver = true;
             session.signalLost = true;
         }
@@ -285,17 +274,15 @@ AttemptResult AttemptRunner::fly(const Shot& shot, const StopRequest* stop,
             if (!box.stuck || box.scored)
                 continue;
             for (std::size_t i = layout.planets; i < layout.moons; ++i) {
-                if (marks.planet(i - layout.planets) == 1 &&
-                    length(box.position - Vec2{now.x[i], now.y[i]}) <=
-                        boxContactDistance + now.radius[i]) {
+                if (boxScoresOn(marks.planet(i - layout.planets), box.position,
+                                Vec2{now.x[i], now.y[i]}, now.radius[i])) {
                     score += planetMarkPoints;
                     break;
                 }
             }
             for (std::size_t i = layout.moons; i < layout.blackHoles; ++i) {
-                if (marks.moon(i - layout.moons) == 1 &&
-                    length(box.position - Vec2{now.x[i], now.y[i]}) <=
-                        boxContactDistance + now.radius[i]) {
+                if (boxScoresOn(marks.moon(i - layout.moons), box.position,
+                                Vec2{now.x[i], now.y[i]}, now.radius[i])) {
                     score += moonMarkPoints;
                     break;
                 }

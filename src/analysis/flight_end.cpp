@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "rules/game.hpp"
+#include "rules/attempt_rules.hpp"
 #include "world/constants.hpp"
 
 namespace velmora {

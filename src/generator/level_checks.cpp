@@ -26,11 +26,6 @@ bool wholeOnScreen(const Planet& planet) {
     return p.x - r >= 0.0f && p.x + r <= screenWidth && p.y - r >= 0.0f && p.y + r <= screenHeight;
 }
 
-bool onScreen(Vec2 p) {
-    return p.x >= -offScreenMargin && p.x <= screenWidth + offScreenMargin &&
-           p.y >= -offScreenMargin && p.y <= screenHeight + offScreenMargin;
-}
-
 // The first pair of bodies (in registry order) closer than the sum of their radii.
 std::optional<std::pair<std::size_t, std::size_t>> overlappingPair(
     const std::vector<float>& x, const std::vector<float>& y, const std::vector<float>& radius) {

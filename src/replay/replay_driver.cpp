@@ -7,9 +7,9 @@
 namespace velmora {
 namespace {
 
-void press(Game& game, bool InputState::*request) {
+void press(Game& game, bool InputState::*request, const StepObserver& observer) {
     game.input.*request = true;
-    game.handleRequests();
+    game.handleRequests(observer);
 }
 
 }  // namespace
@@ -20,7 +20,7 @@ std::uint64_t ReplayDriver::flightTick() const {
     return driven > recorded.waitTicks ? driven - recorded.waitTicks : 0;
 }
 
-void ReplayDriver::beforeTick(Game& game) {
+void ReplayDriver::beforeTick(Game& game, const StepObserver& afterEachRequest) {
     ++driven;
     if (driven == 1) {
         // The aim as steering leaves it, and the ship placed on its rest circle there, as
@@ -36,16 +36,16 @@ void ReplayDriver::beforeTick(Game& game) {
     }
     const std::uint64_t tick = flightTick();
     if (tick == 1) {
-        press(game, &InputState::spacePressed);
+        press(game, &InputState::spacePressed, afterEachRequest);
     }
     const std::vector<ReplayEvent>& events = recorded.events;
     for (; nextEvent < events.size() && events[nextEvent].tick <= tick; ++nextEvent) {
         switch (events[nextEvent].action) {
             case ReplayAction::Box:
-                press(game, &InputState::spacePressed);
+                press(game, &InputState::spacePressed, afterEachRequest);
                 break;
             case ReplayAction::Boost:
-                press(game, &InputState::upPressed);
+                press(game, &InputState::upPressed, afterEachRequest);
                 break;
             case ReplayAction::Pause:
                 game.input.paused = true;

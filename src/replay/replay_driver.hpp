@@ -16,12 +16,11 @@ class ReplayDriver {
 
     // Before every tick of a game that was just loaded with the replay's level: the first
     // call sets the aim and speed; the world runs for the waited ticks, then the launch,
-    // then each input before the tick it took effect in.
-    void beforeTick(Game& game);
+    // then each input before the tick it took effect in. The observer sees each of those
+    // requests as the game acted on it.
+    void beforeTick(Game& game, const StepObserver& afterEachRequest = {});
 
     const Replay& replay() const { return recorded; }
-    // Ticks driven so far, those before the launch included.
-    std::uint64_t ticksDriven() const { return driven; }
     // The flight tick the last driven tick was (0 before the launch).
     std::uint64_t flightTick() const;
 

@@ -1,5 +1,6 @@
 #include "replay/replay_recorder.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "replay/replay_player.hpp"
@@ -29,58 +30,84 @@ void ReplayRecorder::startOver(const Game& game) {
     current = Replay{};
 }
 
-void ReplayRecorder::afterRequest(const Game& game, bool reloaded) {
-    if (reloaded) {
-        startOver(game);
+void ReplayRecorder::afterRequest(const Game& game, const GameEvents& events) {
+    for (const GameEvent& event : events) {
+        switch (event.kind) {
+            case GameEventKind::LevelLoaded:
+                startOver(game);
+                break;
+            case GameEventKind::Launched:
+                noteLaunch(game);
+                break;
+            case GameEventKind::BoxDropped:
+                noteInput(game, ReplayAction::Box);
+                break;
+            case GameEventKind::Boosted:
+                noteInput(game, ReplayAction::Boost);
+                break;
+            default:
+                break;
+        }
     }
-    const SpaceShip& ship = game.ship;
-    if (!launched && ship.launchState != LaunchState::Resting) {
-        launched = true;
-        current.programVersion = version;
-        current.levelName = game.level.name;
-        current.levelHash = game.level.contentHash;
-        current.aimTenths = aimTenthsOf(ship.launchAngle);
-        current.speedTenths = speedTenthsOf(ship.launchSpeed);
-        current.waitTicks = waited;
-        exact = sameBits(launchAngleFor(current.aimTenths / 10.0), ship.launchAngle) &&
-                sameBits(launchSpeedFor(current.speedTenths / 10.0), ship.launchSpeed);
-        boxes = game.level.boxes.size();
-        boosted = ship.boostUsed;
-        paused = game.input.paused;
-    }
-    if (launched && !ended && !game.session.gameOver) {
-        noteInputs(game);
-    }
+    notePause(game);
 }
 
-void ReplayRecorder::noteInputs(const Game& game) {
+void ReplayRecorder::noteLaunch(const Game& game) {
+    if (launched) {
+        return;
+    }
+    const SpaceShip& ship = game.ship;
+    launched = true;
+    current.programVersion = version;
+    current.levelName = game.level.name;
+    current.levelHash = game.level.contentHash;
+    current.aimTenths = aimTenthsOf(ship.launchAngle);
+    current.speedTenths = speedTenthsOf(ship.launchSpeed);
+    current.waitTicks = waited;
+    exact = sameBits(launchAngleFor(current.aimTenths / 10.0), ship.launchAngle) &&
+            sameBits(launchSpeedFor(current.speedTenths / 10.0), ship.launchSpeed);
+    paused = game.input.paused;
+}
+
+bool ReplayRecorder::taking(const Game& game) const {
+    return launched && !ended && !game.session.gameOver;
+}
+
+void ReplayRecorder::noteInput(const Game& game, ReplayAction action) {
+    if (!taking(game)) {
+        return;
+    }
     const auto tick = static_cast<std::uint32_t>(game.session.flightTicks + 1);
-    std::vector<ReplayEvent>& events = current.events;
-    for (; boxes < game.level.boxes.size(); ++boxes) {
-        events.push_back({tick, ReplayAction::Box});
+    current.events.push_back({tick, action});
+    if (action == ReplayAction::Box) {
         // Space resumes the game as it fires.
         paused = false;
     }
-    if (game.ship.boostUsed && !boosted) {
-        boosted = true;
-        events.push_back({tick, ReplayAction::Boost});
+    if (current.events.size() > maxReplayEvents) {
+        exact = false;
     }
-    if (game.input.paused != paused) {
-        paused = game.input.paused;
-        // P twice before one tick changes nothing that tick could see.
-        const ReplayAction undone = paused ? ReplayAction::Resume : ReplayAction::Pause;
-        if (!events.empty() && events.back().tick == tick && events.back().action == undone) {
-            events.pop_back();
-        } else {
-            events.push_back({tick, paused ? ReplayAction::Pause : ReplayAction::Resume});
-        }
+}
+
+void ReplayRecorder::notePause(const Game& game) {
+    if (!taking(game) || game.input.paused == paused) {
+        return;
+    }
+    const auto tick = static_cast<std::uint32_t>(game.session.flightTicks + 1);
+    std::vector<ReplayEvent>& events = current.events;
+    paused = game.input.paused;
+    // P twice before one tick changes nothing that tick could see.
+    const ReplayAction undone = paused ? ReplayAction::Resume : ReplayAction::Pause;
+    if (!events.empty() && events.back().tick == tick && events.back().action == undone) {
+        events.pop_back();
+    } else {
+        events.push_back({tick, paused ? ReplayAction::Pause : ReplayAction::Resume});
     }
     if (events.size() > maxReplayEvents) {
         exact = false;
     }
 }
 
-void ReplayRecorder::afterTick(const Game& game) {
+void ReplayRecorder::afterTick(const Game& game, const GameEvents& events) {
     if (!launched) {
         // The world ran while the ship rested.
         if (!game.input.paused && waited < maxReplayTicks) {
@@ -90,7 +117,7 @@ void ReplayRecorder::afterTick(const Game& game) {
         }
         return;
     }
-    if (ended || !game.session.gameOver) {
+    if (ended || std::ranges::none_of(events, endsAttempt)) {
         return;
     }
     ended = true;

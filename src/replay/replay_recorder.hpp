@@ -1,6 +1,6 @@
-// ReplayRecorder: follows the game from outside its rules and writes down each attempt as
-// a replay: the aim and speed at the launch, the ticks the world ran before it, and every
-// box, boost and pause by the flight tick it took effect in. A finished attempt is played
+// ReplayRecorder: follows the game's events from outside its rules and writes down each
+// attempt as a replay: the aim and speed at the launch, the ticks the world ran before it, and
+// every box, boost and pause by the flight tick it took effect in. A finished attempt is played
 // again on the level as it was loaded before it is handed out, so only proven replays leave.
 #pragma once
 
@@ -26,11 +26,11 @@ class ReplayRecorder {
     // At the start, with the game as set up (its level as loaded).
     ReplayRecorder(const Game& game, std::string programVersion);
 
-    // After each request the game acted on (a frame's requests as one, or each press);
-    // `reloaded` when it loaded a level.
-    void afterRequest(const Game& game, bool reloaded);
-    // After every tick.
-    void afterTick(const Game& game);
+    // After each request the game acted on (a frame's requests as one, or each press),
+    // with what happened in it; with none, for a pause toggled outside any request.
+    void afterRequest(const Game& game, const GameEvents& events);
+    // After every tick, with what happened in it.
+    void afterTick(const Game& game, const GameEvents& events);
 
     // The attempt that ended since the last call, if any.
     std::optional<RecordedAttempt> takeFinished();
@@ -40,7 +40,11 @@ class ReplayRecorder {
 
   private:
     void startOver(const Game& game);
-    void noteInputs(const Game& game);
+    void noteLaunch(const Game& game);
+    void noteInput(const Game& game, ReplayAction action);
+    void notePause(const Game& game);
+    // Launched, and the attempt not over yet: its inputs are part of the replay.
+    bool taking(const Game& game) const;
 
     std::string version;
     Level loaded;
@@ -49,8 +53,6 @@ class ReplayRecorder {
     bool ended = false;
     // The launch was from an aim off the tenths grid: it cannot be written down exactly.
     bool exact = true;
-    std::size_t boxes = 0;
-    bool boosted = false;
     bool paused = false;
     Replay current;
     std::optional<RecordedAttempt> finished;

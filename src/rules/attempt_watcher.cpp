@@ -6,60 +6,61 @@ namespace velmora {
 
 AttemptWatcher::AttemptWatcher(const Game& game) : levelName(game.level.name) {}
 
-void AttemptWatcher::beforeRequests(const InputState& input) {
-    reloadComing = input.levelChangeRequested;
+void AttemptWatcher::afterRequest(const Game& game, const GameEvents& events) {
+    follow(game, events);
 }
 
-void AttemptWatcher::afterRequests(const Game& game, FrameEvent event) {
-    afterRequest(game, {std::exchange(reloadComing, false), event});
-}
-
-void AttemptWatcher::afterRequest(const Game& game, const RequestOutcome& outcome) {
-    if (outcome.reloaded) {
-        const FrameEvent event = outcome.event;
-        // A restart keeps the level's count and the last path, also of a flight cut short
-        // by it; any other level starts both afresh.
-        flightTrail.finishFlight();
-        if (event == FrameEvent::NextLevelLoaded || game.level.name != levelName) {
-            flightTrail.clear();
-            launchCount = 0;
-            levelName = game.level.name;
-        }
-        wasResting = true;
-        wasOver = false;
-        winReported = false;
-        reportedWinScore = 0;
-    }
-    follow(game);
-}
-
-void AttemptWatcher::afterTick(const Game& game) {
-    const LaunchState state = game.ship.launchState;
-    if (!wasOver && (game.ship.inFlight() || state == LaunchState::Landed)) {
+void AttemptWatcher::afterTick(const Game& game, const GameEvents& events) {
+    // The tick that ends the flight is still part of its path.
+    if (flying) {
         flightTrail.record(game.ship.position);
     }
-    follow(game);
+    follow(game, events);
 }
 
-void AttemptWatcher::follow(const Game& game) {
-    const bool resting = game.ship.launchState == LaunchState::Resting;
-    if (wasResting && !resting) {
-        ++launchCount;
-        flightTrail.beginFlight();
-        news.push_back({levelName, false, 0, launchCount});
+void AttemptWatcher::follow(const Game& game, const GameEvents& events) {
+    bool scoreGrew = false;
+    for (const GameEvent& event : events) {
+        switch (event.kind) {
+            case GameEventKind::LevelLoaded:
+                // A restart keeps the level's count and the last path, also of a flight cut
+                // short by it; any other level starts both afresh.
+                flightTrail.finishFlight();
+                if (event.movedOn || game.level.name != levelName) {
+                    flightTrail.clear();
+                    launchCount = 0;
+                    levelName = game.level.name;
+                }
+                flying = false;
+                won = false;
+                reportedWinScore = 0;
+                scoreGrew = false;
+                break;
+            case GameEventKind::Launched:
+                ++launchCount;
+                flying = true;
+                flightTrail.beginFlight();
+                news.push_back({levelName, false, 0, launchCount});
+                break;
+            case GameEventKind::Won:
+                won = true;
+                scoreGrew = true;
+                [[fallthrough]];
+            case GameEventKind::Lost:
+            case GameEventKind::SignalLost:
+                flying = false;
+                flightTrail.finishFlight();
+                break;
+            case GameEventKind::BoxScored:
+                // Boxes may still score after the landing: a won attempt's score is news
+                // each time it grows.
+                scoreGrew = scoreGrew || (won && event.points > 0);
+                break;
+            default:
+                break;
+        }
     }
-    wasResting = resting;
-
-    const bool over = game.session.gameOver;
-    if (over && !wasOver) {
-        flightTrail.finishFlight();
-    }
-    wasOver = over;
-
-    // Boxes may still score after the landing: a won attempt's score is news each time
-    // it grows.
-    if (over && game.session.won && (!winReported || game.level.score > reportedWinScore)) {
-        winReported = true;
+    if (scoreGrew && game.level.score > reportedWinScore) {
         reportedWinScore = game.level.score;
         news.push_back({levelName, true, game.level.score, launchCount});
     }

@@ -1,6 +1,6 @@
-// AttemptWatcher: follows the game from outside its rules, frame by frame and tick by
-// tick, and keeps what the player is shown about their attempts on the current level:
-// how many launches, the path of the last finished flight, and what is worth keeping.
+// AttemptWatcher: follows the game from outside its rules, step by step, by the events the
+// rules tell, and keeps what the player is shown about their attempts on the current
+// level: how many launches, the path of the last finished flight, and what is worth keeping.
 #pragma once
 
 #include <cstdint>
@@ -34,15 +34,10 @@ class AttemptWatcher {
     // At the start, with the game as set up.
     explicit AttemptWatcher(const Game& game);
 
-    // Before the frame's requests run: whether a reload is coming.
-    void beforeRequests(const InputState& input);
-    // After the requests (a reload, a launch), with what they did.
-    void afterRequests(const Game& game, FrameEvent event);
-    // After each request of a frame that may carry several: what that one did. Needs no
-    // beforeRequests.
-    void afterRequest(const Game& game, const RequestOutcome& outcome);
-    // After every tick.
-    void afterTick(const Game& game);
+    // After each request the game acted on (a reload, a launch), with what happened in it.
+    void afterRequest(const Game& game, const GameEvents& events);
+    // After every tick, with what happened in it.
+    void afterTick(const Game& game, const GameEvents& events);
 
     // The news since the last call, oldest first.
     std::vector<AttemptNews> takeNews();
@@ -54,15 +49,14 @@ class AttemptWatcher {
     const FlightTrail& trail() const { return flightTrail; }
 
   private:
-    void follow(const Game& game);
+    void follow(const Game& game, const GameEvents& events);
 
     std::string levelName;
     std::uint32_t launchCount = 0;
-    bool wasResting = true;
-    bool wasOver = false;
-    bool reloadComing = false;
+    // Launched and not ended yet.
+    bool flying = false;
+    bool won = false;
     std::uint32_t reportedWinScore = 0;
-    bool winReported = false;
     FlightTrail flightTrail;
     std::vector<AttemptNews> news;
 };

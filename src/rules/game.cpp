@@ -7,22 +7,63 @@
 #include "levels/level_catalog.hpp"
 #include "levels/terminal_text.hpp"
 #include "rules/aim_grid.hpp"
-#include "rules/scoring.hpp"
 #include "world/constants.hpp"
 
 namespace velmora {
 namespace {
 
-// The first body of the list whose mark started in this very tick and whose surface is
-// within a box's contact distance of the point.
+// A body of the list whose mark started in this very tick scores for a box at the point.
 template <typename Body>
 bool freshlyMarkedNear(const std::vector<Body>& bodies, Vec2 point) {
     for (const Body& body : bodies) {
-        if (body.mark == 1 && length(point - body.position) <= boxContactDistance + body.radius) {
+        if (boxScoresOn(body.mark, point, body.position, body.radius)) {
             return true;
         }
     }
     return false;
+}
+
+// The body of the level at that address, by its place in its list.
+std::optional<BodyRef> bodyRefOf(const Level& level, const PointMass* body) {
+    const auto find = [body](const auto& bodies, BodyKind kind) -> std::optional<BodyRef> {
+        for (std::size_t i = 0; i < bodies.size(); ++i) {
+            if (&bodies[i] == body) {
+                return BodyRef{kind, static_cast<std::uint32_t>(i)};
+            }
+        }
+        return std::nullopt;
+    };
+    if (auto found = find(level.pointMasses, BodyKind::PointMass)) {
+        return found;
+    }
+    if (auto found = find(level.planets, BodyKind::Planet)) {
+        return found;
+    }
+    if (auto found = find(level.moons, BodyKind::Moon)) {
+        return found;
+    }
+    return find(level.blackHoles, BodyKind::BlackHole);
+}
+
+// The first body in registry order within the ship's contact distance of the position:
+// the one a landed ship touched.
+std::optional<BodyRef> bodyTouchedAt(const Level& level, Vec2 position) {
+    for (const PointMass* body : level.registry) {
+        if (length(position - body->position) - body->radius <= shipContactDistance) {
+            return bodyRefOf(level, body);
+        }
+    }
+    return std::nullopt;
+}
+
+// The first of a box's bodies within its contact distance: the one it stuck to.
+std::optional<BodyRef> bodyStuckTo(const Level& level, const Box& box) {
+    for (const PointMass* body : box.attractors) {
+        if (length(box.position - body->position) - body->radius <= boxContactDistance) {
+            return bodyRefOf(level, body);
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -53,7 +94,7 @@ void Game::beginFrame(double frameTime) {
     }
 }
 
-FrameEvent Game::handleRequests(const RequestObserver& afterEach) {
+FrameEvent Game::handleRequests(const StepObserver& afterEach) {
     if (input.clickPending) {
         pickBody(level, input.clickX, input.clickY, session.selection);
         input.clickPending = false;
@@ -62,10 +103,9 @@ FrameEvent Game::handleRequests(const RequestObserver& afterEach) {
     const bool flagged =
         input.levelChangeRequested || input.spacePressed || input.upPressed || input.downPressed;
     if (flagged) {
-        RequestOutcome outcome;
+        happened.clear();
         if (input.levelChangeRequested) {
-            outcome.reloaded = true;
-            outcome.event = reload(input.restartRequested);
+            frameEvent = reload(input.restartRequested);
         }
         if (input.spacePressed) {
             launchOrFire();
@@ -79,42 +119,41 @@ FrameEvent Game::handleRequests(const RequestObserver& afterEach) {
             stepSpeed(false, input.fine());
             input.downPressed = false;
         }
-        frameEvent = outcome.event;
         if (afterEach) {
-            afterEach(*this, outcome);
+            afterEach(*this, happened);
         }
     }
     // Taken as a whole first: an observer may not see a press twice.
     const std::vector<RequestPress> presses = std::exchange(input.presses, {});
     for (const RequestPress& press : presses) {
-        const RequestOutcome outcome = handlePress(press);
-        if (outcome.event == FrameEvent::NextLevelLoaded) {
-            frameEvent = outcome.event;
+        happened.clear();
+        if (handlePress(press) == FrameEvent::NextLevelLoaded) {
+            frameEvent = FrameEvent::NextLevelLoaded;
         }
         if (afterEach) {
-            afterEach(*this, outcome);
+            afterEach(*this, happened);
         }
     }
     return frameEvent;
 }
 
-RequestOutcome Game::handlePress(const RequestPress& press) {
+FrameEvent Game::handlePress(const RequestPress& press) {
     switch (press.request) {
         case Request::LaunchOrFire:
             launchOrFire();
-            return {};
+            return FrameEvent::None;
         case Request::SpeedUp:
             stepSpeed(true, press.fine);
-            return {};
+            return FrameEvent::None;
         case Request::SpeedDown:
             stepSpeed(false, press.fine);
-            return {};
+            return FrameEvent::None;
         case Request::NextLevel:
-            return {true, reload(false)};
+            return reload(false);
         case Request::Restart:
-            return {true, reload(true)};
+            return reload(true);
     }
-    return {};
+    return FrameEvent::None;
 }
 
 void Game::stepSpeed(bool up, bool fine) {
@@ -123,6 +162,7 @@ void Game::stepSpeed(bool up, bool fine) {
         ship.launchSpeed = steppedLaunchSpeed(ship.launchSpeed, up ? step : -step);
     } else if (up && ship.launchState == LaunchState::Flying) {
         ship.launchProgress();
+        tell({.kind = GameEventKind::Boosted});
     }
 }
 
@@ -130,13 +170,13 @@ bool Game::tickDue() const {
     return session.frameTime - session.lastTickTime > static_cast<double>(input.tickInterval);
 }
 
-unsigned Game::runDueTicks(const std::function<void(const Game&)>& afterEachTick) {
+unsigned Game::runDueTicks(const StepObserver& afterEachTick) {
     unsigned ticks = 0;
     while (ticks < maxTicksPerFrame && tickDue()) {
         simulateTick();
         ++ticks;
         if (afterEachTick) {
-            afterEachTick(*this);
+            afterEachTick(*this, happened);
         }
     }
     if (tickDue()) {
@@ -149,9 +189,10 @@ unsigned Game::runDueTicks(const std::function<void(const Game&)>& afterEachTick
     return ticks;
 }
 
-void Game::tick() {
+const GameEvents& Game::tick() {
     simulateTick();
     updatePreview();
+    return happened;
 }
 
 void Game::standStill() {
@@ -215,6 +256,7 @@ void Game::updatePreview() {
 }
 
 void Game::simulateTick() {
+    happened.clear();
     session.lastTickTime += static_cast<double>(input.tickInterval);
     steer(input.rotateLeftHeld, input.leftTurns, leftHold, false);
     steer(input.rotateRightHeld, input.rightTurns, rightHold, true);
@@ -223,7 +265,7 @@ void Game::simulateTick() {
         ++session.flightTicks;
     }
     if (!input.paused) {
-        level.stepWorld();
+        stepBoxes();
     }
     const bool resting = ship.launchState == LaunchState::Resting;
     if ((!input.paused && !session.gameOver) || resting) {
@@ -236,7 +278,25 @@ void Game::simulateTick() {
     if (!session.gameOver) {
         endOfGameTests();
     }
+    followCountdown();
     scoreBoxes();
+}
+
+void Game::stepBoxes() {
+    static_assert(maxBoxes <= 32);
+    std::uint32_t stuckBefore = 0;
+    for (std::size_t b = 0; b < level.boxes.size() && b < maxBoxes; ++b) {
+        stuckBefore |= level.boxes[b].stuck ? 1u << b : 0u;
+    }
+    level.stepWorld();
+    for (std::size_t b = 0; b < level.boxes.size() && b < maxBoxes; ++b) {
+        const Box& box = level.boxes[b];
+        if (box.stuck && (stuckBefore >> b & 1u) == 0) {
+            tell({.kind = GameEventKind::BoxStuck,
+                  .box = static_cast<std::uint32_t>(b),
+                  .body = bodyStuckTo(level, box)});
+        }
+    }
 }
 
 FrameEvent Game::reload(bool restart) {
@@ -287,6 +347,8 @@ FrameEvent Game::reload(bool restart) {
     session.flightTicks = 0;
     session.offScreenSinceTick = 0;
     session.selection = Selection{};
+    toldDigit = 0;
+    tell({.kind = GameEventKind::LevelLoaded, .movedOn = movedOn});
     return movedOn ? FrameEvent::NextLevelLoaded : FrameEvent::None;
 }
 
@@ -301,55 +363,68 @@ void Game::launchOrFire() {
     input.paused = false;
     if (ship.launchState == LaunchState::Resting) {
         ship.launchProgress();
+        tell({.kind = GameEventKind::Launched});
     } else if (ship.inFlight() && level.boxes.size() < maxBoxes) {
         level.boxes.emplace_back(ship.position, ship.velocity, level.registry);
+        tell({.kind = GameEventKind::BoxDropped,
+              .box = static_cast<std::uint32_t>(level.boxes.size() - 1)});
     }
-}
-
-bool Game::shipOffScreen() const {
-    const Vec2 p = ship.position;
-    // Written as "not on screen" so that a position that overflowed to NaN is off screen
-    // too, and such an attempt ends by losing the signal.
-    const bool onScreen = p.x >= -offScreenMargin && p.x <= screenWidth + offScreenMargin &&
-                          p.y >= -offScreenMargin && p.y <= screenHeight + offScreenMargin;
-    return !onScreen;
 }
 
 void Game::endOfGameTests() {
     if (ship.launchState == LaunchState::Landed) {
         session.gameOver = true;
         const Planet& target = level.planets[1];
-        if (length(ship.position - target.position) <= shipContactDistance + target.radius) {
+        if (landedOnTarget(ship.position, target.position, target.radius)) {
             session.won = true;
-            level.score += landingBonus - (ship.boostUsed ? boostPenalty : 0);
+            const std::uint32_t points = landingPoints(ship.boostUsed);
+            level.score += points;
+            tell({.kind = GameEventKind::Won, .points = points});
         } else {
             session.won = false;
+            tell({.kind = GameEventKind::Lost, .body = bodyTouchedAt(level, ship.position)});
         }
         return;
     }
     // A ship still on its planet has not left: a start planet near an edge is no loss.
-    if (ship.launchState == LaunchState::Resting || !shipOffScreen()) {
+    if (ship.launchState == LaunchState::Resting) {
         session.offScreenSinceTick = 0;
-    } else if (session.offScreenSinceTick == 0) {
-        session.offScreenSinceTick = session.flightTicks;
-    } else if (offScreenSeconds(session) >= signalLostSeconds) {
+    } else if (countOffScreen(session, onScreen(ship.position))) {
         session.gameOver = true;
         session.signalLost = true;
+        tell({.kind = GameEventKind::SignalLost});
+    }
+}
+
+void Game::followCountdown() {
+    const std::int32_t digit = shownCountdownDigit(session);
+    if (digit != toldDigit) {
+        toldDigit = digit;
+        if (digit != 0) {
+            tell({.kind = GameEventKind::CountdownDigit, .digit = digit});
+        }
     }
 }
 
 void Game::scoreBoxes() {
-    for (Box& box : level.boxes) {
+    for (std::size_t b = 0; b < level.boxes.size(); ++b) {
+        Box& box = level.boxes[b];
         if (!box.stuck || box.scored) {
             continue;
         }
+        std::uint32_t points = 0;
         if (freshlyMarkedNear(level.planets, box.position)) {
             level.score += planetMarkPoints;
+            points += planetMarkPoints;
         }
         if (freshlyMarkedNear(level.moons, box.position)) {
             level.score += moonMarkPoints;
+            points += moonMarkPoints;
         }
         box.scored = true;
+        tell({.kind = GameEventKind::BoxScored,
+              .box = static_cast<std::uint32_t>(b),
+              .points = points});
     }
 }
 

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "rules/attempt_rules.hpp"
+#include "rules/game_event.hpp"
 #include "rules/game_session.hpp"
 #include "rules/input_state.hpp"
 #include "world/center_of_mass.hpp"
@@ -21,23 +23,6 @@ namespace velmora {
 
 using Clock = std::function<double()>;
 
-inline constexpr float offScreenMargin = 20.0f;
-// Five seconds of the attempt's own clock, which runs 120 ticks a second whatever the
-// time scale and the frame rate.
-inline constexpr double signalLostSeconds = 5.0;
-inline constexpr double flightTicksPerSecond = 120.0;
-
-// A flight tick's time on the attempt's clock.
-inline double flightSeconds(std::uint64_t flightTick) {
-    return static_cast<double>(flightTick) / flightTicksPerSecond;
-}
-// Seconds of the attempt's clock the ship has been off screen; 0 while it is on screen.
-inline double offScreenSeconds(const GameSession& session) {
-    if (session.offScreenSinceTick == 0) {
-        return 0.0;
-    }
-    return flightSeconds(session.flightTicks) - flightSeconds(session.offScreenSinceTick);
-}
 // A second of the normal tick rate: the fastest time scale (480 ticks a second) holds
 // down to 4 frames a second. A tick without the preview takes about a microsecond, so
 // even a full frame of them keeps the game responsive; a slower machine drops the rest
@@ -56,13 +41,9 @@ enum class FrameEvent {
     NextLevelLoaded,
 };
 
-// What one handled request did, for whoever watches the game press by press.
-struct RequestOutcome {
-    // A level was loaded, the same one again or another.
-    bool reloaded = false;
-    FrameEvent event = FrameEvent::None;
-};
-using RequestObserver = std::function<void(const class Game&, const RequestOutcome&)>;
+// Called after each step of the game (a request it acted on, or a tick) with the game as
+// the step left it and what happened in it.
+using StepObserver = std::function<void(const class Game&, const GameEvents&)>;
 
 // Where a restart or a next-level request found its level.
 enum class LevelLoad {
@@ -95,17 +76,19 @@ class Game {
     void beginFrame(double frameTime);
     // Frame steps 3 to 7: the pick, then the requests: first the one-shot flags (the
     // reload, Space, Up, Down), then every key press since the last frame in the order
-    // pressed. The observer sees the game after the flags and after each press. Returns
-    // NextLevelLoaded when any of them moved on to another level.
-    FrameEvent handleRequests(const RequestObserver& afterEach = {});
+    // pressed. The observer sees the game and its events after the flags and after each
+    // press. Returns NextLevelLoaded when any of them moved on to another level.
+    FrameEvent handleRequests(const StepObserver& afterEach = {});
     // More than a tick interval since the last tick.
     bool tickDue() const;
     // Every tick due at the current tick rate, at most maxTicksPerFrame; the preview is
     // predicted once, after the last of them, since only that one is drawn. The observer
-    // sees the game as each tick left it. Returns the number of ticks run.
-    unsigned runDueTicks(const std::function<void(const Game&)>& afterEachTick = {});
-    // One simulation tick with the rules of the attempt, and the preview.
-    void tick();
+    // sees the game as each tick left it and what happened in it. Returns the number of
+    // ticks run.
+    unsigned runDueTicks(const StepObserver& afterEachTick = {});
+    // One simulation tick with the rules of the attempt, and the preview; what happened in
+    // it, valid until the next step.
+    const GameEvents& tick();
     // A frame in which the world stands still whatever `paused` says, while the player
     // looks at something else: no tick runs and none is owed afterwards, so the attempt's
     // own clock and with it the off-screen count stop too. An arrow held meanwhile turns
@@ -138,12 +121,14 @@ class Game {
     void updatePreview();
     FrameEvent reload(bool restart);
     void keepAsLoaded();
-    RequestOutcome handlePress(const RequestPress& press);
+    FrameEvent handlePress(const RequestPress& press);
     void stepSpeed(bool up, bool fine);
     void launchOrFire();
+    void stepBoxes();
     void endOfGameTests();
+    void followCountdown();
     void scoreBoxes();
-    bool shipOffScreen() const;
+    void tell(GameEvent event) { happened.push_back(event); }
 
     Clock clock;
     GameOptions options;
@@ -153,6 +138,10 @@ class Game {
     std::uint32_t asLoadedIndex = 0;
     ArrowHold leftHold;
     ArrowHold rightHold;
+    // What the step in progress, or the last one, did.
+    GameEvents happened;
+    // The countdown digit the last event told; 0 while the countdown does not run.
+    std::int32_t toldDigit = 0;
 };
 
 }  // namespace velmora

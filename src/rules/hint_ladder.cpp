@@ -2,31 +2,41 @@
 
 namespace velmora {
 
-HintLadder::HintLadder(const Game& game) : levelName(game.level.name) {
-    follow(game);
-}
+HintLadder::HintLadder(const Game& game) : levelName(game.level.name) {}
 
-void HintLadder::afterRequest(const Game& game, const RequestOutcome& outcome) {
-    if (outcome.reloaded) {
-        // A flight cut short by the reload was given up: lost like any other.
-        if (!wasResting && !wasOver) {
-            ++lost;
+void HintLadder::follow(const Game& game, const GameEvents& events) {
+    for (const GameEvent& event : events) {
+        switch (event.kind) {
+            case GameEventKind::LevelLoaded:
+                // A flight cut short by the reload was given up: lost like any other.
+                if (flying) {
+                    ++lost;
+                }
+                if (event.movedOn || game.level.name != levelName) {
+                    levelName = game.level.name;
+                    lost = 0;
+                    shown = 0;
+                    ++visit;
+                }
+                flying = false;
+                hintedLaunch = false;
+                break;
+            case GameEventKind::Launched:
+                flying = true;
+                hintedLaunch = shown > 0;
+                break;
+            case GameEventKind::Lost:
+            case GameEventKind::SignalLost:
+                ++lost;
+                flying = false;
+                break;
+            case GameEventKind::Won:
+                flying = false;
+                break;
+            default:
+                break;
         }
-        if (outcome.event == FrameEvent::NextLevelLoaded || game.level.name != levelName) {
-            levelName = game.level.name;
-            lost = 0;
-            shown = 0;
-            ++visit;
-        }
-        wasResting = true;
-        wasOver = false;
-        hintedLaunch = false;
     }
-    follow(game);
-}
-
-void HintLadder::afterTick(const Game& game) {
-    follow(game);
 }
 
 bool HintLadder::ask() {
@@ -35,19 +45,6 @@ bool HintLadder::ask() {
     }
     ++shown;
     return true;
-}
-
-void HintLadder::follow(const Game& game) {
-    const bool resting = game.ship.launchState == LaunchState::Resting;
-    if (wasResting && !resting) {
-        hintedLaunch = shown > 0;
-    }
-    wasResting = resting;
-    const bool over = game.session.gameOver;
-    if (over && !wasOver && !game.session.won && !resting) {
-        ++lost;
-    }
-    wasOver = over;
 }
 
 }  // namespace velmora

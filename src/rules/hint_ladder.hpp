@@ -1,6 +1,6 @@
 // HintLadder: when a level has been lost often enough to offer a hint, and how far the
-// player has asked for one. It follows the game from outside its rules like the attempt
-// watcher; a hint only ever changes the picture, never the game.
+// player has asked for one. It follows the game's events from outside its rules like the
+// attempt watcher; a hint only ever changes the picture, never the game.
 #pragma once
 
 #include <cstdint>
@@ -19,8 +19,8 @@ class HintLadder {
   public:
     explicit HintLadder(const Game& game);
 
-    void afterRequest(const Game& game, const RequestOutcome& outcome);
-    void afterTick(const Game& game);
+    // After each step of the game (a request or a tick), with what happened in it.
+    void follow(const Game& game, const GameEvents& events);
 
     // A press of the hint key: one stage further while hints are offered and stages are
     // left. True when the stage changed.
@@ -36,14 +36,12 @@ class HintLadder {
     std::uint32_t levelVisit() const { return visit; }
 
   private:
-    void follow(const Game& game);
-
     std::string levelName;
     std::uint32_t lost = 0;
     std::uint32_t shown = 0;
     std::uint32_t visit = 0;
-    bool wasResting = true;
-    bool wasOver = false;
+    // Launched and not ended yet.
+    bool flying = false;
     bool hintedLaunch = false;
 };
 

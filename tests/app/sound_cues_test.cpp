@@ -1,8 +1,9 @@
-// Which effect each change of the game calls for: the change itself, and whole attempts
-// played headless with the loop's two looks per frame.
+// Which effect each event of the game calls for: the events themselves, and whole attempts
+// played headless as the loop hands their events over.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -12,76 +13,32 @@
 
 using namespace velmora;
 
-namespace {
-
-GameLook flying() {
-    return {.launchState = LaunchState::Flying};
-}
-
-}  // namespace
-
-TEST(SoundCues, EachChangeItsEffect) {
+TEST(SoundCues, EachEventItsEffectAndSomeNone) {
+    using enum GameEventKind;
     struct Case {
-        const char* what;
-        GameLook before;
-        GameLook after;
-        std::vector<Effect> cues;
+        GameEventKind kind;
+        std::optional<Effect> cue;
     };
-    const GameLook resting;
-    GameLook requested{.launchState = LaunchState::LaunchRequested};
-    GameLook boosted{.launchState = LaunchState::Boosted, .boostUsed = true};
-    GameLook oneBox = flying();
-    oneBox.boxes = 1;
-    GameLook twoBoxes = flying();
-    twoBoxes.boxes = 2;
-    GameLook stuck = oneBox;
-    stuck.stuckBoxes = 1;
-    GameLook threeStuck{.launchState = LaunchState::Landed, .boxes = 3, .stuckBoxes = 3};
-    GameLook won{.launchState = LaunchState::Landed, .gameOver = true, .won = true};
-    GameLook lost{.launchState = LaunchState::Landed, .gameOver = true};
-    GameLook signalLost{.launchState = LaunchState::Flying, .gameOver = true, .signalLost = true};
-    GameLook five = flying();
-    five.countdownDigit = 5;
-    GameLook four = flying();
-    four.countdownDigit = 4;
-    GameLook landedFromRest{.launchState = LaunchState::Landed};
-
     const Case cases[] = {
-        {"launch request", resting, requested, {Effect::Launch}},
-        {"launch and its tick in one frame", resting, flying(), {Effect::Launch}},
-        {"restart and launch in one frame", signalLost, requested, {Effect::Launch}},
-        {"launch tick", requested, flying(), {}},
-        {"boost", flying(), boosted, {Effect::Boost}},
-        {"box dropped", oneBox, twoBoxes, {Effect::BoxDrop}},
-        {"box sticks", oneBox, stuck, {Effect::BoxStuck}},
-        {"reload clears the boxes", threeStuck, resting, {}},
-        {"won", flying(), won, {Effect::LandingWon}},
-        {"lost", flying(), lost, {Effect::LandingLost}},
-        {"signal lost", five, signalLost, {Effect::SignalLost}},
-        {"reload after the end", won, resting, {}},
-        {"still over", won, won, {}},
-        {"countdown appears", flying(), five, {Effect::CountdownTick}},
-        {"same second", five, five, {}},
-        {"next second", five, four, {Effect::CountdownTick}},
-        {"back on screen", four, flying(), {}},
-        {"launched and crashed between looks", resting, landedFromRest, {Effect::Launch}},
-        {"nothing changed", resting, resting, {}},
+        {Launched, Effect::Launch},       {Boosted, Effect::Boost},
+        {BoxDropped, Effect::BoxDrop},    {BoxStuck, Effect::BoxStuck},
+        {Won, Effect::LandingWon},        {Lost, Effect::LandingLost},
+        {SignalLost, Effect::SignalLost}, {CountdownDigit, Effect::CountdownTick},
+        {LevelLoaded, std::nullopt},      {BoxScored, std::nullopt},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(soundCues(c.before, c.after), c.cues);
+        EXPECT_EQ(soundCue({.kind = c.kind}), c.cue) << static_cast<int>(c.kind);
     }
 }
 
-TEST(SoundCues, SeveralChangesInTheOrderTheyHappen) {
-    GameLook after{.launchState = LaunchState::Landed,
-                   .boostUsed = true,
-                   .boxes = 1,
-                   .stuckBoxes = 1,
-                   .gameOver = true};
-    EXPECT_EQ(soundCues(GameLook{}, after),
-              (std::vector<Effect>{Effect::Launch, Effect::Boost, Effect::BoxDrop, Effect::BoxStuck,
-                                   Effect::LandingLost}));
+TEST(SoundCues, SeveralEventsInTheOrderTheyHappen) {
+    using enum GameEventKind;
+    const GameEvents events{{.kind = LevelLoaded}, {.kind = Launched}, {.kind = BoxDropped},
+                            {.kind = Boosted},     {.kind = BoxStuck}, {.kind = BoxStuck},
+                            {.kind = BoxScored},   {.kind = Lost}};
+    EXPECT_EQ(soundCues(events),
+              (std::vector<Effect>{Effect::Launch, Effect::BoxDrop, Effect::Boost, Effect::BoxStuck,
+                                   Effect::BoxStuck, Effect::LandingLost}));
 }
 
 namespace {
@@ -93,36 +50,31 @@ const char* const straight =
     "1 30 1.0 0.4 0.2 640 400 0 0\n"
     "0\n0\n";
 
-// The loop's frame with a look after the requests and one after each tick.
+// The loop's frame: the events of its requests, then of each tick.
 struct HeardGame : ::testing::Test {
     void SetUp() override {
         std::ostringstream messages;
         level = parseLevel(straight, "levels/straight.lvl", messages);
         level.registerBodies();
         game = std::make_unique<Game>(level, input, [this] { return now; });
-        last = lookAt(*game);
     }
 
     void frameAt(double t) {
         now = t;
         game->beginFrame(t);
-        game->handleRequests();
-        listen();
-        game->runDueTicks([this](const Game&) { listen(); });
+        game->handleRequests(listen);
+        game->runDueTicks(listen);
     }
     void frame() { frameAt(now + 1.0 / 60.0); }
-    void listen() {
-        const GameLook look = lookAt(*game);
-        const std::vector<Effect> cues = soundCues(last, look);
+    const StepObserver listen = [this](const Game&, const GameEvents& events) {
+        const std::vector<Effect> cues = soundCues(events);
         heard.insert(heard.end(), cues.begin(), cues.end());
-        last = look;
-    }
+    };
 
     InputState input;
     double now = 0.0;
     Level level;
     std::unique_ptr<Game> game;
-    GameLook last;
     std::vector<Effect> heard;
 };
 

@@ -90,10 +90,7 @@ Flight fly(const Level& source, double angleDegrees, double hudSpeed, std::uint3
 }
 
 bool staysOnScreen(const std::vector<Vec2>& path) {
-    return std::all_of(path.begin(), path.end(), [](Vec2 p) {
-        return p.x >= -offScreenMargin && p.x <= screenWidth + offScreenMargin &&
-               p.y >= -offScreenMargin && p.y <= screenHeight + offScreenMargin;
-    });
+    return std::all_of(path.begin(), path.end(), [](Vec2 p) { return onScreen(p); });
 }
 
 std::optional<std::size_t> previewEndsOn(const Level& source, double angleDegrees,

@@ -1,5 +1,6 @@
 #include "played_session.hpp"
 
+#include <algorithm>
 #include <bit>
 #include <iostream>
 
@@ -66,14 +67,19 @@ void PlayedSession::frame(const std::vector<Press>& presses) {
             }
         }
     }
-    const bool reload = input.levelChangeRequested;
-    game->handleRequests();
-    recorder->afterRequest(*game, reload);
-    if (reload && ghostReplay) {
-        ghost.emplace(recorder->loadedLevel(), *ghostReplay);
-    }
-    game->runDueTicks([this](const Game& ticked) {
-        recorder->afterTick(ticked);
+    game->handleRequests([this](const Game& handled, const GameEvents& events) {
+        recorder->afterRequest(handled, events);
+        const bool reloaded = std::ranges::any_of(events, [](const GameEvent& event) {
+            return event.kind == GameEventKind::LevelLoaded;
+        });
+        if (reloaded && ghostReplay) {
+            ghost.emplace(recorder->loadedLevel(), *ghostReplay);
+        }
+    });
+    // A pause toggled without any request.
+    recorder->afterRequest(*game, {});
+    game->runDueTicks([this](const Game& ticked, const GameEvents& events) {
+        recorder->afterTick(ticked, events);
         if (ghost) {
             ghost->follow(ticked);
         }

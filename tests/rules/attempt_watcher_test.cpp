@@ -60,15 +60,14 @@ struct Watching : ::testing::Test {
     void frame() {
         now += 1.0 / 60.0;
         game->beginFrame(now);
-        watcher->beforeRequests(input);
-        const bool reloading = input.levelChangeRequested;
-        const FrameEvent event = game->handleRequests();
-        watcher->afterRequests(*game, event);
-        ladder->afterRequest(*game, {reloading, event});
+        game->handleRequests([this](const Game& handled, const GameEvents& events) {
+            watcher->afterRequest(handled, events);
+            ladder->follow(handled, events);
+        });
         if (game->tickDue()) {
-            game->tick();
-            watcher->afterTick(*game);
-            ladder->afterTick(*game);
+            const GameEvents& events = game->tick();
+            watcher->afterTick(*game, events);
+            ladder->follow(*game, events);
         }
     }
     void playOut() {

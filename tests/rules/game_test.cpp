@@ -61,6 +61,11 @@ struct GameRules : ::testing::Test {
     Level level;
     std::unique_ptr<Game> game;
     unsigned ticksRun = 0;
+    // Every event the game told, step after step.
+    GameEvents told;
+    const StepObserver hear = [this](const Game&, const GameEvents& events) {
+        told.insert(told.end(), events.begin(), events.end());
+    };
 
     // Writes the levels, builds the catalogue from them and sets the game up on the first.
     void start(const std::map<std::string, std::string>& files) {
@@ -87,23 +92,23 @@ struct GameRules : ::testing::Test {
     FrameEvent frameAt(double t) {
         now = t;
         game->beginFrame(t);
-        const FrameEvent event = game->handleRequests();
-        ticksRun = game->runDueTicks();
+        const FrameEvent event = game->handleRequests(hear);
+        ticksRun = game->runDueTicks(hear);
         return event;
     }
     // A frame with exactly one tick, as the level tool plays them.
     FrameEvent frame() {
         now += 1.0 / 120.0;
         game->beginFrame(now);
-        const FrameEvent event = game->handleRequests();
-        game->tick();
+        const FrameEvent event = game->handleRequests(hear);
+        hear(*game, game->tick());
         return event;
     }
     // A frame that only handles the requests, without a tick.
     FrameEvent quickFrame() {
         now += 0.001;
         game->beginFrame(now);
-        return game->handleRequests();
+        return game->handleRequests(hear);
     }
     void setTimeScale(float scale) {
         input.timeScale = scale;
@@ -317,13 +322,15 @@ TEST_F(GameRules, BoxesScoreFreshMarksOnPlanetsAndMoonsOnce) {
         const char* what;
         Vec2 drop;
         std::uint32_t score;
+        // The first body it touched, as the game tells it.
+        BodyRef stuckOn;
     };
     const Case cases[] = {
-        {"unmarked planet", {300.0f, 391.0f}, 100},
-        {"moon", {343.0f, 360.0f}, 200},
-        {"planet and moon at once", {328.0f, 360.0f}, 300},
-        {"marked target planet", {640.0f, 631.0f}, 0},
-        {"black hole, at its centre", {1000.0f, 360.0f}, 0},
+        {"unmarked planet", {300.0f, 391.0f}, 100, {BodyKind::Planet, 2}},
+        {"moon", {343.0f, 360.0f}, 200, {BodyKind::Moon, 0}},
+        {"planet and moon at once", {328.0f, 360.0f}, 300, {BodyKind::Planet, 2}},
+        {"marked target planet", {640.0f, 631.0f}, 0, {BodyKind::Planet, 1}},
+        {"black hole, at its centre", {1000.0f, 360.0f}, 0, {BodyKind::BlackHole, 0}},
     };
     start({{"a", targets}});
     bool first = true;
@@ -337,6 +344,7 @@ TEST_F(GameRules, BoxesScoreFreshMarksOnPlanetsAndMoonsOnce) {
         first = false;
         launch();
         park(parking, {0.0f, 0.0f});
+        told.clear();
         dropBoxAt(c.drop);
         frame();
         ASSERT_EQ(level.boxes.size(), 1u) << c.what;
@@ -344,6 +352,15 @@ TEST_F(GameRules, BoxesScoreFreshMarksOnPlanetsAndMoonsOnce) {
         EXPECT_TRUE(level.boxes[0].scored) << c.what;
         EXPECT_EQ(level.score, c.score) << c.what;
         EXPECT_FALSE(game->session.gameOver) << c.what;
+        EXPECT_EQ(told,
+                  (GameEvents{{.kind = GameEventKind::BoxDropped, .box = 0},
+                              {.kind = GameEventKind::BoxStuck, .box = 0, .body = c.stuckOn},
+                              {.kind = GameEventKind::BoxScored, .box = 0, .points = c.score}}))
+            << c.what;
+        // Stuck and scored once: the box tells nothing more.
+        told.clear();
+        frame();
+        EXPECT_TRUE(told.empty()) << c.what;
     }
     // The black hole keeps the mark it was given; the target planet keeps 100.
     EXPECT_EQ(level.blackHoles[0].mark, 1u);
@@ -944,4 +961,63 @@ TEST_F(GameRules, AClickPicksABody) {
     quickFrame();
     EXPECT_EQ(game->session.selection.selectedPlanet, -1);
     EXPECT_EQ(game->session.selection.selectedBlackHole, 0);
+}
+
+TEST_F(GameRules, EveryAttemptTellsHowItEndedOnceAndWhatItEarned) {
+    using enum GameEventKind;
+    struct Case {
+        const char* what;
+        bool nextLevel;
+        bool boost;
+        GameEvents told;
+    };
+    const Case cases[] = {
+        {"landing on the target", false, false, {{.kind = Launched}, {.kind = Won, .points = 200}}},
+        {"landing after the boost",
+         false,
+         true,
+         {{.kind = Launched}, {.kind = Boosted}, {.kind = Won, .points = 100}}},
+        {"landing on the planet in the way",
+         true,
+         false,
+         {{.kind = Launched}, {.kind = Lost, .body = BodyRef{BodyKind::Planet, 2}}}},
+    };
+    start({{"a", straight}, {"b", blocked}});
+    bool first = true;
+    for (const Case& c : cases) {
+        if (!first) {
+            told.clear();
+            input.levelChangeRequested = true;
+            input.restartRequested = !c.nextLevel;
+            quickFrame();
+            EXPECT_EQ(told, (GameEvents{{.kind = LevelLoaded, .movedOn = c.nextLevel}})) << c.what;
+        }
+        first = false;
+        told.clear();
+        launch();
+        if (c.boost) {
+            input.upPressed = true;
+            frame();
+        }
+        playOut();
+        ASSERT_TRUE(game->session.gameOver) << c.what;
+        for (int i = 0; i < 20; ++i) {
+            frame();
+        }
+        EXPECT_EQ(told, c.told) << c.what;
+    }
+}
+
+TEST_F(OffScreen, TheCountdownTellsEachSecondThenTheLostSignal) {
+    using enum GameEventKind;
+    start({{"a", straight}});
+    leaveTheScreen();
+    ticksToSignalLoss();
+    EXPECT_EQ(told, (GameEvents{{.kind = Launched},
+                                {.kind = CountdownDigit, .digit = 5},
+                                {.kind = CountdownDigit, .digit = 4},
+                                {.kind = CountdownDigit, .digit = 3},
+                                {.kind = CountdownDigit, .digit = 2},
+                                {.kind = CountdownDigit, .digit = 1},
+                                {.kind = SignalLost}}));
 }

@@ -1,5 +1,7 @@
 #include "app/play/attempt_replays.hpp"
 
+#include <algorithm>
+
 #include "storage/user_folders.hpp"
 
 namespace velmora {
@@ -23,16 +25,18 @@ void AttemptReplays::prepareGhost() {
     }
 }
 
-void AttemptReplays::afterRequest(const Game& game, bool reloaded) {
-    recorder.afterRequest(game, reloaded);
-    if (reloaded) {
+void AttemptReplays::afterRequest(const Game& game, const GameEvents& events) {
+    recorder.afterRequest(game, events);
+    if (std::ranges::any_of(events, [](const GameEvent& event) {
+            return event.kind == GameEventKind::LevelLoaded;
+        })) {
         // A win of the attempt before is the ghost of the next one.
         prepareGhost();
     }
 }
 
-void AttemptReplays::afterTick(const Game& game) {
-    recorder.afterTick(game);
+void AttemptReplays::afterTick(const Game& game, const GameEvents& events) {
+    recorder.afterTick(game, events);
     if (ghost) {
         ghost->follow(game);
     }

@@ -19,9 +19,9 @@ class AttemptReplays {
     // Keeps the replays in the player's data folder; problems are told on `out`.
     AttemptReplays(const Game& game, std::ostream& out);
 
-    // After each request the game acted on; `reloaded` when it loaded a level.
-    void afterRequest(const Game& game, bool reloaded);
-    void afterTick(const Game& game);
+    // After each request the game acted on, and after every tick, with what happened in it.
+    void afterRequest(const Game& game, const GameEvents& events);
+    void afterTick(const Game& game, const GameEvents& events);
 
     // The ghost as the frame draws it, while there is one to show.
     std::optional<GhostPicture> ghostPicture() const;

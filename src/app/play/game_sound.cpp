@@ -1,6 +1,6 @@
 #include "app/play/game_sound.hpp"
 
-#include "rules/game.hpp"
+#include "rules/input_state.hpp"
 
 namespace velmora {
 
@@ -12,21 +12,20 @@ GameSound GameSound::open(std::ostream& out) {
     return GameSound(std::move(device));
 }
 
-void GameSound::observe(const Game& game) {
+void GameSound::play(const GameEvents& events) {
     if (!device) {
         return;
     }
-    if (game.input.muted != muted) {
-        muted = game.input.muted;
+    for (const Effect effect : soundCues(events)) {
+        device->play(effect);
+    }
+}
+
+void GameSound::followMute(const InputState& input) {
+    if (device && input.muted != muted) {
+        muted = input.muted;
         device->setMuted(muted);
     }
-    const GameLook now = lookAt(game);
-    if (last) {
-        for (const Effect effect : soundCues(*last, now)) {
-            device->play(effect);
-        }
-    }
-    last = now;
 }
 
 }  // namespace velmora

@@ -13,7 +13,7 @@ namespace velmora {
 
 inline constexpr std::string_view noAudioDeviceMessage = "No audio device: playing without sound";
 
-class Game;
+struct InputState;
 
 class GameSound {
   public:
@@ -23,13 +23,13 @@ class GameSound {
 
     explicit GameSound(std::optional<AudioDevice> device) : device(std::move(device)) {}
 
-    // Plays what changed since the last look (the first look only remembers) and follows
-    // the mute toggle.
-    void observe(const Game& game);
+    // Plays the effects of a step's events.
+    void play(const GameEvents& events);
+    // Follows the mute toggle.
+    void followMute(const InputState& input);
 
   private:
     std::optional<AudioDevice> device;
-    std::optional<GameLook> last;
     bool muted = false;
 };
 

@@ -1,5 +1,6 @@
 #include "app/play/player_guide.hpp"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
@@ -242,23 +243,25 @@ void PlayerGuide::followHints() {
     }
 }
 
-void PlayerGuide::afterRequest(const Game& game, const RequestOutcome& outcome) {
-    if (outcome.reloaded) {
+void PlayerGuide::afterRequest(const Game& game, const GameEvents& events) {
+    const bool reloaded = std::ranges::any_of(
+        events, [](const GameEvent& event) { return event.kind == GameEventKind::LevelLoaded; });
+    if (reloaded) {
         showOwnLevels();
     }
-    watcher.afterRequest(game, outcome);
-    replays.afterRequest(game, outcome.reloaded);
-    hints.afterRequest(game, outcome);
-    if (outcome.reloaded) {
+    watcher.afterRequest(game, events);
+    replays.afterRequest(game, events);
+    hints.follow(game, events);
+    if (reloaded) {
         levelAtStart = game.level.clone();
     }
     keepNews();
 }
 
-void PlayerGuide::afterTick(const Game& game) {
-    watcher.afterTick(game);
-    replays.afterTick(game);
-    hints.afterTick(game);
+void PlayerGuide::afterTick(const Game& game, const GameEvents& events) {
+    watcher.afterTick(game, events);
+    replays.afterTick(game, events);
+    hints.follow(game, events);
     keepNews();
 }
 

@@ -42,8 +42,8 @@ class PlayerGuide {
     // the player's own levels; the last row starts endless play.
     void requestRow(Game& game, std::uint32_t row);
     // After each request the game handled.
-    void afterRequest(const Game& game, const RequestOutcome& outcome);
-    void afterTick(const Game& game);
+    void afterRequest(const Game& game, const GameEvents& events);
+    void afterTick(const Game& game, const GameEvents& events);
 
     // The path to draw under the trajectory preview; empty while the trail is off.
     const std::vector<Vec2>& shownTrail() const;

@@ -32,19 +32,18 @@ ReplayWatch::ReplayWatch(Replay replay, Game& game)
     game.session.lastTickTime = game.session.frameTime;
 }
 
-void ReplayWatch::runTicks(Game& game, bool held,
-                           const std::function<void(const Game&)>& afterEachTick) {
+void ReplayWatch::runTicks(Game& game, bool held, const StepObserver& afterEachStep) {
     if (held) {
         game.standStill();
         return;
     }
     unsigned ticks = 0;
     while (ticks < maxTicksPerFrame && game.tickDue()) {
-        driver.beforeTick(game);
-        game.tick();
+        driver.beforeTick(game, afterEachStep);
+        const GameEvents& events = game.tick();
         ++ticks;
-        if (afterEachTick) {
-            afterEachTick(game);
+        if (afterEachStep) {
+            afterEachStep(game, events);
         }
     }
     if (game.tickDue()) {

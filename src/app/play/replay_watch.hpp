@@ -20,8 +20,9 @@ class ReplayWatch {
     // Starts on the game as it stands right after its level was loaded.
     ReplayWatch(Replay replay, Game& game);
 
-    // The frame's due ticks, each after the replay's inputs for it; none while held.
-    void runTicks(Game& game, bool held, const std::function<void(const Game&)>& afterEachTick);
+    // The frame's due ticks, each after the replay's inputs for it; none while held. The
+    // observer sees each of those inputs and each tick.
+    void runTicks(Game& game, bool held, const StepObserver& afterEachStep);
 
     // Once the attempt has ended: the one line telling how, and whether it is what was
     // recorded. Printed once.

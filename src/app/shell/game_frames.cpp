@@ -104,15 +104,15 @@ void GameFrames::update() {
     }
     const bool watching = watch.has_value();
     const FrameEvent event = game.handleRequests(
-        [&guide, &sound, watching](const Game& handled, const RequestOutcome& done) {
+        [&guide, &sound, watching](const Game& handled, const GameEvents& events) {
             if (!watching) {
-                guide.afterRequest(handled, done);
+                guide.afterRequest(handled, events);
             }
-            sound.observe(handled);
+            sound.play(events);
         });
     if (!watching) {
         // A pause toggled this frame without any request is an input of the next tick too.
-        guide.replays.afterRequest(game, false);
+        guide.replays.afterRequest(game, {});
     }
     if (std::exchange(watchChosen, false)) {
         if (auto best = guide.replays.keeper.bestWin(game.level.name, game.level.contentHash)) {
@@ -129,18 +129,19 @@ void GameFrames::update() {
         case FrameEvent::None:
             break;
     }
-    sound.observe(game);
+    sound.followMute(game.input);
     if (watch) {
         watch->runTicks(game, overlays.watchPaused || overlays.open(),
-                        [&sound](const Game& ticked) { sound.observe(ticked); });
+                        [&sound](const Game&, const GameEvents& events) { sound.play(events); });
         if (const auto line = watch->takeEndLine(game)) {
             std::cout << *line << '\n';
         }
     } else {
-        advanceWorld(game, overlays, [&guide, &sound](const Game& ticked) {
-            guide.afterTick(ticked);
-            sound.observe(ticked);
-        });
+        advanceWorld(game, overlays,
+                     [&guide, &sound](const Game& ticked, const GameEvents& events) {
+                         guide.afterTick(ticked, events);
+                         sound.play(events);
+                     });
     }
     textSize = textSizeFor(p.settings.display.uiScale, windowContentScale(p.graphics.window()));
     if (game.input.hudVisible) {

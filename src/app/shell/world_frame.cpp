@@ -2,8 +2,7 @@
 
 namespace velmora {
 
-unsigned advanceWorld(Game& game, const Overlays& overlays,
-                      const std::function<void(const Game&)>& afterEachTick) {
+unsigned advanceWorld(Game& game, const Overlays& overlays, const StepObserver& afterEachTick) {
     if (overlays.open()) {
         game.standStill();
         return 0;
