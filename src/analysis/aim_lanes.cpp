@@ -10,6 +10,7 @@
 #include "analysis/stop_request.hpp"
 #include "rules/aim_grid.hpp"
 #include "rules/attempt_rules.hpp"
+#include "world/space_ship.hpp"
 
 namespace velmora {
 namespace {

@@ -11,6 +11,7 @@
 #include "rules/attempt_rules.hpp"
 #include "world/box.hpp"
 #include "world/gravity_lanes.hpp"
+#include "world/space_ship.hpp"
 
 namespace velmora {
 namespace {
