@@ -5,7 +5,8 @@
 #   bench/idle_cpu.sh <build-dir> [seconds] [level]
 #
 # The game runs under Xvfb with Mesa's llvmpipe, which has no vertical sync, on level 01
-# (or the one given); P pauses it, and after two seconds of settling the process's CPU time
+# (or the one given); Space launches the ship and P pauses its flight a moment later, and
+# after two seconds of settling the process's CPU time
 # and llvmpipe's own frame count (GALLIUM_HUD, kept invisible) are read over the period.
 # Prints the cores used on average and the frames a second. LP_NUM_THREADS chooses
 # llvmpipe's render threads (unset: one per core).
@@ -50,6 +51,8 @@ game_pid=$!
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Velmora$' | head -n 1)
 xdotool windowfocus --sync "$window"
 sleep 1
+xdotool key --window "$window" space
+sleep 0.3
 xdotool key --window "$window" p
 sleep 2
 

@@ -92,6 +92,13 @@ bool EndlessPlay::load(Level& level, bool restart) {
     return true;
 }
 
+std::optional<std::string> EndlessPlay::currentText() const {
+    if (!playing) {
+        return std::nullopt;
+    }
+    return playing->text;
+}
+
 void EndlessPlay::won() {
     if (!playing || playingWon) {
         return;

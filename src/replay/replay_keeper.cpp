@@ -75,8 +75,9 @@ std::optional<Replay> ReplayKeeper::bestWin(const std::string& levelName, std::u
 
 void ReplayKeeper::save(const fs::path& file, const Replay& replay, bool onlyBetter) {
     std::optional<Replay> betterThere;
-    const KeptFileOutcome outcome =
-        editKeptFile(file, largestReplayFile, [&](const WholeFile& current) {
+    const KeptFileOutcome outcome = editKeptFile(
+        file, largestReplayFile,
+        [&](const WholeFile& current) {
             KeptFileEdit edit{formatReplay(replay), false};
             if (current.state != WholeFile::State::whole) {
                 return edit;
@@ -92,7 +93,10 @@ void ReplayKeeper::save(const fs::path& file, const Replay& replay, bool onlyBet
                 betterThere = std::move(there.replay);
             }
             return edit;
-        });
+        },
+        // One lock for the folder: a generated level won once would leave a lock file
+        // of its own for good.
+        place / replaysFolderName);
     if (betterThere) {
         best[replay.levelName] = std::move(betterThere);
     }

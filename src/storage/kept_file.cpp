@@ -15,9 +15,9 @@ namespace velmora {
 namespace fs = std::filesystem;
 
 KeptFileOutcome editKeptFile(const fs::path& file, std::uintmax_t largest,
-                             const KeptFileEditor& edit) {
+                             const KeptFileEditor& edit, const fs::path& turnsOf) {
     KeptFileOutcome outcome;
-    auto lock = FileLock::acquire(file);
+    auto lock = FileLock::acquire(turnsOf.empty() ? file : turnsOf);
     if (auto* fault = std::get_if<StorageFailure>(&lock)) {
         outcome.before.state = WholeFile::State::unreadable;
         outcome.before.reason = fault->reason;

@@ -43,8 +43,11 @@ using KeptFileEditor = std::function<KeptFileEdit(const WholeFile& current)>;
 // it can always read back. Temporaries left by killed processes in the file's folder are
 // removed on the way. A symbolic link that leads outside its folder, or to anything but a
 // regular file, is left alone: nothing is read, moved or written, and the failure says why.
+// `turnsOf`, when given, is the file whose lock is taken instead of `file`'s: a folder of
+// many files named after levels (replays) takes turns through one lock file, rather than
+// gathering one for every file it ever held.
 KeptFileOutcome editKeptFile(const std::filesystem::path& file, std::uintmax_t largest,
-                             const KeptFileEditor& edit);
+                             const KeptFileEditor& edit, const std::filesystem::path& turnsOf = {});
 
 // Reads `file` under its lock, changing nothing; such a link reads as unreadable.
 WholeFile readKeptFile(const std::filesystem::path& file, std::uintmax_t largest);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Endless play: the run's first level is the one the level tool generates for the seed,
-# its published shot wins in the game, N moves on to the next generated level, and the
-# win is kept as the run's record, not as a level's.
+# its published shot wins in the game, N moves on to the next generated level, E in its
+# flight opens a copy of that sky in the editor and Escape comes back to it, and the win is
+# kept as the run's record, not as a level's.
 source "$(dirname "$0")/lib.sh"
 setup_workdir
 readonly REGION_ENDLESS='520x40+760+96'
@@ -55,9 +56,20 @@ key n
 wait_for_text "$REGION_LEVEL_LINE" 'Level: endless-8-1' 60
 wait_for_text "$REGION_ENDLESS" 'Seed ?8 +Difficulty ?1'
 
+# A generated sky has no file in the levels folder: E edits a copy of it, and the run
+# goes on with the same sky from its start.
+key space e
+wait_for_text '700x110+0+0' 'Editing ?endless-8-1'
+# A copy never saved: the second Escape leaves it.
+key Escape
+sleep 0.3
+key Escape
+wait_for_text "$REGION_LEVEL_LINE" 'Level: endless-8-1'
+wait_for_text "$REGION_ENDLESS" 'Seed ?8 +Difficulty ?1'
+
 stop_game
 [[ "$GAME_STATUS" == 0 ]] || fail "exit status $GAME_STATUS"
-expected=$'Endless run: seed 7, difficulty 1\nLoading level: endless-7-1\nLoading level: endless-8-1'
+expected=$'Endless run: seed 7, difficulty 1\nLoading level: endless-7-1\nLoading level: endless-8-1\nLoading level: endless-8-1'
 [[ "$(cat "$WORK/stdout")" == "$expected" ]] || fail "standard output"
 record=$(cat "$WORK/data/velmora/endless.txt")
 [[ "$record" == $'velmora endless 1\nlongest-run 1\nhighest-difficulty 1' ]] ||
@@ -65,4 +77,8 @@ record=$(cat "$WORK/data/velmora/endless.txt")
 if grep -q endless "$WORK/data/velmora/progress.txt" 2>/dev/null; then
     fail "a generated level among the level records"
 fi
+# One lock for the replays folder, never one more for each generated level won.
+replays=$(ls -A "$WORK/data/velmora/replays" | tr '\n' ' ')
+[[ "$replays" == ".replays.lock best-endless-7-1.replay last.replay " ]] ||
+    fail "replays folder: $replays"
 echo "ok"

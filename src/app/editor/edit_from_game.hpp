@@ -17,6 +17,11 @@ namespace velmora {
 void editPlayedLevel(const GameGraphics& graphics, InputState& input, const std::string& name,
                      std::ostream& out);
 
+// Edits a copy of a generated level (an endless run's), given as its file's text: it has no
+// file in the levels folder to read.
+void editGeneratedLevel(const GameGraphics& graphics, InputState& input, const std::string& name,
+                        const std::string& text, std::ostream& out);
+
 // Edits one of the player's own levels where it lies; a file the editor may not hold is
 // told on `out` in the reader's line and left alone.
 void editOwnLevel(const GameGraphics& graphics, InputState& input,

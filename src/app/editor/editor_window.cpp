@@ -408,6 +408,9 @@ class EditorFrames final : public FrameSteps {
         }
     }
 
+    // Without a test flight the level changes only at the author's hand.
+    bool still() const override { return !s.flight; }
+
   private:
     bool hudShown() const { return s.input.hudVisible && !s.input.showField; }
 

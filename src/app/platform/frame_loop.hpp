@@ -21,11 +21,20 @@ class FrameSteps {
     // After the buffers were swapped and the window's events were taken.
     virtual void afterEvents() {}
     // Seconds to wait for an event at the end of a frame; 0 takes the events there are and
-    // goes on at once.
+    // rests as the frame pacer says (the monitor's rate, or a few frames a second while
+    // still).
     virtual double eventWait() const { return 0.0; }
+    // Nothing in the picture moves by itself (the world paused or held by an overlay, a
+    // watched replay paused, an editor without a test flight): drawn at a low rate until
+    // the player does something.
+    virtual bool still() const { return false; }
+    // After afterEvents: the player did something the window's events do not show (the
+    // gamepad, which is polled).
+    virtual bool playerActed() const { return false; }
 };
 
-// Frames until `steps` ends them.
+// Frames until `steps` ends them. Where the driver does not wait for the monitor in the
+// buffer swap, the loop rests to the monitor's refresh rate itself; see FramePacer.
 void runFrames(GLFWwindow* window, FrameSteps& steps);
 
 // How much larger than usual text must be to read as usual on the window's screen (a screen

@@ -11,6 +11,7 @@
 #include "app/platform/game_window.hpp"
 #include "app/shell/player_settings.hpp"
 #include "app/shell/world_frame.hpp"
+#include "generator/endless_run.hpp"
 #include "levels/terminal_text.hpp"
 #include "render/render_state.hpp"
 #include "render/scene.hpp"
@@ -54,6 +55,12 @@ void editLevel(const GamePieces& p) {
         editPlayedLevel(p.graphics, p.game.input, levels[*row], std::cout);
     } else if (!row && p.guide.own.playing()) {
         editOwnLevel(p.graphics, p.game.input, p.guide.own.playing()->file, std::cout);
+    } else if (const EndlessPlay* const run = p.guide.endless.run();
+               !row && run != nullptr && run->current() &&
+               endlessLevelName(*run->current()) == p.game.level.name) {
+        // A generated sky has no file in the levels folder: its text is the run's.
+        editGeneratedLevel(p.graphics, p.game.input, p.game.level.name, *run->currentText(),
+                           std::cout);
     } else if (!row) {
         editPlayedLevel(p.graphics, p.game.input, p.game.level.name, std::cout);
     }
@@ -171,13 +178,23 @@ void GameFrames::afterEvents() {
     Overlays& overlays = p.guide.overlays;
     GLFWwindow* const window = p.graphics.window();
     GameKeys& keys = p.keys;
-    p.pad.poll(overlays.levelSelectShown, p.clock(), [window, &keys](const PadKeyEvent& event) {
-        routeGameKey(window, keys, event.key, windowKeyAction(event.action));
-    });
+    padActed = false;
+    p.pad.poll(overlays.levelSelectShown, p.clock(),
+               [this, window, &keys](const PadKeyEvent& event) {
+                   padActed = true;
+                   routeGameKey(window, keys, event.key, windowKeyAction(event.action));
+               });
     takeSettingsSteps(overlays, p.settings, std::cout);
     if (overlays.editRequested || overlays.editLevel) {
         editLevel(p);
+        // Back from the editor the game is the player's at once.
+        padActed = true;
     }
+}
+
+bool GameFrames::still() const {
+    const Overlays& overlays = p.guide.overlays;
+    return watch ? overlays.watchPaused || overlays.open() : p.game.input.paused || overlays.open();
 }
 
 void GameFrames::finish() {

@@ -45,6 +45,8 @@ class GameFrames final : public FrameSteps {
     void update() override;
     void draw() override;
     void afterEvents() override;
+    bool still() const override;
+    bool playerActed() const override { return padActed; }
 
     // After the last frame: a replay still being watched says where it stopped.
     void finish();
@@ -57,6 +59,8 @@ class GameFrames final : public FrameSteps {
     // A win chosen in the level select to watch, once its level is loaded.
     bool watchChosen = false;
     float textSize = 1.0f;
+    // A pad button or stick moved in the last poll.
+    bool padActed = false;
 };
 
 }  // namespace velmora

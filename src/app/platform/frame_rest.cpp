@@ -1,0 +1,31 @@
+#include "app/platform/frame_rest.hpp"
+
+#include <GLFW/glfw3.h>
+
+namespace velmora {
+
+FramePacer framePacerFor(GLFWwindow* window) {
+    GLFWmonitor* monitor = glfwGetWindowMonitor(window);
+    if (monitor == nullptr) {
+        monitor = glfwGetPrimaryMonitor();
+    }
+    const GLFWvidmode* const mode = monitor != nullptr ? glfwGetVideoMode(monitor) : nullptr;
+    return FramePacer(mode != nullptr ? mode->refreshRate : 0.0);
+}
+
+void restAfterFrame(FramePacer& pacer, bool still, double (*clock)()) {
+    glfwPollEvents();
+    while (const std::optional<double> until = pacer.restUntil(clock(), still)) {
+        const double left = *until - clock();
+        if (left <= 0.0) {
+            break;
+        }
+        glfwWaitEventsTimeout(left);
+        // Woken before the time: an event came (a spurious wake-up only shortens a rest).
+        if (clock() < *until - 0.001) {
+            pacer.inputAt(clock());
+        }
+    }
+}
+
+}  // namespace velmora
