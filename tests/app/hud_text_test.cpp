@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <sstream>
 #include <string>
 
+#include "app/hud/assist_drawing.hpp"
 #include "app/hud/hud.hpp"
 #include "app/hud/hud_text.hpp"
 #include "levels/level_reader.hpp"
@@ -180,4 +182,21 @@ TEST(HudUpdate, WritesTheCountdownOnlyWhileOffScreenAndNotOver) {
     EXPECT_EQ(hud.statusLine, "Speed: 0.50x");
     EXPECT_EQ(hud.launchSpeedLine, "Launch speed:  3.1");
     EXPECT_EQ(hud.scoreLine, "Score: 200");
+}
+
+// The locator's distance is the ship's, however far a mass flung it: never a number that
+// overflowed.
+TEST(LocatorText, FarIsFar) {
+    const std::pair<float, std::string> table[] = {
+        {0.0f, "0 away"},
+        {12.4f, "12 away"},
+        {999999.0f, "999999 away"},
+        {1.0e30f, "far"},
+        {std::numeric_limits<float>::infinity(), "far"},
+        {std::numeric_limits<float>::quiet_NaN(), "far"},
+    };
+    for (const auto& [distance, text] : table) {
+        EXPECT_EQ(velmora::locatorText(distance, false, 0), text) << distance;
+    }
+    EXPECT_EQ(velmora::locatorText(1.0e30f, true, 3), "far   3 s");
 }

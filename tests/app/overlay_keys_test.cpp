@@ -122,6 +122,14 @@ TEST(GuideText, CountersRecordsAndTotals) {
     EXPECT_EQ(rows[1].record, "tried, not won yet");
     EXPECT_EQ(rows[2].record, "won   best 200   in 4 attempts");
     EXPECT_EQ(rows[3].record, "not tried");
+    // Names on screen as on the terminal: what a terminal would act on shows escaped, and
+    // the record is still the name's.
+    progress["a\x1b[31m\xe2\x80\xae"] = {true, 100, 2};
+    const std::vector<LevelRow> hostile = levelRows({"a\x1b[31m\xe2\x80\xae"}, progress);
+    EXPECT_EQ(hostile[0].name, "$'a\\033[31m\\342\\200\\256'");
+    EXPECT_EQ(hostile[0].record, "won   best 100   in 2 attempts");
+    EXPECT_EQ(ownLevelRows({{"mine\x07", "x/mine\x07.lvl"}}, progress)[0].name, "$'mine\\a'");
+    EXPECT_EQ(levelText("b\r"), "Level: $'b\\r'");
     progress["c"].hinted = true;
     EXPECT_EQ(levelRows(catalogue, progress)[2].record,
               "won with hints   best 200   in 4 attempts");

@@ -199,8 +199,13 @@ TEST(OverlayLayout, LargerTextIsLargerAndHiddenRowsAreToldOf) {
     // The rows told of and the rows shown are all the rows; the heading is no row.
     const std::size_t shownRows = placesOf(levels.overlay, OverlayPart::Name).size() - 1;
     EXPECT_EQ(more(levels.overlay), std::to_string(23 - shownRows) + " more above");
-    EXPECT_EQ(more(layoutLevelSelect(levelSelect(8), 23, 1.0f, measure).overlay), "")
-        << "at size 1 the list scrolls as it always has";
+    // At size 1 too: the list scrolls as it always has, and says what it hides.
+    EXPECT_EQ(more(layoutLevelSelect(levelSelect(8), 23, 1.0f, measure).overlay), "8 more above");
+    EXPECT_EQ(more(layoutLevelSelect(levelSelect(8), 0, 1.0f, measure).overlay), "7 more below");
+    EXPECT_EQ(more(layoutLevelSelect(levelSelect(2), 0, 1.0f, measure).overlay), "")
+        << "18 lines fit without a word";
+    EXPECT_EQ(more(layoutLevelSelect(levelSelect(2000), 0, 1.0f, measure).overlay),
+              "1999 more below");
     EXPECT_EQ(more(layoutSettingsOverlay(settings(3), 0, 2.0f, measure)), "");
     EXPECT_EQ(more(layoutSettingsOverlay(settings(14), 0, 2.0f, measure)).find("above"),
               std::string::npos);
@@ -248,11 +253,15 @@ TEST(OverlayLayout, AtSizeOneEveryOverlayStandsWhereItAlwaysHas) {
     EXPECT_EQ(records.back(), (std::pair{600.0f, 590.0f - 26 * 15}));
     EXPECT_EQ(placesOf(levels.overlay, OverlayPart::Summary)[0].second, 590.0f - 26 * 16 - 12);
     EXPECT_EQ(placesOf(levels.overlay, OverlayPart::Help)[0].second, 590.0f - 26 * 17 - 12);
-    // Past 18 lines the list follows the cursor: the last own level at the foot.
+    // Past 18 lines the list follows the cursor: the last own level at the foot, the line
+    // that tells of the rows above in the place of the eighteenth.
     const LevelSelectLayout scrolled = layoutLevelSelect(levelSelect(8), 22, 1.0f, measure);
     const auto rows = placesOf(scrolled.overlay, OverlayPart::Name);
-    ASSERT_EQ(rows.size(), 18u) << "17 rows and the endless row, beside the heading";
-    EXPECT_EQ(scrolled.overlay.lines[1].text.text, "7-gate");
+    ASSERT_EQ(rows.size(), 17u) << "16 rows and the endless row, beside the heading";
+    EXPECT_EQ(scrolled.overlay.lines[1].text.text, "8-gate");
+    const auto moreLine = placesOf(scrolled.overlay, OverlayPart::More);
+    ASSERT_EQ(moreLine.size(), 1u);
+    EXPECT_EQ(moreLine[0].second, 590.0f - 26 * 17);
 
     const OverlayLayout options = layoutSettingsOverlay(settings(3), 1, 1.0f, measure);
     EXPECT_EQ(options.panel, (Rect{300, 340, 680, 240}));

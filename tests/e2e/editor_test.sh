@@ -44,6 +44,13 @@ status=0
 [[ "$status" == 1 ]] || fail "--edit on an invalid file: status $status"
 [[ "$(cat "$WORK/bad.out")" == "Error: Level needs at least 2 planets" ]] ||
     fail "--edit on an invalid file said: $(cat "$WORK/bad.out")"
+# A pipe named like a level neither blocks nor opens: one "Error:" line, status 1.
+mkfifo "$WORK/pipe.lvl"
+status=0
+(cd "$WORK" && timeout 10 "$VELMORA" --edit pipe.lvl >"$WORK/pipe.out" </dev/null) || status=$?
+[[ "$status" == 1 ]] || fail "--edit on a pipe: status $status"
+[[ "$(cat "$WORK/pipe.out")" == "Error: Could not open pipe.lvl" ]] ||
+    fail "--edit on a pipe said: $(cat "$WORK/pipe.out")"
 
 start_game --edit mine/edit.lvl
 wait_for_text "$REGION_EDITOR_PANEL" 'Editing ?edit'

@@ -7,6 +7,7 @@
 #include "app/editor/editor_window.hpp"
 #include "editor/level_saving.hpp"
 #include "levels/level_reader.hpp"
+#include "levels/terminal_text.hpp"
 
 namespace velmora {
 
@@ -21,9 +22,11 @@ std::optional<EditorStart> editorStartFor(const std::string& file, std::ostream&
     const Level level = readLevelFile(file, messages, start.level);
     const std::string said = messages.str();
     if (!said.empty() || !level.playable()) {
-        const std::string first = said.empty() ? "Error: " + file + ": the level cannot be played"
+        const std::string first = said.empty() ? shownName(file) + ": the level cannot be played"
                                                : said.substr(0, said.find('\n'));
-        out << first << '\n';
+        // The reader's "Could not open" (a pipe, a folder, no permission) is an error here
+        // too, and says so as the other refusals do.
+        out << (first.starts_with("Error: ") ? "" : "Error: ") << first << '\n';
         return std::nullopt;
     }
     start.onDisk = textOnDisk(file);

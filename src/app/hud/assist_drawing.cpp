@@ -1,5 +1,6 @@
 #include "app/hud/assist_drawing.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -35,7 +36,12 @@ float textAdvance(std::string_view text, float scale) {
 }
 
 std::string locatorText(float distance, bool countdownRuns, std::int32_t countdownDigit) {
-    std::string text = std::to_string(static_cast<long>(std::lround(distance))) + " away";
+    // A ship flung by a huge mass may be further than any whole number holds (or than a
+    // float says at all): past a million units it is simply far.
+    constexpr float farthestShown = 1.0e6f;
+    std::string text = std::isfinite(distance) && distance <= farthestShown
+                           ? std::to_string(std::lround(std::max(distance, 0.0f))) + " away"
+                           : std::string("far");
     if (countdownRuns) {
         text += "   " + std::to_string(countdownDigit) + " s";
     }

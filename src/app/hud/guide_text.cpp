@@ -1,5 +1,6 @@
 #include "app/hud/guide_text.hpp"
 
+#include "levels/terminal_text.hpp"
 #include "world/box.hpp"
 
 namespace velmora {
@@ -127,7 +128,7 @@ std::vector<LevelRow> levelRows(const std::vector<std::string>& catalogue,
     std::vector<LevelRow> rows;
     rows.reserve(catalogue.size());
     for (const std::string& name : catalogue) {
-        rows.push_back({name, recordText(progress, name)});
+        rows.push_back({shownName(name), recordText(progress, name)});
     }
     return rows;
 }
@@ -136,7 +137,7 @@ std::vector<LevelRow> ownLevelRows(const std::vector<OwnLevel>& levels, const Pr
     std::vector<LevelRow> rows;
     rows.reserve(levels.size());
     for (const OwnLevel& level : levels) {
-        rows.push_back({level.name, recordText(progress, ownLevelKey(level.name))});
+        rows.push_back({shownName(level.name), recordText(progress, ownLevelKey(level.name))});
     }
     return rows;
 }

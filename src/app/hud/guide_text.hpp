@@ -53,7 +53,7 @@ std::string attemptText(std::uint32_t attempt);
 // "Boost 1   Boxes 3": what is left of this attempt's boost and boxes.
 std::string supplyText(bool boostUsed, std::size_t boxesFired);
 
-// One row of the level select: the level's name and its record.
+// One row of the level select: the level's name as the screen shows it, and its record.
 struct LevelRow {
     std::string name;
     std::string record;

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdio>
 
+#include "levels/terminal_text.hpp"
+
 namespace velmora {
 namespace {
 
@@ -62,7 +64,9 @@ std::string launchSpeedText(float launchSpeed) {
 }
 
 std::string levelText(const std::string& levelName) {
-    return "Level: " + levelName;
+    // On screen as on the terminal: a name's control characters and bidirectional marks
+    // as visible escapes.
+    return "Level: " + shownName(levelName);
 }
 
 std::string scoreText(std::uint32_t score) {

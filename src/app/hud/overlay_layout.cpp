@@ -184,6 +184,11 @@ LevelSelectLayout layoutLevelSelect(const LevelSelectTexts& texts, std::size_t c
             paged = true;
             shown = std::min(plainShown, linesThatFit(panelTop, fixed + step, step));
         }
+    } else if (lines > plainShown) {
+        // The line that tells of the rows out of sight takes the last row's place: the
+        // panel keeps its height, and 2,000 own levels no longer look like two.
+        paged = true;
+        shown = plainShown - 1;
     }
     const LineWindow window = linesAround(lines, lineOf(cursor), shown);
 
