@@ -1,3 +1,5 @@
+// analysis/: attempts without a window: solver, win map, live map. Uses rules, replay.
+//
 // The search for the most forgiving winning launch a player can set, over every aim a player
 // can set.
 #pragma once

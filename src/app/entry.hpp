@@ -1,3 +1,5 @@
+// app/: main() and the command line. Uses app/shell.
+//
 // The program entry: the level catalogue from the command line, then the game.
 #pragma once
 

@@ -1,3 +1,5 @@
+// audio/: the sound effects made in code and their OpenAL output. Uses nothing.
+//
 // AudioDevice: the sound output, with one loaded buffer and one source per effect.
 //
 // Owns its OpenAL device, context, buffers and sources and releases them in the right

@@ -1,3 +1,5 @@
+// editor/: the level editor without a window, and its saving. Uses analysis, storage.
+//
 // LevelEditor: a level being edited as plain values, the selected body, every edit with
 // undo and redo, and the reader's own check of every state: the editor never holds a
 // level the reader would refuse or remark on.

@@ -1,3 +1,5 @@
+// generator/: generated levels and endless runs. Uses analysis, replay, progress.
+//
 // Generated levels: from a seed and a difficulty, candidate after candidate of that seed
 // until one meets every rule of a good level, each measured by playing it: start and
 // target on screen and apart, no bodies overlapping in the first minute, a published shot

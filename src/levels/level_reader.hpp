@@ -1,3 +1,5 @@
+// levels/: level files read and written, the catalogue, own levels. Uses world.
+//
 // Reading level files: four sections of whitespace-separated numbers.
 #pragma once
 

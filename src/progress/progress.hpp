@@ -1,3 +1,5 @@
+// progress/: levels won, best results, the endless record. Uses rules, storage.
+//
 // Progress: what the player achieved on each level, kept between runs.
 #pragma once
 

@@ -1,3 +1,5 @@
+// render/: OpenGL programs, text, meshes, a frame's drawing. Uses rules, settings.
+//
 // The frame drawing: every body and overlay of the game, in a fixed order, once a frame.
 #pragma once
 

@@ -1,3 +1,5 @@
+// replay/: replays recorded, written, read and played back. Uses rules, storage.
+//
 // Replay: one attempt kept as its inputs, with the level it was flown on and how it ended.
 //
 // The world is deterministic to the bit, so the aim, the speed, how long the world ran

@@ -1,3 +1,5 @@
+// rules/: the rules of an attempt: the game, its ticks, the watcher, hints. Uses levels.
+//
 // Game: the rules of an attempt, driven frame by frame without a window.
 //
 // The window loop calls beginFrame, handleRequests and runDueTicks; the level tool calls

@@ -1,3 +1,5 @@
+// storage/: files in the player's folders: replaced whole, locked, kept aside. Uses nothing.
+//
 // Where the game keeps what belongs to one player: the XDG base-directory folders.
 #pragma once
 

@@ -1,3 +1,5 @@
+// world/: bodies, gravity, the physics step, the ship, boxes, the field grid. Uses nothing.
+//
 // Level: the world of one loaded level file, its registry of attractors and its score.
 #pragma once
 

@@ -1,3 +1,5 @@
+// app/editor/: the editor's window, --edit and E. Uses app/platform, app/hud, editor.
+//
 // The editor in the game's window: the level drawn as the game draws it, the editor's
 // marks and panel over it, the mouse and keys, saving, and the test flight.
 #pragma once

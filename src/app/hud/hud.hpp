@@ -1,3 +1,5 @@
+// app/hud/: the HUD and the overlays, laid out and drawn. Uses render, analysis, progress.
+//
 // Hud: the text panel over the scene — aim, level, score, status, banners, countdown.
 #pragma once
 

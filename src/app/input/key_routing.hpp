@@ -1,3 +1,5 @@
+// app/input/: events turned into actions, no window. Uses rules, settings, render.
+//
 // Where a key event goes: the overlays and the added keys first, then the game's key table.
 #pragma once
 

@@ -1,3 +1,5 @@
+// app/platform/: window, graphics, callbacks, pad, loop: all GLFW. Uses app/input, render.
+//
 // GameGraphics: the window with its OpenGL functions, the fixed render state, the shader
 // programs and the glyphs, opened in one place for the game and the editor alike. The
 // window system is shut down when it goes.

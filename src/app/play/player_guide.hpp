@@ -1,3 +1,5 @@
+// app/play/: around an attempt. Uses app/hud, app/input, audio, generator, editor.
+//
 // PlayerGuide: everything added around the game to teach it and to show the player how
 // they are doing: the hints, the attempt counter and supplies, the keys overlay, the
 // level select, the flight trail and the kept progress. It watches the game from the

@@ -1,3 +1,5 @@
+// app/shell/: start-up, frames (update, then draw), teardown. Uses app/play, app/editor.
+//
 // The game: set-up, the frame loop and the teardown, on a loaded and registered level.
 #pragma once
 
