@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "analysis/aim_pool.hpp"
+#include "analysis/plain_batch.hpp"
 
 namespace velmora {
 namespace {
@@ -49,9 +50,15 @@ std::uint32_t wrapped(std::int64_t angle) {
     return static_cast<std::uint32_t>(((angle % steps) + steps) % steps);
 }
 
+// Plays every aim of a batch, from as many threads as it likes, and reports each one's win
+// ticks (or nothing) once; false when the stop request cut it short.
+using AimBatchTrial = std::function<bool(
+    std::span<const PlainAim> aims,
+    const std::function<void(std::size_t, std::optional<std::uint32_t>)>& report)>;
+
 class Search {
   public:
-    Search(const AimGroupTrial& trial, const SearchOptions& options)
+    Search(const AimBatchTrial& trial, const SearchOptions& options)
         : trial(trial), options(options) {}
 
     // Plays every aim of every speed whose angle is a multiple of step. False when stopped.
@@ -134,38 +141,39 @@ class Search {
 
     std::uint32_t ticksAt(Aim aim) const { return static_cast<std::uint32_t>(table.at(aim)); }
 
-    // Plays the batch over the worker threads, a few neighbouring aims at a time; each
-    // aim's cell is written by one thread only.
+    // Plays the batch; each aim's cell is written by one thread only.
     bool play(const std::vector<Aim>& batch) {
         if (options.work != nullptr)
             options.work->plan(batch.size());
-        const std::size_t groups = (batch.size() + aimGroupSize - 1) / aimGroupSize;
-        return playBatch(groups,
-                         [&](std::size_t g) {
-                             const std::size_t first = g * aimGroupSize;
-                             const std::size_t n = std::min(aimGroupSize, batch.size() - first);
-                             std::array<PlainAim, aimGroupSize> aims;
-                             std::array<std::optional<std::uint32_t>, aimGroupSize> ticks;
-                             for (std::size_t i = 0; i < n; ++i) {
-                                 const Aim aim = batch[first + i];
-                                 aims[i] = {aim.angle, lowestSpeedTenths + aim.speedIndex};
-                             }
-                             trial(std::span(aims).first(n), std::span(ticks).first(n));
-                             for (std::size_t i = 0; i < n; ++i) {
-                                 table.at(batch[first + i]) =
-                                     ticks[i] ? static_cast<std::int32_t>(*ticks[i])
-                                              : AimTable::noWin;
-                             }
-                             if (options.work != nullptr)
-                                 options.work->done(n);
-                         },
-                         {options.threads, options.stop, nullptr});
+        std::vector<PlainAim> aims(batch.size());
+        for (std::size_t i = 0; i < batch.size(); ++i)
+            aims[i] = {batch[i].angle, lowestSpeedTenths + batch[i].speedIndex};
+        return trial(aims, [&](std::size_t i, std::optional<std::uint32_t> ticks) {
+            table.at(batch[i]) = ticks ? static_cast<std::int32_t>(*ticks) : AimTable::noWin;
+            if (options.work != nullptr)
+                options.work->done();
+        });
     }
 
-    const AimGroupTrial& trial;
+    const AimBatchTrial& trial;
     SearchOptions options;
     AimTable table;
 };
+
+SearchResult searchWith(const AimBatchTrial& trial, const SearchOptions& options) {
+    Search search(trial, options);
+    if (!search.grid(coarseStep) || !search.expandRuns())
+        return {search.widest(), true};
+    std::optional<Solution> best = search.widest();
+    if (best && best->windowTenths >= coarseStep) {
+        return {best, false};
+    }
+    // Narrower runs can fall between whole degrees. Any run at least as wide as the best
+    // one found holds a multiple of that width, so a grid at that step finds them all;
+    // with no win at all, that is every aim.
+    const bool finished = search.grid(best ? best->windowTenths : 1) && search.expandRuns();
+    return {search.widest(), !finished};
+}
 
 }  // namespace
 
@@ -178,21 +186,18 @@ Shot plainShot(std::uint32_t angleTenths, std::uint32_t speedTenths, std::uint32
 }
 
 SearchResult solveWithin(const AttemptRunner& runner, const SolveOptions& options) {
-    const AimGroupTrial trial = [&](std::span<const PlainAim> aims,
-                                    std::span<std::optional<std::uint32_t>> ticks) {
-        std::array<AttemptResult, aimGroupSize> results;
-        for (std::size_t first = 0; first < aims.size(); first += aimGroupSize) {
-            const std::size_t n = std::min(aimGroupSize, aims.size() - first);
-            runner.playPlain(aims.subspan(first, n), options.maxTicks, options.search.stop,
-                             std::span(results).first(n));
-            for (std::size_t i = 0; i < n; ++i) {
-                const AttemptResult& result = results[i];
-                ticks[first + i] =
-                    result.outcome == Outcome::Won ? std::optional(result.ticks) : std::nullopt;
-            }
-        }
-    };
-    return searchAimGroupsWithin(trial, options.search);
+    const AimBatchTrial trial =
+        [&](std::span<const PlainAim> aims,
+            const std::function<void(std::size_t, std::optional<std::uint32_t>)>& report) {
+            return playPlainBatch(
+                runner, aims.size(), [&](std::size_t i) { return aims[i]; }, options.maxTicks,
+                [&](std::size_t i, const AttemptResult& result) {
+                    report(i, result.outcome == Outcome::Won ? std::optional(result.ticks)
+                                                             : std::nullopt);
+                },
+                {options.search.threads, options.search.stop, nullptr});
+        };
+    return searchWith(trial, options.search);
 }
 
 SearchResult solveWithin(const Level& level, const SolveOptions& options) {
@@ -214,18 +219,22 @@ SearchResult searchAimsWithin(const AimTrial& trial, const SearchOptions& option
 }
 
 SearchResult searchAimGroupsWithin(const AimGroupTrial& trial, const SearchOptions& options) {
-    Search search(trial, options);
-    if (!search.grid(coarseStep) || !search.expandRuns())
-        return {search.widest(), true};
-    std::optional<Solution> best = search.widest();
-    if (best && best->windowTenths >= coarseStep) {
-        return {best, false};
-    }
-    // Narrower runs can fall between whole degrees. Any run at least as wide as the best
-    // one found holds a multiple of that width, so a grid at that step finds them all;
-    // with no win at all, that is every aim.
-    const bool finished = search.grid(best ? best->windowTenths : 1) && search.expandRuns();
-    return {search.widest(), !finished};
+    // A few neighbouring aims at a time over the worker threads.
+    const AimBatchTrial batches =
+        [&](std::span<const PlainAim> aims,
+            const std::function<void(std::size_t, std::optional<std::uint32_t>)>& report) {
+            const std::size_t groups = (aims.size() + aimGroupSize - 1) / aimGroupSize;
+            return playBatch(groups,
+                             [&](std::size_t g) {
+                                 const std::size_t first = g * aimGroupSize;
+                                 const std::size_t n = std::min(aimGroupSize, aims.size() - first);
+                                 std::array<std::optional<std::uint32_t>, aimGroupSize> ticks;
+                                 trial(aims.subspan(first, n), std::span(ticks).first(n));
+                                 for (std::size_t i = 0; i < n; ++i) report(first + i, ticks[i]);
+                             },
+                             {options.threads, options.stop, nullptr});
+        };
+    return searchWith(batches, options);
 }
 
 std::optional<Solution> searchAims(const AimTrial& trial, unsigned threads) {

@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 
-#include "analysis/aim_lanes.hpp"
 #include "analysis/aim_search.hpp"
 #include "analysis/stop_request.hpp"
 #include "rules/aim_grid.hpp"
@@ -116,24 +115,48 @@ AttemptRunner::AttemptRunner(const Level& level, std::size_t timelineBytes)
 
 void AttemptRunner::playPlain(std::span<const PlainAim> aims, std::uint32_t maxTicks,
                               const StopRequest* stop, std::span<AttemptResult> results,
-                              Strays strays) const {
+                              Strays strays, LanePath path) const {
+    AttemptResult unstarted;
+    unstarted.score = source.score;
+    unstarted.stopped = true;
+    std::fill(results.begin(), results.end(), unstarted);
+    AimFeed feed(
+        aims.size(), [&](std::size_t i) { return aims[i]; },
+        [&](std::size_t i, const AttemptResult& result) { results[i] = result; });
+    playPlain(feed, maxTicks, stop, strays, path);
+}
+
+void AttemptRunner::playPlain(AimFeed& feed, std::uint32_t maxTicks, const StopRequest* stop,
+                              Strays strays, LanePath path) const {
     const std::uint32_t lastFrame = std::min(maxTicks, maxTickLimit);
-    std::size_t done = 0;
-    if (avx2Supported() && lastFrame <= bodies.tickLimit()) {
-        for (; done + 1 < aims.size(); done += aimLanes) {
-            const std::size_t n = std::min<std::size_t>(aimLanes, aims.size() - done);
-            playPlainLanes(*this, aims.subspan(done, n), lastFrame, stop, results.subspan(done, n),
-                           strays);
+    if (lastFrame > bodies.tickLimit()) {
+        // Longer than the timeline holds: the game's own way, which only plays on.
+        AttemptWatch watch;
+        watch.stop = stop;
+        while (stop == nullptr || !stop->requested()) {
+            const std::optional<std::size_t> index = feed.take();
+            if (!index)
+                return;
+            const PlainAim aim = feed.aimAt(*index);
+            const Shot shot = plainShot(aim.angleTenths, aim.speedTenths, lastFrame);
+            feed.record(*index, strays == Strays::End ? fly<false>(shot, stop, nullptr, strays)
+                                                      : playAttempt(source, shot, watch));
         }
+        return;
     }
-    AttemptWatch watch;
-    watch.stop = stop;
-    for (; done < aims.size(); ++done) {
-        const Shot shot = plainShot(aims[done].angleTenths, aims[done].speedTenths, maxTicks);
-        results[done] = strays == Strays::End && lastFrame <= bodies.tickLimit()
-                            ? fly<false>(shot, stop, nullptr, Strays::End)
-                            : play(shot, watch);
-    }
+    LaneUse use;
+    playPlainLanes(*this, path, lastFrame, stop, strays, feed, use);
+    laneTicks += use.laneTicks;
+    usefulTicks += use.usefulTicks;
+}
+
+AttemptResult AttemptRunner::playScalar(const Shot& shot, const StopRequest* stop,
+                                        Strays strays) const {
+    return fly<false>(shot, stop, nullptr, strays);
+}
+
+LaneUse AttemptRunner::laneUse() const {
+    return {laneTicks.load(), usefulTicks.load()};
 }
 
 AttemptResult AttemptRunner::play(const Shot& shot, const AttemptWatch& watch) const {
@@ -176,6 +199,8 @@ AttemptResult AttemptRunner::fly(const Shot& shot, const StopRequest* stop,
     // The heading is read only by the boost: it is worked out in the tick before it.
     const std::uint64_t headingFrame = shot.boostFrame > 1 ? shot.boostFrame - 1 : 0;
     std::uint32_t recorded = bodies.recordedTicks();
+    // While off screen: the tick of the next try at proving the signal lost.
+    std::uint64_t proofAt = 0;
 
     const auto ended = [&](std::uint64_t frame, BodyColumns now) {
         AttemptResult result;
@@ -307,7 +332,15 @@ AttemptResult AttemptRunner::fly(const Shot& shot, const StopRequest* stop,
         if constexpr (!Sampled) {
             // A ship gone for good: nothing it or its boxes can still do changes how the
             // attempt ends, so it ends as it will, now.
-            if (session.offScreenSinceTick != 0 && nextFire == 0 && frame >= shot.boostFrame &&
+            if (session.offScreenSinceTick == 0) {
+                proofAt = 0;
+            } else if (proofAt == 0) {
+                proofAt = frame;
+            }
+            const bool tryNow = proofAt == frame;
+            if (tryNow)
+                proofAt = FlightEndWatch::nextTry(frame, session.offScreenSinceTick);
+            if (tryNow && nextFire == 0 && frame >= shot.boostFrame &&
                 std::all_of(boxes.begin(), boxes.begin() + static_cast<std::ptrdiff_t>(boxCount),
                             [](const FlyingBox& box) { return box.scored; })) {
                 if (const auto lost = endWatch.signalLostTick(session, frame, position, velocity)) {

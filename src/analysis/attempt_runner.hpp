@@ -4,29 +4,20 @@
 // result is the one playAttempt gives, to the bit.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
 
+#include "analysis/aim_lanes.hpp"
 #include "analysis/attempt.hpp"
 #include "analysis/body_timeline.hpp"
 #include "analysis/flight_end.hpp"
 #include "world/level.hpp"
 
 namespace velmora {
-
-// An aim of a plain shot: no boost, no boxes.
-struct PlainAim {
-    std::uint32_t angleTenths = 0;
-    std::uint32_t speedTenths = 0;
-};
-
-// How a plain shot that leaves the screen goes on: by the game's rules (its signal lost after
-// five seconds off screen), or ended in the tick it first leaves, as `Outcome::SignalLost`
-// in that tick, for checks that count only the flights a player can watch whole.
-enum class Strays { PlayOn, End };
 
 // The ship and its boxes as a tick left them, for checks that follow both ways of playing
 // an attempt tick by tick.
@@ -54,10 +45,20 @@ class AttemptRunner {
     AttemptResult play(const Shot& shot, const AttemptWatch& watch = {}) const;
 
     // play(plainShot(aim, maxTicks), {.stop = stop}) for each of the aims, into results (as
-    // many as aims). Neighbouring aims are played side by side in the lanes of the CPU's
-    // vector registers where it has AVX2, each lane doing the one-aim arithmetic in its order.
+    // many as aims), played side by side in the lanes of the path (by default the widest the
+    // machine has), each lane doing the one-aim arithmetic in its order. An aim the stop
+    // request kept from starting reads as stopped after 0 ticks.
     void playPlain(std::span<const PlainAim> aims, std::uint32_t maxTicks, const StopRequest* stop,
-                   std::span<AttemptResult> results, Strays strays = Strays::PlayOn) const;
+                   std::span<AttemptResult> results, Strays strays = Strays::PlayOn,
+                   LanePath path = fastestLanePath()) const;
+    // The same for the aims of a feed, which several threads can play from at once.
+    void playPlain(AimFeed& feed, std::uint32_t maxTicks, const StopRequest* stop,
+                   Strays strays = Strays::PlayOn, LanePath path = fastestLanePath()) const;
+    // Lane-ticks of every playPlain so far, on every thread.
+    LaneUse laneUse() const;
+    // A plain shot one at a time on the timeline (lastFrame within it), as the lanes' scalar
+    // path plays it.
+    AttemptResult playScalar(const Shot& shot, const StopRequest* stop, Strays strays) const;
 
     // The same on the timeline whatever the shot's length allows, with the flight after
     // every tick in samples, and without ending early an attempt whose end is already
@@ -76,6 +77,8 @@ class AttemptRunner {
     Level source;
     BodyTimeline bodies;
     FlightEndWatch endWatch;
+    mutable std::atomic<std::uint64_t> laneTicks{0};
+    mutable std::atomic<std::uint64_t> usefulTicks{0};
 };
 
 }  // namespace velmora

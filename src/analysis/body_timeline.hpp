@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <vector>
 
 #include "world/body_arrays.hpp"
@@ -47,10 +48,23 @@ class BodyTimeline {
 
     // The same, for a reader that already knows the tick was recorded.
     BodyColumns recordedAt(std::uint32_t tick) const {
-        const float* base = chunks[(tick - 1) / chunkTicks].get() +
-                            std::size_t{(tick - 1) % chunkTicks} * 2 * padded;
+        const float* base = storage.get() + std::size_t{tick - 1} * tickStride();
         return {base, base + padded, masses.data(), radii.data(), count};
     }
+    // Every tick's positions in one block: tick k's x values start at
+    // tickData() + (k - 1) * tickStride(), its y values paddedCount() floats later, so lanes at
+    // different ticks read them by offset.
+    const float* tickData() const { return storage.get(); }
+    std::size_t tickStride() const { return 2 * padded; }
+    std::size_t paddedCount() const { return padded; }
+    // How body i moves. A planet or point mass moves only by its velocity, which its first
+    // step settles for good (its acceleration stays 0), and a black hole is never stepped:
+    // standing still, every tick holds it where tick 1 does; drifting, tick k's place is tick
+    // k - 1's plus drift(i) (tick 0's being the level's). Moons orbit by the game's own code.
+    enum class Motion : std::uint8_t { Still, Drifts, Orbits };
+    Motion motion(std::size_t i) const { return motions[i]; }
+    bool standsStill(std::size_t i) const { return motions[i] == Motion::Still; }
+    Vec2 drift(std::size_t i) const { return drifts[i]; }
     // Ticks recorded so far: at(k) for k up to this returns without waiting.
     std::uint32_t recordedTicks() const { return recorded.load(std::memory_order_acquire); }
 
@@ -58,6 +72,16 @@ class BodyTimeline {
     // (1 <= first <= last <= tickLimit()): the largest distance from the centre to a body's
     // centre plus its radius, rounded up. Records up to last first when needed.
     float reachBetween(std::uint32_t first, std::uint32_t last) const;
+    // Where a body's centre stays in ticks first to last: the least and largest x and y.
+    struct Box {
+        float minX = 0.0f;
+        float maxX = 0.0f;
+        float minY = 0.0f;
+        float maxY = 0.0f;
+    };
+    // For body i (one that moves: standsStill(i) is false). Records up to last first when
+    // needed.
+    Box boxBetween(std::size_t i, std::uint32_t first, std::uint32_t last) const;
     static constexpr std::uint32_t reachBlockTicks = 32;
 
   private:
@@ -68,11 +92,20 @@ class BodyTimeline {
     std::uint32_t limit = 0;
     std::vector<float> masses;
     std::vector<float> radii;
-    // Each chunk: chunkTicks ticks, each tick padded x values then padded y values. Slots
-    // for every chunk are made up front, so readers index them while a writer adds more.
-    mutable std::vector<std::unique_ptr<float[]>> chunks;
-    // Per block of reachBlockTicks ticks, as reachBetween reports it; filled with the chunks.
+    std::vector<Motion> motions;
+    std::vector<Vec2> drifts;
+    // Every tick the timeline can hold: padded x values then padded y values a tick. Made
+    // up front and left unwritten (the system maps its pages as ticks are recorded), so
+    // readers index it while a writer adds more.
+    struct AlignedDelete {
+        void operator()(float* p) const { ::operator delete[](p, std::align_val_t{64}); }
+    };
+    std::unique_ptr<float[], AlignedDelete> storage;
+    // Per block of reachBlockTicks ticks: the reach as reachBetween reports it, and then the
+    // box of every body that moves (in registry order); filled as ticks are recorded.
+    std::vector<std::size_t> movers;
     mutable std::vector<float> reaches;
+    mutable std::vector<Box> boxes;
     mutable std::atomic<std::uint32_t> recorded{0};
     mutable std::mutex recording;
     // The copy that is stepped; only touched under `recording`.

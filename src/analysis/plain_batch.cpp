@@ -1,7 +1,8 @@
 #include "analysis/plain_batch.hpp"
 
 #include <algorithm>
-#include <array>
+#include <thread>
+#include <vector>
 
 #include "analysis/aim_lanes.hpp"
 
@@ -13,24 +14,25 @@ bool playPlainBatch(const AttemptRunner& runner, std::size_t count,
                     const AimPoolOptions& options) {
     if (options.work != nullptr)
         options.work->plan(count);
-    const std::size_t groups = (count + aimLanes - 1) / aimLanes;
-    return playBatch(groups,
-                     [&](std::size_t g) {
-                         const std::size_t first = g * aimLanes;
-                         const std::size_t n = std::min(aimLanes, count - first);
-                         std::array<PlainAim, aimLanes> aims;
-                         std::array<AttemptResult, aimLanes> results;
-                         for (std::size_t i = 0; i < n; ++i) aims[i] = aimOf(first + i);
-                         runner.playPlain(std::span(aims).first(n), maxTicks, options.stop,
-                                          std::span(results).first(n));
-                         for (std::size_t i = 0; i < n; ++i) {
-                             if (!results[i].stopped)
-                                 record(first + i, results[i]);
-                         }
-                         if (options.work != nullptr)
-                             options.work->done(n);
-                     },
-                     {options.threads, options.stop, nullptr});
+    AimFeed feed(count, aimOf, [&](std::size_t i, const AttemptResult& result) {
+        if (result.stopped)
+            return;
+        record(i, result);
+        if (options.work != nullptr)
+            options.work->done();
+    });
+    unsigned threads = options.threads != 0 ? options.threads : std::thread::hardware_concurrency();
+    // Every thread keeps a full set of lanes busy until the batch runs dry.
+    const std::size_t perThread = std::max<std::size_t>(laneWidth(fastestLanePath()) * 2, 1);
+    threads = static_cast<unsigned>(
+        std::clamp<std::size_t>((count + perThread - 1) / perThread, 1, std::max(threads, 1u)));
+    {
+        std::vector<std::jthread> helpers;
+        for (unsigned t = 1; t < threads; ++t)
+            helpers.emplace_back([&] { runner.playPlain(feed, maxTicks, options.stop); });
+        runner.playPlain(feed, maxTicks, options.stop);
+    }
+    return options.stop == nullptr || !options.stop->requested();
 }
 
 }  // namespace velmora

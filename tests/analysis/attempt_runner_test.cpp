@@ -3,13 +3,16 @@
 // on the shipped levels and on random levels with every kind of body.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <random>
 #include <sstream>
 #include <thread>
 
+#include "analysis/aim_lanes.hpp"
 #include "analysis/aim_search.hpp"
 #include "analysis/attempt_runner.hpp"
 #include "levels/level_reader.hpp"
@@ -233,14 +236,30 @@ AttemptResult endedOffScreen(const Level& level, const Shot& shot) {
     return result;
 }
 
-// Plain shots played side by side (neighbouring aims and scattered ones, groups of every
-// size, short tick limits) give each aim's own result.
-void comparePlainGroups(const AttemptRunner& runner, std::mt19937& random, Coverage& coverage) {
+// Every lane path this machine runs: scalar always, AVX2 and AVX-512 where the CPU has them.
+std::vector<LanePath> runnablePaths() {
+    std::vector<LanePath> paths;
+    for (const LanePath path : {LanePath::Scalar, LanePath::Avx2, LanePath::Avx512}) {
+        if (lanePathSupported(path))
+            paths.push_back(path);
+    }
+    return paths;
+}
+
+std::string pathName(LanePath path) {
+    return path == LanePath::Scalar ? "scalar" : path == LanePath::Avx2 ? "avx2" : "avx512";
+}
+
+// Plain shots played side by side on a path (neighbouring aims and scattered ones, groups
+// of every size up to several times the lanes, so lanes take new aims while others fly,
+// and short tick limits) give each aim's own result.
+void comparePlainGroups(const AttemptRunner& runner, LanePath path, std::mt19937& random,
+                        Coverage& coverage) {
     for (int group = 0; group < 4; ++group) {
         const std::size_t size =
-            group == 0 ? 8 : std::uniform_int_distribution<std::size_t>(1, 8)(random);
+            group == 0 ? 40 : std::uniform_int_distribution<std::size_t>(1, 56)(random);
         const std::uint32_t maxTicks =
-            group == 3 ? std::uniform_int_distribution<std::uint32_t>(1, 900)(random)
+            group == 3 ? std::uniform_int_distribution<std::uint32_t>(0, 900)(random)
                        : defaultMaxTicks;
         std::vector<PlainAim> aims;
         const std::uint32_t angle = std::uniform_int_distribution<std::uint32_t>(0, 3599)(random);
@@ -255,11 +274,11 @@ void comparePlainGroups(const AttemptRunner& runner, std::mt19937& random, Cover
         }
         std::vector<AttemptResult> results(size);
         std::vector<AttemptResult> strayEnded(size);
-        runner.playPlain(aims, maxTicks, nullptr, results);
-        runner.playPlain(aims, maxTicks, nullptr, strayEnded, Strays::End);
+        runner.playPlain(aims, maxTicks, nullptr, results, Strays::PlayOn, path);
+        runner.playPlain(aims, maxTicks, nullptr, strayEnded, Strays::End, path);
         for (std::size_t i = 0; i < size; ++i) {
             const Shot shot = plainShot(aims[i].angleTenths, aims[i].speedTenths, maxTicks);
-            SCOPED_TRACE(runner.level().name + ": " + describe(shot));
+            SCOPED_TRACE(runner.level().name + " " + pathName(path) + ": " + describe(shot));
             const AttemptResult direct = playAttempt(runner.level(), shot);
             expectSameResult(direct, results[i]);
             {
@@ -274,22 +293,135 @@ void comparePlainGroups(const AttemptRunner& runner, std::mt19937& random, Cover
     }
 }
 
-TEST(AttemptRunner, SideBySidePlainShotsAgreeWithTheGame) {
-    std::mt19937 random(8);
-    Coverage coverage;
+TEST(AttemptRunner, SideBySidePlainShotsAgreeWithTheGameOnEveryPath) {
+    for (const LanePath path : runnablePaths()) {
+        std::mt19937 random(8);
+        Coverage coverage;
+        for (const auto& file : shippedLevels()) {
+            std::ostringstream messages;
+            Level level = readLevelFile(file.string(), messages);
+            if (!level.playable())
+                continue;
+            level.registerBodies();
+            comparePlainGroups(AttemptRunner(level), path, random, coverage);
+        }
+        for (int n = 0; n < 48; ++n)
+            comparePlainGroups(AttemptRunner(randomLevel(random, n)), path, random, coverage);
+        if (HasFailure())
+            return;
+        for (const char* reached :
+             {"won", "lost", "signal lost", "flying", "lost on planet", "lost on moon",
+              "lost on black hole", "ended off screen", "ended off screen alone"})
+            EXPECT_GT(coverage.seen[reached], 0) << pathName(path) << ": " << reached;
+    }
+}
+
+// Lanes count their ticks: with a batch far larger than the lanes, almost every lane-tick
+// plays an attempt.
+TEST(AttemptRunner, LanesTakeNewAimsAtOnce) {
+    std::ostringstream messages;
+    Level level =
+        readLevelFile(std::string(VELMORA_SOURCE_DIR) + "/levels/15-last-gate.lvl", messages);
+    level.registerBodies();
+    for (const LanePath path : runnablePaths()) {
+        if (path == LanePath::Scalar)
+            continue;
+        const AttemptRunner runner(level);
+        std::vector<PlainAim> aims;
+        for (std::uint32_t a = 0; a < angleSteps; a += 5) aims.push_back({a, 35});
+        std::vector<AttemptResult> results(aims.size());
+        runner.playPlain(aims, defaultMaxTicks, nullptr, results, Strays::PlayOn, path);
+        EXPECT_GT(runner.laneUse().share(), 0.9) << pathName(path);
+    }
+}
+
+// A stop request ends a batch within a few ticks: every aim then reads as stopped or as
+// played to its own end, never as another result.
+TEST(AttemptRunner, AStoppedBatchReportsNoFalseResult) {
+    std::mt19937 random(31);
+    const Level level = randomLevel(random, 3);
+    for (const LanePath path : runnablePaths()) {
+        const AttemptRunner runner(level);
+        std::vector<PlainAim> aims;
+        for (std::uint32_t a = 0; a < 200; ++a) aims.push_back({a * 17 % 3600, 10 + a % 61});
+        StopRequest stop;
+        stop.raise();
+        std::vector<AttemptResult> results(aims.size());
+        runner.playPlain(aims, defaultMaxTicks, &stop, results, Strays::PlayOn, path);
+        for (std::size_t i = 0; i < aims.size(); ++i) {
+            if (results[i].stopped)
+                continue;
+            const AttemptResult direct = playAttempt(
+                level, plainShot(aims[i].angleTenths, aims[i].speedTenths, defaultMaxTicks));
+            expectSameResult(direct, results[i]);
+        }
+        EXPECT_GT(std::count_if(results.begin(), results.end(),
+                                [](const AttemptResult& r) { return r.stopped; }),
+                  150)
+            << pathName(path);
+    }
+}
+
+// The proof that a ship is lost: wherever it says so for a ship off screen, the game's
+// own flight, played on, loses the signal in exactly that tick (touching nothing, never
+// back on screen); and it says so early for most ships that go.
+TEST(FlightEndWatch, ProvesOnlyLossesThatHappen) {
+    std::mt19937 random(404);
+    int proven = 0;
+    int provenAtOnce = 0;
+    int lostTotal = 0;
+    const auto check = [&](const AttemptRunner& runner) {
+        for (int i = 0; i < 24; ++i) {
+            const Shot shot = plainShot(
+                std::uniform_int_distribution<std::uint32_t>(0, 3599)(random),
+                std::uniform_int_distribution<std::uint32_t>(10, 70)(random), defaultMaxTicks);
+            SCOPED_TRACE(runner.level().name + ": " + describe(shot));
+            AttemptResult result;
+            const std::vector<FlightSample> flight = gameFlight(runner.level(), shot, result);
+            lostTotal += result.outcome == Outcome::SignalLost ? 1 : 0;
+            GameSession session;
+            bool first = true;
+            for (const FlightSample& sample : flight) {
+                session.flightTicks = sample.frame;
+                const Vec2 p = sample.shipPosition;
+                const bool off = p.x < -offScreenMargin || p.x > screenWidth + offScreenMargin ||
+                                 p.y < -offScreenMargin || p.y > screenHeight + offScreenMargin;
+                if (!off) {
+                    session.offScreenSinceTick = 0;
+                    first = true;
+                    continue;
+                }
+                if (session.offScreenSinceTick == 0)
+                    session.offScreenSinceTick = sample.frame;
+                const auto lost = runner.flightEnd().signalLostTick(session, sample.frame, p,
+                                                                    sample.shipVelocity);
+                if (lost) {
+                    if (*lost <= shot.maxTicks) {
+                        ASSERT_EQ(result.outcome, Outcome::SignalLost)
+                            << "proven at " << sample.frame;
+                        ASSERT_EQ(result.ticks, *lost) << "proven at " << sample.frame;
+                    } else {
+                        ASSERT_EQ(result.outcome, Outcome::Flying) << "proven at " << sample.frame;
+                    }
+                    ++proven;
+                    provenAtOnce += first ? 1 : 0;
+                    break;
+                }
+                first = false;
+            }
+        }
+    };
     for (const auto& file : shippedLevels()) {
         std::ostringstream messages;
         Level level = readLevelFile(file.string(), messages);
         if (!level.playable())
             continue;
         level.registerBodies();
-        comparePlainGroups(AttemptRunner(level), random, coverage);
+        check(AttemptRunner(level));
     }
-    for (int n = 0; n < 64; ++n)
-        comparePlainGroups(AttemptRunner(randomLevel(random, n)), random, coverage);
-    for (const char* reached : {"won", "lost", "signal lost", "flying", "lost on planet",
-                                "ended off screen", "ended off screen alone"})
-        EXPECT_GT(coverage.seen[reached], 0) << reached;
+    for (int n = 0; n < 48; ++n) check(AttemptRunner(randomLevel(random, n)));
+    EXPECT_GT(proven, lostTotal / 2);
+    EXPECT_GT(provenAtOnce, proven / 4);
 }
 
 // A point mass pulls nothing with mass 0, so placed where the ship passes it is touched
@@ -368,6 +500,57 @@ TEST(BodyTimeline, HoldsTheLevelsOwnSteps) {
             ASSERT_EQ(bits(now.radius[i]), bits(body.radius));
         }
     }
+}
+
+// How the timeline says each body moves is how it moves: still ones hold tick 1's place,
+// drifting ones add their drift to the last place every tick; the bounds hold every place.
+TEST(BodyTimeline, KnowsHowEachBodyMoves) {
+    std::mt19937 random(12);
+    int still = 0;
+    int drifting = 0;
+    int orbiting = 0;
+    for (int n = 0; n < 24; ++n) {
+        const Level level = randomLevel(random, n);
+        const BodyTimeline timeline(level);
+        std::vector<Vec2> places;
+        for (const PointMass* body : level.registry) places.push_back(body->position);
+        const std::uint32_t last = 2 * BodyTimeline::chunkTicks + 9;
+        const float reach = timeline.reachBetween(1, last);
+        for (std::uint32_t tick = 1; tick <= last; ++tick) {
+            const BodyColumns now = timeline.at(tick);
+            for (std::size_t i = 0; i < now.size(); ++i) {
+                const Vec2 at{now.x[i], now.y[i]};
+                switch (timeline.motion(i)) {
+                    case BodyTimeline::Motion::Still:
+                        ASSERT_TRUE(sameBits(at, Vec2{timeline.at(1).x[i], timeline.at(1).y[i]}));
+                        break;
+                    case BodyTimeline::Motion::Drifts:
+                        places[i] = Vec2{places[i].x + timeline.drift(i).x,
+                                         places[i].y + timeline.drift(i).y};
+                        ASSERT_TRUE(sameBits(at, places[i]))
+                            << n << " body " << i << " tick " << tick;
+                        break;
+                    case BodyTimeline::Motion::Orbits:
+                        break;
+                }
+                if (!timeline.standsStill(i)) {
+                    const BodyTimeline::Box box = timeline.boxBetween(i, 1, last);
+                    ASSERT_TRUE(at.x >= box.minX && at.x <= box.maxX && at.y >= box.minY &&
+                                at.y <= box.maxY);
+                }
+                const Vec2 fromCentre = at - Vec2{screenWidth / 2.0f, screenHeight / 2.0f};
+                ASSERT_LE(length(fromCentre) + std::fabs(now.radius[i]), reach * 1.0001f);
+            }
+        }
+        for (std::size_t i = 0; i < level.registry.size(); ++i) {
+            still += timeline.motion(i) == BodyTimeline::Motion::Still ? 1 : 0;
+            drifting += timeline.motion(i) == BodyTimeline::Motion::Drifts ? 1 : 0;
+            orbiting += timeline.motion(i) == BodyTimeline::Motion::Orbits ? 1 : 0;
+        }
+    }
+    EXPECT_GT(still, 0);
+    EXPECT_GT(drifting, 0);
+    EXPECT_GT(orbiting, 0);
 }
 
 TEST(BodyTimeline, StaysWithinItsMemoryAtTheBodyLimit) {
