@@ -42,16 +42,4 @@ std::vector<std::string> editorPanelLines(const LevelEditor& editor, bool unsave
     return lines;
 }
 
-const std::vector<std::string>& editorKeyLines() {
-    static const std::vector<std::string> lines{
-        "Click select, drag move (Ctrl: snap to 5)  Wheel radius, Shift+wheel mass  "
-        "Drag the handle: drift",
-        "Add at cursor: 1 planet 2 moon 3 black hole 4 point mass  Del delete  K colour  "
-        "J moon's planet  Q moon's turn  X swap start/target",
-        "Ctrl+Z undo  Ctrl+Shift+Z/Ctrl+Y redo  Ctrl+S save  Ctrl+Shift+S save as  "
-        "Tab test flight  Esc leave",
-    };
-    return lines;
-}
-
 }  // namespace velmora

@@ -1,5 +1,5 @@
 // The editor's panel text: the level, the selected body's values exactly as the file will
-// hold them, and the keys.
+// hold them.
 #pragma once
 
 #include <string>
@@ -13,8 +13,5 @@ namespace velmora {
 // selected body its kind and number, what its values are, and the values as the file's
 // record line writes them.
 std::vector<std::string> editorPanelLines(const LevelEditor& editor, bool unsaved);
-
-// The keys of the editor, a few short lines.
-const std::vector<std::string>& editorKeyLines();
 
 }  // namespace velmora

@@ -1,13 +1,10 @@
-// The gamepad read as the game's own keys: edges only, a stick that does not chatter,
-// the fine shoulder ahead of the step it makes fine, and every pad action reaching the
-// game through the same routing as the keyboard.
+// The gamepad read as buttons: edges only, a stick that does not chatter, the fine
+// shoulder ahead of the step it makes fine, and every pad action reaching the game
+// through the same edge and routing as the keyboard.
 #include <gtest/gtest.h>
-
-#include <GLFW/glfw3.h>
 
 #include "app/input/gamepad_keys.hpp"
 #include "app/input/key_routing.hpp"
-#include "app/platform/gamepad.hpp"
 
 using namespace velmora;
 
@@ -28,77 +25,57 @@ PadState stick(float x, float y) {
     return pad;
 }
 
-TEST(GamepadKeys, EachButtonIsOneOfTheGamesKeys) {
-    using enum PadButton;
-    const std::vector<std::pair<PadButton, int>> buttons{
-        {A, GLFW_KEY_SPACE},       {X, GLFW_KEY_UP},          {B, GLFW_KEY_R},
-        {Y, GLFW_KEY_N},           {Start, GLFW_KEY_P},       {Back, GLFW_KEY_L},
-        {RightBumper, GLFW_KEY_S}, {DpadLeft, GLFW_KEY_LEFT}, {DpadRight, GLFW_KEY_RIGHT},
-        {DpadUp, GLFW_KEY_UP},     {DpadDown, GLFW_KEY_DOWN}, {LeftBumper, GLFW_KEY_LEFT_SHIFT},
-    };
-    for (const auto& [button, key] : buttons) {
+TEST(GamepadKeys, EachButtonIsHeldAndLetGoOnItsEdgesOnly) {
+    for (std::size_t i = 0; i < padButtonCount; ++i) {
+        const auto button = static_cast<PadButton>(i);
         GamepadKeys keys;
-        EXPECT_EQ(keys.update(padWith({button}), false, 0.0),
-                  (std::vector<PadKeyEvent>{{key, PadKeyAction::Press}}))
-            << static_cast<int>(button);
-        EXPECT_TRUE(keys.update(padWith({button}), false, 0.0).empty()) << "held: no new press";
-        EXPECT_EQ(keys.update(PadState{}, false, 0.0),
-                  (std::vector<PadKeyEvent>{{key, PadKeyAction::Release}}));
+        EXPECT_EQ(keys.update(padWith({button}), 0.0),
+                  (std::vector<PadEvent>{{button, Phase::Press}}))
+            << i;
+        EXPECT_TRUE(keys.update(padWith({button}), 0.1).empty()) << "held: no new press";
+        EXPECT_EQ(keys.update(PadState{}, 0.2), (std::vector<PadEvent>{{button, Phase::Release}}));
     }
-    // Guide and the thumbs stay free.
-    GamepadKeys keys;
-    EXPECT_TRUE(keys.update(padWith({Guide, LeftThumb, RightThumb}), false, 0.0).empty());
-}
-
-TEST(GamepadKeys, AChoosesInTheLevelSelectAndLetsGoOfTheKeyItPressed) {
-    GamepadKeys keys;
-    EXPECT_EQ(keys.update(padWith({PadButton::A}), true, 0.0),
-              (std::vector<PadKeyEvent>{{GLFW_KEY_ENTER, PadKeyAction::Press}}));
-    // The select closed while A was down: A's release is still Enter's.
-    EXPECT_EQ(keys.update(PadState{}, false, 0.0),
-              (std::vector<PadKeyEvent>{{GLFW_KEY_ENTER, PadKeyAction::Release}}));
 }
 
 TEST(GamepadKeys, TheStickPushesPastHalfAndLetsGoBelowAThird) {
+    using enum PadButton;
     GamepadKeys keys;
     struct Reading {
         float x;
         float y;
-        std::vector<PadKeyEvent> events;
+        std::vector<PadEvent> events;
     };
     const std::vector<Reading> readings{
         {-0.4f, 0.0f, {}},
-        {-0.6f, 0.0f, {{GLFW_KEY_LEFT, PadKeyAction::Press}}},
+        {-0.6f, 0.0f, {{DpadLeft, Phase::Press}}},
         {-0.4f, 0.0f, {}},  // held between the marks
-        {-0.2f, 0.0f, {{GLFW_KEY_LEFT, PadKeyAction::Release}}},
-        {0.9f, 0.0f, {{GLFW_KEY_RIGHT, PadKeyAction::Press}}},
-        {0.0f,
-         -0.8f,
-         {{GLFW_KEY_UP, PadKeyAction::Press}, {GLFW_KEY_RIGHT, PadKeyAction::Release}}},
-        {0.0f, 0.8f, {{GLFW_KEY_DOWN, PadKeyAction::Press}, {GLFW_KEY_UP, PadKeyAction::Release}}},
+        {-0.2f, 0.0f, {{DpadLeft, Phase::Release}}},
+        {0.9f, 0.0f, {{DpadRight, Phase::Press}}},
+        {0.0f, -0.8f, {{DpadUp, Phase::Press}, {DpadRight, Phase::Release}}},
+        {0.0f, 0.8f, {{DpadUp, Phase::Release}, {DpadDown, Phase::Press}}},
     };
     for (const Reading& reading : readings) {
-        EXPECT_EQ(keys.update(stick(reading.x, reading.y), false, 0.0), reading.events)
+        EXPECT_EQ(keys.update(stick(reading.x, reading.y), 0.0), reading.events)
             << reading.x << ' ' << reading.y;
     }
-    EXPECT_EQ(keys.releaseAll(),
-              (std::vector<PadKeyEvent>{{GLFW_KEY_DOWN, PadKeyAction::Release}}));
+    EXPECT_EQ(keys.releaseAll(), (std::vector<PadEvent>{{DpadDown, Phase::Release}}));
     EXPECT_TRUE(keys.releaseAll().empty());
 }
 
 TEST(GamepadKeys, AHeldDirectionRepeatsAsAKeyDoesAndButtonsDoNot) {
+    using enum PadButton;
     GamepadKeys keys;
-    const PadState down = padWith({PadButton::DpadDown, PadButton::A});
-    const std::vector<std::pair<double, std::vector<PadKeyEvent>>> readings{
-        {1.0, {{GLFW_KEY_SPACE, PadKeyAction::Press}, {GLFW_KEY_DOWN, PadKeyAction::Press}}},
+    const PadState down = padWith({DpadDown, A});
+    const std::vector<std::pair<double, std::vector<PadEvent>>> readings{
+        {1.0, {{A, Phase::Press}, {DpadDown, Phase::Press}}},
         {1.3, {}},
-        {1.4, {{GLFW_KEY_DOWN, PadKeyAction::Repeat}}},
+        {1.4, {{DpadDown, Phase::Repeat}}},
         {1.45, {}},
-        {2.5, {{GLFW_KEY_DOWN, PadKeyAction::Repeat}}},  // one a reading, however late
-        {2.6, {{GLFW_KEY_DOWN, PadKeyAction::Repeat}}},
+        {2.5, {{DpadDown, Phase::Repeat}}},  // one a reading, however late
+        {2.6, {{DpadDown, Phase::Repeat}}},
     };
     for (const auto& [seconds, events] : readings) {
-        EXPECT_EQ(keys.update(down, false, seconds), events) << seconds;
+        EXPECT_EQ(keys.update(down, seconds), events) << seconds;
     }
 }
 
@@ -108,6 +85,7 @@ class PadWindow final : public WindowActions {
     void setPolygonLines(bool /*lines*/) override {}
     bool enterFullscreen() override { return false; }
     void leaveFullscreen(std::int32_t /*x*/, std::int32_t /*y*/) override {}
+    PointerPlace pointer() const override { return {}; }
 };
 
 TEST(GamepadKeys, TapsAndHoldsReachTheGameAsTheKeyboardsDo) {
@@ -115,9 +93,11 @@ TEST(GamepadKeys, TapsAndHoldsReachTheGameAsTheKeyboardsDo) {
     InputState input;
     PadWindow window;
     GamepadKeys keys;
+    KeyTranslation translation;
     const auto play = [&](const PadState& pad) {
-        for (const PadKeyEvent& event : keys.update(pad, overlays.levelSelectShown, 0.0)) {
-            routeKey(overlays, input, window, event.key, windowKeyAction(event.action), 0, 3);
+        for (const PadEvent& event : keys.update(pad, 0.0)) {
+            routeControl(translation, overlays, input, window, padControl(event.button),
+                         event.phase, {0, 3});
         }
     };
     // A tap of the d-pad with the fine trigger half down, both in one reading.

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <GLFW/glfw3.h>
-
 #include <vector>
 
 #include "app/input/key_table.hpp"
+#include "app/input/key_translation.hpp"
+#include "settings/key_names.hpp"
 
 using namespace velmora;
 
@@ -26,6 +26,7 @@ class FakeWindow final : public WindowActions {
         handleWindowPos(input, 0, 0);
         return true;
     }
+    PointerPlace pointer() const override { return pointerAt; }
     void leaveFullscreen(std::int32_t x, std::int32_t y) override {
         leftTo.push_back({x, y});
         // The system reports an intermediate position, then the final one.
@@ -34,6 +35,7 @@ class FakeWindow final : public WindowActions {
     }
 
     InputState& input;
+    PointerPlace pointerAt;
     bool hasMonitor = true;
     bool closeRequested = false;
     std::vector<bool> polygonLines;
@@ -43,9 +45,16 @@ class FakeWindow final : public WindowActions {
 
 class KeyTable : public ::testing::Test {
   protected:
-    void press(int key) { handleKey(input, window, key, GLFW_PRESS); }
-    void release(int key) { handleKey(input, window, key, GLFW_RELEASE); }
-    void repeat(int key) { handleKey(input, window, key, GLFW_REPEAT); }
+    void play(KeyCode key, Phase phase) {
+        if (const auto event = translation.translate(keyControl(key), phase, gamePlace)) {
+            handleAction(input, window, *event);
+        }
+    }
+    void press(KeyCode key) { play(key, Phase::Press); }
+    void release(KeyCode key) { play(key, Phase::Release); }
+    void repeat(KeyCode key) { play(key, Phase::Repeat); }
+
+    KeyTranslation translation;
 
     InputState input;
     FakeWindow window{input};
@@ -55,21 +64,21 @@ class KeyTable : public ::testing::Test {
 
 TEST_F(KeyTable, TogglesFlipOnEachPress) {
     struct Toggle {
-        int key;
+        KeyCode key;
         bool InputState::*field;
         bool initial;
     };
     const Toggle toggles[] = {
-        {GLFW_KEY_G, &InputState::hudVisible, true},
-        {GLFW_KEY_T, &InputState::showTrajectory, false},
-        {GLFW_KEY_C, &InputState::showCenterOfMass, false},
-        {GLFW_KEY_O, &InputState::showField, false},
-        {GLFW_KEY_D, &InputState::showFps, false},
-        {GLFW_KEY_P, &InputState::paused, true},
-        {GLFW_KEY_M, &InputState::muted, false},
+        {KeyCode::G, &InputState::hudVisible, true},
+        {KeyCode::T, &InputState::showTrajectory, false},
+        {KeyCode::C, &InputState::showCenterOfMass, false},
+        {KeyCode::O, &InputState::showField, false},
+        {KeyCode::D, &InputState::showFps, false},
+        {KeyCode::P, &InputState::paused, true},
+        {KeyCode::M, &InputState::muted, false},
     };
     for (const Toggle& toggle : toggles) {
-        SCOPED_TRACE(toggle.key);
+        SCOPED_TRACE(keyName(toggle.key));
         EXPECT_EQ(input.*toggle.field, toggle.initial);
         press(toggle.key);
         EXPECT_EQ(input.*toggle.field, !toggle.initial);
@@ -83,14 +92,14 @@ TEST_F(KeyTable, TogglesFlipOnEachPress) {
 
 TEST_F(KeyTable, RequestsAndHeldKeys) {
     // Each press is kept, in order, with Shift as it was when the key went down.
-    press(GLFW_KEY_SPACE);
-    press(GLFW_KEY_UP);
-    press(GLFW_KEY_RIGHT_SHIFT);
-    press(GLFW_KEY_UP);
-    release(GLFW_KEY_RIGHT_SHIFT);
-    press(GLFW_KEY_DOWN);
-    press(GLFW_KEY_N);
-    press(GLFW_KEY_R);
+    press(KeyCode::Space);
+    press(KeyCode::Up);
+    press(KeyCode::RightShift);
+    press(KeyCode::Up);
+    release(KeyCode::RightShift);
+    press(KeyCode::Down);
+    press(KeyCode::N);
+    press(KeyCode::R);
     const std::vector<RequestPress> expected{
         {Request::LaunchOrFire, false}, {Request::SpeedUp, false},   {Request::SpeedUp, true},
         {Request::SpeedDown, false},    {Request::NextLevel, false}, {Request::Restart, false}};
@@ -99,42 +108,42 @@ TEST_F(KeyTable, RequestsAndHeldKeys) {
                  input.levelChangeRequested || input.restartRequested)
         << "the flags are left to whatever drives the game without keys";
 
-    press(GLFW_KEY_LEFT);
-    press(GLFW_KEY_RIGHT);
+    press(KeyCode::Left);
+    press(KeyCode::Right);
     EXPECT_TRUE(input.rotateLeftHeld);
     EXPECT_TRUE(input.rotateRightHeld);
-    repeat(GLFW_KEY_LEFT);
-    release(GLFW_KEY_LEFT);
+    repeat(KeyCode::Left);
+    release(KeyCode::Left);
     EXPECT_FALSE(input.rotateLeftHeld);
     EXPECT_TRUE(input.rotateRightHeld);
-    release(GLFW_KEY_RIGHT);
+    release(KeyCode::Right);
     EXPECT_FALSE(input.rotateRightHeld);
     // Each press owes one step even when released before a tick, with the fine flag of
     // the moment it was pressed; a repeat owes nothing.
     EXPECT_EQ(input.leftTurns.presses, 1);
     EXPECT_EQ(input.rightTurns.presses, 1);
     EXPECT_FALSE(input.leftTurns.fine);
-    press(GLFW_KEY_LEFT_SHIFT);
-    press(GLFW_KEY_LEFT);
-    release(GLFW_KEY_LEFT);
-    release(GLFW_KEY_LEFT_SHIFT);
+    press(KeyCode::LeftShift);
+    press(KeyCode::Left);
+    release(KeyCode::Left);
+    release(KeyCode::LeftShift);
     EXPECT_EQ(input.leftTurns.presses, 2);
     EXPECT_TRUE(input.leftTurns.fine);
 
     EXPECT_FALSE(window.closeRequested);
-    press(GLFW_KEY_ESCAPE);
+    press(KeyCode::Escape);
     EXPECT_TRUE(window.closeRequested);
 }
 
 TEST_F(KeyTable, RepeatsAndUnknownKeysChangeNothing) {
     const InputState before = input;
-    for (const int key : {GLFW_KEY_SPACE, GLFW_KEY_UP, GLFW_KEY_G, GLFW_KEY_RIGHT_BRACKET,
-                          GLFW_KEY_LEFT_SHIFT, GLFW_KEY_W, GLFW_KEY_F, GLFW_KEY_ESCAPE}) {
+    for (const KeyCode key : {KeyCode::Space, KeyCode::Up, KeyCode::G, KeyCode::RightBracket,
+                              KeyCode::LeftShift, KeyCode::W, KeyCode::F, KeyCode::Escape}) {
         repeat(key);
     }
-    press(GLFW_KEY_Q);
-    press(GLFW_KEY_ENTER);
-    release(GLFW_KEY_SPACE);
+    press(KeyCode::Q);
+    press(KeyCode::Enter);
+    release(KeyCode::Space);
     EXPECT_TRUE(input.presses.empty());
     EXPECT_EQ(input.hudVisible, before.hudVisible);
     EXPECT_EQ(input.timeScale, before.timeScale);
@@ -148,19 +157,19 @@ TEST_F(KeyTable, RepeatsAndUnknownKeysChangeNothing) {
 
 TEST_F(KeyTable, ShiftCountsHeldKeysNeverBelowZero) {
     // A Shift released whose press came before the window had focus.
-    release(GLFW_KEY_RIGHT_SHIFT);
+    release(KeyCode::RightShift);
     EXPECT_EQ(input.fineAdjust, 0);
     EXPECT_FALSE(input.fine());
 
-    press(GLFW_KEY_LEFT_SHIFT);
-    press(GLFW_KEY_RIGHT_SHIFT);
+    press(KeyCode::LeftShift);
+    press(KeyCode::RightShift);
     EXPECT_EQ(input.fineAdjust, 2);
-    release(GLFW_KEY_LEFT_SHIFT);
+    release(KeyCode::LeftShift);
     EXPECT_TRUE(input.fine());
-    release(GLFW_KEY_RIGHT_SHIFT);
-    release(GLFW_KEY_RIGHT_SHIFT);
+    release(KeyCode::RightShift);
+    release(KeyCode::RightShift);
     EXPECT_EQ(input.fineAdjust, 0);
-    press(GLFW_KEY_RIGHT_SHIFT);
+    press(KeyCode::RightShift);
     EXPECT_EQ(input.fineAdjust, 1);
 }
 
@@ -172,14 +181,14 @@ TEST_F(KeyTable, FiveTimeScalesAndNoStepBeyond) {
     const Scale faster[] = {{2.0f, 240.0f}, {4.0f, 480.0f}};
     for (const Scale& scale : faster) {
         input.speedIndicatorSeconds = 0;
-        press(GLFW_KEY_RIGHT_BRACKET);
+        press(KeyCode::RightBracket);
         EXPECT_EQ(input.timeScale, scale.timeScale);
         EXPECT_EQ(input.tickRate, scale.tickRate);
         EXPECT_EQ(input.tickInterval, 1.0f / scale.tickRate);
         EXPECT_EQ(input.speedIndicatorSeconds, 2);
     }
     input.speedIndicatorSeconds = 0;
-    press(GLFW_KEY_RIGHT_BRACKET);
+    press(KeyCode::RightBracket);
     EXPECT_EQ(input.timeScale, 4.0f);
     EXPECT_EQ(input.tickRate, 480.0f);
     EXPECT_EQ(input.speedIndicatorSeconds, 0) << "a refused step shows no speed line";
@@ -187,23 +196,23 @@ TEST_F(KeyTable, FiveTimeScalesAndNoStepBeyond) {
     const Scale slower[] = {{2.0f, 240.0f}, {1.0f, 120.0f}, {0.5f, 60.0f}, {0.25f, 30.0f}};
     for (const Scale& scale : slower) {
         input.speedIndicatorSeconds = 0;
-        press(GLFW_KEY_SLASH);
+        press(KeyCode::Slash);
         EXPECT_EQ(input.timeScale, scale.timeScale);
         EXPECT_EQ(input.tickRate, scale.tickRate);
         EXPECT_EQ(input.tickInterval, 1.0f / scale.tickRate);
         EXPECT_EQ(input.speedIndicatorSeconds, 2);
     }
     input.speedIndicatorSeconds = 0;
-    press(GLFW_KEY_SLASH);
+    press(KeyCode::Slash);
     EXPECT_EQ(input.timeScale, 0.25f);
     EXPECT_EQ(input.tickInterval, 1.0f / 30.0f);
     EXPECT_EQ(input.speedIndicatorSeconds, 0);
 }
 
 TEST_F(KeyTable, WireframeSwitchesPolygonModeAtOnce) {
-    press(GLFW_KEY_W);
+    press(KeyCode::W);
     EXPECT_TRUE(input.wireframe);
-    press(GLFW_KEY_W);
+    press(KeyCode::W);
     EXPECT_FALSE(input.wireframe);
     EXPECT_EQ(window.polygonLines, (std::vector<bool>{true, false}));
 }
@@ -213,14 +222,14 @@ TEST_F(KeyTable, FullscreenRoundTripKeepsTheWindowedPosition) {
     EXPECT_EQ(input.windowX, 120);
     EXPECT_EQ(input.windowY, 80);
 
-    press(GLFW_KEY_F);
+    press(KeyCode::F);
     EXPECT_FALSE(input.windowed);
     EXPECT_EQ(window.fullscreenEntries, 1);
     // The switch reported (0, 0); it must not count as the windowed position.
     EXPECT_EQ(input.windowX, 120);
     EXPECT_EQ(input.windowY, 80);
 
-    press(GLFW_KEY_F);
+    press(KeyCode::F);
     EXPECT_TRUE(input.windowed);
     ASSERT_EQ(window.leftTo.size(), 1u);
     EXPECT_EQ(window.leftTo[0], (std::pair<std::int32_t, std::int32_t>{120, 80}));
@@ -235,7 +244,7 @@ TEST_F(KeyTable, FullscreenRoundTripKeepsTheWindowedPosition) {
 
 TEST_F(KeyTable, FullscreenWithoutMonitorStaysWindowed) {
     window.hasMonitor = false;
-    press(GLFW_KEY_F);
+    press(KeyCode::F);
     EXPECT_EQ(window.fullscreenEntries, 1);
     EXPECT_TRUE(input.windowed);
     EXPECT_TRUE(window.leftTo.empty());

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <GLFW/glfw3.h>
-
 #include "app/hud/guide_text.hpp"
 #include "app/input/key_translation.hpp"
+#include "played_keys.hpp"
+#include "settings/key_names.hpp"
 #include "settings/settings_reader.hpp"
 
 #include <algorithm>
@@ -14,45 +14,47 @@ using namespace velmora;
 
 namespace {
 
-bool press(Overlays& overlays, int key, std::uint32_t current = 1, std::size_t count = 3) {
-    return handleOverlayKey(overlays, key, GLFW_PRESS, current, count);
+using velmora::testing::overlayKey;
+
+bool press(Overlays& overlays, KeyCode key, std::uint32_t current = 1, std::size_t count = 3) {
+    return overlayKey(overlays, key, Phase::Press, current, count);
 }
 
 TEST(OverlayKeys, AddedKeysToggleAndTheGameKeepsItsOwn) {
     Overlays overlays;
     EXPECT_TRUE(overlays.trailShown) << "the trail is on by default";
-    EXPECT_TRUE(press(overlays, GLFW_KEY_H));
+    EXPECT_TRUE(press(overlays, KeyCode::H));
     EXPECT_TRUE(overlays.keysShown);
-    EXPECT_TRUE(press(overlays, GLFW_KEY_F1));
+    EXPECT_TRUE(press(overlays, KeyCode::F1));
     EXPECT_FALSE(overlays.keysShown);
-    EXPECT_TRUE(press(overlays, GLFW_KEY_V));
+    EXPECT_TRUE(press(overlays, KeyCode::V));
     EXPECT_FALSE(overlays.trailShown);
-    EXPECT_FALSE(handleOverlayKey(overlays, GLFW_KEY_V, GLFW_REPEAT, 1, 3));
+    EXPECT_FALSE(overlayKey(overlays, KeyCode::V, Phase::Repeat, 1, 3));
     EXPECT_FALSE(overlays.trailShown) << "repeats change nothing";
     // Each press of the hint key is counted for the hints, none lost between two frames.
-    EXPECT_TRUE(press(overlays, GLFW_KEY_I));
-    EXPECT_TRUE(press(overlays, GLFW_KEY_I));
-    EXPECT_FALSE(handleOverlayKey(overlays, GLFW_KEY_I, GLFW_REPEAT, 1, 3));
+    EXPECT_TRUE(press(overlays, KeyCode::I));
+    EXPECT_TRUE(press(overlays, KeyCode::I));
+    EXPECT_FALSE(overlayKey(overlays, KeyCode::I, Phase::Repeat, 1, 3));
     EXPECT_EQ(overlays.hintPresses, 2u);
     // Every key of the game's own table passes through while no list is open.
-    for (const int key : {GLFW_KEY_UP, GLFW_KEY_DOWN, GLFW_KEY_SPACE, GLFW_KEY_ESCAPE,
-                          GLFW_KEY_ENTER, GLFW_KEY_N, GLFW_KEY_R, GLFW_KEY_P, GLFW_KEY_LEFT}) {
-        EXPECT_FALSE(press(overlays, key)) << key;
+    for (const KeyCode key : {KeyCode::Up, KeyCode::Down, KeyCode::Space, KeyCode::Escape,
+                              KeyCode::Enter, KeyCode::N, KeyCode::R, KeyCode::P, KeyCode::Left}) {
+        EXPECT_FALSE(press(overlays, key)) << keyName(key);
     }
 }
 
 TEST(OverlayKeys, TheGhostKeyAndTheKeysOfWatchingAReplay) {
     Overlays overlays;
     EXPECT_TRUE(overlays.ghostShown) << "the ghost is on by default";
-    EXPECT_TRUE(press(overlays, GLFW_KEY_B));
+    EXPECT_TRUE(press(overlays, KeyCode::B));
     EXPECT_FALSE(overlays.ghostShown);
-    EXPECT_TRUE(press(overlays, GLFW_KEY_B));
+    EXPECT_TRUE(press(overlays, KeyCode::B));
     EXPECT_TRUE(overlays.ghostShown);
 
     // W in the level select watches the highlighted level's kept win.
-    press(overlays, GLFW_KEY_L, 1);
-    press(overlays, GLFW_KEY_DOWN);
-    EXPECT_TRUE(press(overlays, GLFW_KEY_W));
+    press(overlays, KeyCode::L, 1);
+    press(overlays, KeyCode::Down);
+    EXPECT_TRUE(press(overlays, KeyCode::W));
     EXPECT_EQ(overlays.watchLevel, 2u);
     EXPECT_FALSE(overlays.levelSelectShown);
     EXPECT_FALSE(overlays.chosenLevel);
@@ -60,49 +62,49 @@ TEST(OverlayKeys, TheGhostKeyAndTheKeysOfWatchingAReplay) {
     // While watching, P holds the replay and the keys that fly the ship do nothing; the level
     // keys go back to playing, unless watching is all there is.
     overlays.watching = true;
-    EXPECT_TRUE(press(overlays, GLFW_KEY_P));
+    EXPECT_TRUE(press(overlays, KeyCode::P));
     EXPECT_TRUE(overlays.watchPaused);
-    EXPECT_TRUE(press(overlays, GLFW_KEY_P));
+    EXPECT_TRUE(press(overlays, KeyCode::P));
     EXPECT_FALSE(overlays.watchPaused);
-    for (const int key :
-         {GLFW_KEY_SPACE, GLFW_KEY_UP, GLFW_KEY_DOWN, GLFW_KEY_LEFT, GLFW_KEY_RIGHT}) {
-        EXPECT_TRUE(press(overlays, key)) << key;
+    for (const KeyCode key :
+         {KeyCode::Space, KeyCode::Up, KeyCode::Down, KeyCode::Left, KeyCode::Right}) {
+        EXPECT_TRUE(press(overlays, key)) << keyName(key);
     }
-    for (const int key : {GLFW_KEY_T, GLFW_KEY_O, GLFW_KEY_RIGHT_BRACKET, GLFW_KEY_SLASH,
-                          GLFW_KEY_N, GLFW_KEY_R, GLFW_KEY_ESCAPE}) {
-        EXPECT_FALSE(press(overlays, key)) << key;
+    for (const KeyCode key : {KeyCode::T, KeyCode::O, KeyCode::RightBracket, KeyCode::Slash,
+                              KeyCode::N, KeyCode::R, KeyCode::Escape}) {
+        EXPECT_FALSE(press(overlays, key)) << keyName(key);
     }
     overlays.watchOnly = true;
-    for (const int key : {GLFW_KEY_N, GLFW_KEY_R, GLFW_KEY_L}) {
-        EXPECT_TRUE(press(overlays, key)) << key;
+    for (const KeyCode key : {KeyCode::N, KeyCode::R, KeyCode::L}) {
+        EXPECT_TRUE(press(overlays, key)) << keyName(key);
     }
     EXPECT_FALSE(overlays.levelSelectShown);
 }
 
 TEST(OverlayKeys, TheLevelSelectTakesUpDownAndEnterWhileOpen) {
     Overlays overlays;
-    EXPECT_TRUE(press(overlays, GLFW_KEY_L, 1));
+    EXPECT_TRUE(press(overlays, KeyCode::L, 1));
     ASSERT_TRUE(overlays.levelSelectShown);
     EXPECT_EQ(overlays.cursor, 1u) << "it opens on the level being played";
-    EXPECT_TRUE(press(overlays, GLFW_KEY_DOWN));
-    EXPECT_TRUE(handleOverlayKey(overlays, GLFW_KEY_DOWN, GLFW_REPEAT, 1, 3));
+    EXPECT_TRUE(press(overlays, KeyCode::Down));
+    EXPECT_TRUE(overlayKey(overlays, KeyCode::Down, Phase::Repeat, 1, 3));
     EXPECT_EQ(overlays.cursor, 0u) << "wraps past the last level";
-    EXPECT_TRUE(press(overlays, GLFW_KEY_UP));
+    EXPECT_TRUE(press(overlays, KeyCode::Up));
     EXPECT_EQ(overlays.cursor, 2u) << "and back past the first";
-    EXPECT_TRUE(press(overlays, GLFW_KEY_SPACE)) << "nothing reaches the game beneath";
-    EXPECT_FALSE(press(overlays, GLFW_KEY_ESCAPE)) << "the window's own keys pass";
-    EXPECT_TRUE(press(overlays, GLFW_KEY_KP_ENTER));
+    EXPECT_TRUE(press(overlays, KeyCode::Space)) << "nothing reaches the game beneath";
+    EXPECT_FALSE(press(overlays, KeyCode::Escape)) << "the window's own keys pass";
+    EXPECT_TRUE(press(overlays, KeyCode::KeypadEnter));
     EXPECT_EQ(overlays.chosenLevel, 2u);
     EXPECT_FALSE(overlays.levelSelectShown);
-    EXPECT_FALSE(press(overlays, GLFW_KEY_DOWN)) << "closed, Down is the game's again";
+    EXPECT_FALSE(press(overlays, KeyCode::Down)) << "closed, Down is the game's again";
 
     Overlays closing;
-    press(closing, GLFW_KEY_L);
-    press(closing, GLFW_KEY_L);
+    press(closing, KeyCode::L);
+    press(closing, KeyCode::L);
     EXPECT_FALSE(closing.levelSelectShown);
     EXPECT_FALSE(closing.chosenLevel);
     Overlays empty;
-    press(empty, GLFW_KEY_L, 0, 0);
+    press(empty, KeyCode::L, 0, 0);
     EXPECT_FALSE(empty.levelSelectShown) << "nothing to choose from";
 }
 
@@ -202,42 +204,42 @@ TEST(GuideText, HintsAndListsNameTheKeysInForce) {
 
 TEST(OverlayKeys, TheSettingsOverlayChoosesARowAndStepsItsValue) {
     Overlays overlays;
-    EXPECT_TRUE(press(overlays, GLFW_KEY_S));
+    EXPECT_TRUE(press(overlays, KeyCode::S));
     EXPECT_TRUE(overlays.settingsShown);
     EXPECT_TRUE(overlays.open()) << "the world stands still under it";
-    EXPECT_TRUE(press(overlays, GLFW_KEY_UP));
+    EXPECT_TRUE(press(overlays, KeyCode::Up));
     EXPECT_EQ(overlays.settingsCursor, 2u) << "up from the first row wraps to the last";
-    EXPECT_TRUE(press(overlays, GLFW_KEY_DOWN));
-    EXPECT_TRUE(press(overlays, GLFW_KEY_RIGHT));
-    EXPECT_TRUE(handleOverlayKey(overlays, GLFW_KEY_RIGHT, GLFW_REPEAT, 1, 3));
-    EXPECT_TRUE(press(overlays, GLFW_KEY_LEFT));
+    EXPECT_TRUE(press(overlays, KeyCode::Down));
+    EXPECT_TRUE(press(overlays, KeyCode::Right));
+    EXPECT_TRUE(overlayKey(overlays, KeyCode::Right, Phase::Repeat, 1, 3));
+    EXPECT_TRUE(press(overlays, KeyCode::Left));
     EXPECT_EQ(overlays.settingsSteps, 1);
     EXPECT_EQ(overlays.settingsCursor, 0u);
     // The game's keys wait; a release passes so nothing stays held.
-    EXPECT_TRUE(press(overlays, GLFW_KEY_SPACE));
-    EXPECT_FALSE(handleOverlayKey(overlays, GLFW_KEY_LEFT, GLFW_RELEASE, 1, 3));
-    EXPECT_FALSE(press(overlays, GLFW_KEY_ESCAPE));
+    EXPECT_TRUE(press(overlays, KeyCode::Space));
+    EXPECT_FALSE(overlayKey(overlays, KeyCode::Left, Phase::Release, 1, 3));
+    EXPECT_FALSE(press(overlays, KeyCode::Escape));
     // Another overlay takes its place; S closes it.
-    EXPECT_TRUE(press(overlays, GLFW_KEY_H));
+    EXPECT_TRUE(press(overlays, KeyCode::H));
     EXPECT_FALSE(overlays.settingsShown);
-    EXPECT_TRUE(press(overlays, GLFW_KEY_S));
+    EXPECT_TRUE(press(overlays, KeyCode::S));
     EXPECT_FALSE(overlays.keysShown);
-    EXPECT_TRUE(press(overlays, GLFW_KEY_S));
+    EXPECT_TRUE(press(overlays, KeyCode::S));
     EXPECT_FALSE(overlays.open());
 }
 
 TEST(OverlayKeys, UpAndDownTurnThePagesOfTheKeysListWhichOpensOnItsFirst) {
     Overlays overlays;
-    EXPECT_TRUE(press(overlays, GLFW_KEY_H));
-    EXPECT_TRUE(press(overlays, GLFW_KEY_DOWN));
-    EXPECT_TRUE(handleOverlayKey(overlays, GLFW_KEY_DOWN, GLFW_REPEAT, 1, 3));
+    EXPECT_TRUE(press(overlays, KeyCode::H));
+    EXPECT_TRUE(press(overlays, KeyCode::Down));
+    EXPECT_TRUE(overlayKey(overlays, KeyCode::Down, Phase::Repeat, 1, 3));
     EXPECT_EQ(overlays.keysPage, 2);
-    EXPECT_TRUE(press(overlays, GLFW_KEY_UP));
+    EXPECT_TRUE(press(overlays, KeyCode::Up));
     EXPECT_EQ(overlays.keysPage, 1);
-    EXPECT_FALSE(handleOverlayKey(overlays, GLFW_KEY_UP, GLFW_RELEASE, 1, 3));
-    EXPECT_TRUE(press(overlays, GLFW_KEY_H));
-    EXPECT_FALSE(press(overlays, GLFW_KEY_DOWN)) << "closed, the list leaves Down to the game";
-    EXPECT_TRUE(press(overlays, GLFW_KEY_F1));
+    EXPECT_FALSE(overlayKey(overlays, KeyCode::Up, Phase::Release, 1, 3));
+    EXPECT_TRUE(press(overlays, KeyCode::H));
+    EXPECT_FALSE(press(overlays, KeyCode::Down)) << "closed, the list leaves Down to the game";
+    EXPECT_TRUE(press(overlays, KeyCode::F1));
     EXPECT_EQ(overlays.keysPage, 0);
 }
 

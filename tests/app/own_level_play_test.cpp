@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <GLFW/glfw3.h>
-
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -130,21 +128,21 @@ TEST(OwnLevelRows, RecordsAreLookedUpUnderTheirOwnKeys) {
 
 TEST(OwnLevelRows, TheLevelSelectRunsOnIntoThePlayersLevelsAndEEditsTheRow) {
     Overlays overlays;
-    const auto press = [&overlays](int key, std::uint32_t current) {
-        return handleOverlayKey(overlays, key, GLFW_PRESS, current, 5);
+    const auto press = [&overlays](KeyCode key, std::uint32_t current) {
+        return velmora::testing::overlayKey(overlays, key, Phase::Press, current, 5);
     };
     // Opened on the player's level being played (row 4 of 3 campaign + 2 own levels).
-    press(GLFW_KEY_L, 4);
+    press(KeyCode::L, 4);
     EXPECT_EQ(overlays.cursor, 4u);
-    press(GLFW_KEY_DOWN, 4);
+    press(KeyCode::Down, 4);
     EXPECT_EQ(overlays.cursor, 0u);
-    press(GLFW_KEY_UP, 4);
-    press(GLFW_KEY_UP, 4);
-    EXPECT_TRUE(press(GLFW_KEY_E, 4));
+    press(KeyCode::Up, 4);
+    press(KeyCode::Up, 4);
+    EXPECT_TRUE(press(KeyCode::E, 4));
     EXPECT_EQ(overlays.editLevel, 3u);
     EXPECT_FALSE(overlays.levelSelectShown);
     EXPECT_FALSE(overlays.editRequested) << "E on a row edits that row, not the level played";
-    EXPECT_TRUE(press(GLFW_KEY_E, 4));
+    EXPECT_TRUE(press(KeyCode::E, 4));
     EXPECT_TRUE(overlays.editRequested);
 }
 

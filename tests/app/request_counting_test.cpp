@@ -4,8 +4,6 @@
 // overlay keeps every game key and the world's clock to itself.
 #include <gtest/gtest.h>
 
-#include <GLFW/glfw3.h>
-
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +16,7 @@
 #include "levels/level_catalog.hpp"
 #include "levels/level_reader.hpp"
 #include "rules/game.hpp"
+#include "settings/key_names.hpp"
 
 using namespace velmora;
 using velmora::testing::OutputCapture;
@@ -35,6 +34,7 @@ class NullWindow final : public WindowActions {
         return false;
     }
     void leaveFullscreen(std::int32_t /*x*/, std::int32_t /*y*/) override {}
+    PointerPlace pointer() const override { return {}; }
 
     bool closeRequested = false;
     int fullscreenEntries = 0;
@@ -56,18 +56,18 @@ const char* const open =
 // One event between two frames: a key going down, coming up, a repeat, or a tap (both).
 struct Event {
     enum Kind { Down, Up, Repeat, Tap } kind;
-    int key;
+    KeyCode key;
 };
-Event down(int key) {
+Event down(KeyCode key) {
     return {Event::Down, key};
 }
-Event up(int key) {
+Event up(KeyCode key) {
     return {Event::Up, key};
 }
-Event tap(int key) {
+Event tap(KeyCode key) {
     return {Event::Tap, key};
 }
-Event repeat(int key) {
+Event repeat(KeyCode key) {
     return {Event::Repeat, key};
 }
 
@@ -77,6 +77,7 @@ struct PressedGame : ::testing::Test {
     std::optional<WorkingDirectory> here;
     InputState input;
     Overlays overlays;
+    KeyTranslation translation;
     NullWindow window;
     double now = 0.0;
     Level level;
@@ -102,19 +103,20 @@ struct PressedGame : ::testing::Test {
         levelIndex = 0;
     }
 
-    void send(int key, int action) {
-        routeKey(overlays, input, window, key, action, levelIndex, levelCatalog.size());
+    void send(KeyCode key, Phase phase) {
+        routeControl(translation, overlays, input, window, keyControl(key), phase,
+                     {levelIndex, levelCatalog.size()});
     }
     void between(const std::vector<Event>& events) {
         for (const Event& e : events) {
             if (e.kind == Event::Down || e.kind == Event::Tap) {
-                send(e.key, GLFW_PRESS);
+                send(e.key, Phase::Press);
             }
             if (e.kind == Event::Repeat) {
-                send(e.key, GLFW_REPEAT);
+                send(e.key, Phase::Repeat);
             }
             if (e.kind == Event::Up || e.kind == Event::Tap) {
-                send(e.key, GLFW_RELEASE);
+                send(e.key, Phase::Release);
             }
         }
     }
@@ -145,95 +147,95 @@ TEST_F(PressedGame, EveryPressBetweenTwoFramesCountsWithItsOwnShift) {
         const char* level;
         bool paused;
     };
-    constexpr int shift = GLFW_KEY_LEFT_SHIFT;
+    constexpr KeyCode shift = KeyCode::LeftShift;
     const Case cases[] = {
         {"three Up taps",
-         {tap(GLFW_KEY_UP), tap(GLFW_KEY_UP), tap(GLFW_KEY_UP)},
+         {tap(KeyCode::Up), tap(KeyCode::Up), tap(KeyCode::Up)},
          3.5f,
          LaunchState::Resting,
          0,
          "a",
          true},
         {"a Shift+Up chord let go before the frame",
-         {down(shift), tap(GLFW_KEY_UP), up(shift)},
+         {down(shift), tap(KeyCode::Up), up(shift)},
          2.05f,
          LaunchState::Resting,
          0,
          "a",
          true},
         {"Up, then a Shift+Down chord",
-         {tap(GLFW_KEY_UP), down(shift), tap(GLFW_KEY_DOWN), up(shift)},
+         {tap(KeyCode::Up), down(shift), tap(KeyCode::Down), up(shift)},
          2.45f,
          LaunchState::Resting,
          0,
          "a",
          true},
         {"Shift let go between two Ups",
-         {down(shift), tap(GLFW_KEY_UP), up(shift), tap(GLFW_KEY_UP)},
+         {down(shift), tap(KeyCode::Up), up(shift), tap(KeyCode::Up)},
          2.55f,
          LaunchState::Resting,
          0,
          "a",
          true},
         {"Shift held down before and after Up and Down",
-         {down(shift), tap(GLFW_KEY_DOWN), tap(GLFW_KEY_DOWN)},
+         {down(shift), tap(KeyCode::Down), tap(KeyCode::Down)},
          1.9f,
          LaunchState::Resting,
          0,
          "a",
          true},
         {"a held Up repeating",
-         {down(GLFW_KEY_UP), repeat(GLFW_KEY_UP), repeat(GLFW_KEY_UP), up(GLFW_KEY_UP)},
+         {down(KeyCode::Up), repeat(KeyCode::Up), repeat(KeyCode::Up), up(KeyCode::Up)},
          2.5f,
          LaunchState::Resting,
          0,
          "a",
          true},
         {"launch and two boxes",
-         {tap(GLFW_KEY_SPACE), tap(GLFW_KEY_SPACE), tap(GLFW_KEY_SPACE)},
+         {tap(KeyCode::Space), tap(KeyCode::Space), tap(KeyCode::Space)},
          2.0f,
          LaunchState::LaunchRequested,
          2,
          "a",
          false},
         {"five Spaces: a launch and the three boxes",
-         {tap(GLFW_KEY_SPACE), tap(GLFW_KEY_SPACE), tap(GLFW_KEY_SPACE), tap(GLFW_KEY_SPACE),
-          tap(GLFW_KEY_SPACE)},
+         {tap(KeyCode::Space), tap(KeyCode::Space), tap(KeyCode::Space), tap(KeyCode::Space),
+          tap(KeyCode::Space)},
          2.0f,
          LaunchState::LaunchRequested,
          3,
          "a",
          false},
         {"three N",
-         {tap(GLFW_KEY_N), tap(GLFW_KEY_N), tap(GLFW_KEY_N)},
+         {tap(KeyCode::N), tap(KeyCode::N), tap(KeyCode::N)},
          2.0f,
          LaunchState::Resting,
          0,
          "d",
          true},
         {"N then R restarts the new level",
-         {tap(GLFW_KEY_N), tap(GLFW_KEY_R)},
+         {tap(KeyCode::N), tap(KeyCode::R)},
          2.0f,
          LaunchState::Resting,
          0,
          "b",
          true},
         {"R then Space launches after the restart",
-         {tap(GLFW_KEY_R), tap(GLFW_KEY_SPACE)},
+         {tap(KeyCode::R), tap(KeyCode::Space)},
          2.0f,
          LaunchState::LaunchRequested,
          0,
          "a",
          false},
         {"Space then R: the restart comes last",
-         {tap(GLFW_KEY_SPACE), tap(GLFW_KEY_R)},
+         {tap(KeyCode::Space), tap(KeyCode::R)},
          2.0f,
          LaunchState::Resting,
          0,
          "a",
          true},
         {"Up, R, Up: the aim survives the restart",
-         {tap(GLFW_KEY_UP), tap(GLFW_KEY_R), tap(GLFW_KEY_UP)},
+         {tap(KeyCode::Up), tap(KeyCode::R), tap(KeyCode::Up)},
          3.0f,
          LaunchState::Resting,
          0,
@@ -263,10 +265,10 @@ TEST_F(PressedGame, EveryPressBetweenTwoFramesCountsWithItsOwnShift) {
 
 TEST_F(PressedGame, UpPressesInFlightBoostOnceAndOnlyFromFlight) {
     start();
-    between({tap(GLFW_KEY_SPACE)});
+    between({tap(KeyCode::Space)});
     frame(0.01);
     ASSERT_EQ(game->ship.launchState, LaunchState::Flying);
-    between({tap(GLFW_KEY_UP), tap(GLFW_KEY_UP), tap(GLFW_KEY_DOWN)});
+    between({tap(KeyCode::Up), tap(KeyCode::Up), tap(KeyCode::Down)});
     frame(0.01);
     EXPECT_EQ(game->ship.launchState, LaunchState::Boosted);
     EXPECT_TRUE(game->ship.boostUsed);
@@ -278,20 +280,20 @@ TEST_F(PressedGame, AHeldArrowTurnsTheRestoredAimOnlyOncePressedAgain) {
     struct Case {
         const char* what;
         bool inFlight;
-        int reloadKey;
+        KeyCode reloadKey;
     };
-    const Case cases[] = {{"held in flight, R", true, GLFW_KEY_R},
-                          {"held in flight, N", true, GLFW_KEY_N},
-                          {"held while aiming, R", false, GLFW_KEY_R},
-                          {"held while aiming, N", false, GLFW_KEY_N}};
+    const Case cases[] = {{"held in flight, R", true, KeyCode::R},
+                          {"held in flight, N", true, KeyCode::N},
+                          {"held while aiming, R", false, KeyCode::R},
+                          {"held while aiming, N", false, KeyCode::N}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         start();
         if (c.inFlight) {
-            between({tap(GLFW_KEY_SPACE)});
+            between({tap(KeyCode::Space)});
             frame(0.01);
         }
-        between({down(GLFW_KEY_LEFT)});
+        between({down(KeyCode::Left)});
         frames(0.5);
         const float aim = game->ship.launchAngle;
         if (!c.inFlight) {
@@ -302,13 +304,13 @@ TEST_F(PressedGame, AHeldArrowTurnsTheRestoredAimOnlyOncePressedAgain) {
         ASSERT_EQ(game->ship.launchState, LaunchState::Resting);
         EXPECT_EQ(game->ship.launchAngle, aim) << "still held from before the reload";
         // Let go and pressed again: a tap turns by one step, a hold turns on.
-        between({up(GLFW_KEY_LEFT), tap(GLFW_KEY_LEFT)});
+        between({up(KeyCode::Left), tap(KeyCode::Left)});
         frame();
         EXPECT_NEAR(game->ship.launchAngle, aim + steeringStep, 1e-5f);
-        between({down(GLFW_KEY_LEFT)});
+        between({down(KeyCode::Left)});
         frames(0.5);
         EXPECT_GT(game->ship.launchAngle, aim + 10 * steeringStep);
-        between({up(GLFW_KEY_LEFT)});
+        between({up(KeyCode::Left)});
         TearDown();
         game.reset();
         here.reset();
@@ -318,7 +320,7 @@ TEST_F(PressedGame, AHeldArrowTurnsTheRestoredAimOnlyOncePressedAgain) {
 
 TEST_F(PressedGame, AnOpenOverlayKeepsTheGameKeysAndItsClock) {
     start(open);
-    between({tap(GLFW_KEY_SPACE)});
+    between({tap(KeyCode::Space)});
     frame(0.01);
     // Off screen for a second and a half of the attempt's clock.
     while (game->session.offScreenSinceTick == 0) {
@@ -329,20 +331,21 @@ TEST_F(PressedGame, AnOpenOverlayKeepsTheGameKeysAndItsClock) {
     const Vec2 position = game->ship.position;
     const float heading = game->ship.heading;
 
-    between({tap(GLFW_KEY_H), down(GLFW_KEY_LEFT)});
+    between({tap(KeyCode::H), down(KeyCode::Left)});
     ASSERT_TRUE(overlays.keysShown);
     EXPECT_FALSE(input.rotateLeftHeld) << "the overlay takes Left";
     const InputState before = input;
-    for (const int key : {GLFW_KEY_RIGHT, GLFW_KEY_UP, GLFW_KEY_DOWN, GLFW_KEY_SPACE, GLFW_KEY_N,
-                          GLFW_KEY_R, GLFW_KEY_P, GLFW_KEY_T, GLFW_KEY_O, GLFW_KEY_C, GLFW_KEY_G,
-                          GLFW_KEY_D, GLFW_KEY_W, GLFW_KEY_RIGHT_BRACKET, GLFW_KEY_SLASH}) {
+    for (const KeyCode key :
+         {KeyCode::Right, KeyCode::Up, KeyCode::Down, KeyCode::Space, KeyCode::N, KeyCode::R,
+          KeyCode::P, KeyCode::T, KeyCode::O, KeyCode::C, KeyCode::G, KeyCode::D, KeyCode::W,
+          KeyCode::RightBracket, KeyCode::Slash}) {
         between({tap(key), down(key), repeat(key)});
-        EXPECT_TRUE(input.presses.empty()) << key;
-        EXPECT_EQ(input.paused, before.paused) << key;
-        EXPECT_EQ(input.showField, before.showField) << key;
-        EXPECT_EQ(input.timeScale, before.timeScale) << key;
-        EXPECT_EQ(input.hudVisible, before.hudVisible) << key;
-        EXPECT_EQ(input.rightTurns.presses, 0) << key;
+        EXPECT_TRUE(input.presses.empty()) << keyName(key);
+        EXPECT_EQ(input.paused, before.paused) << keyName(key);
+        EXPECT_EQ(input.showField, before.showField) << keyName(key);
+        EXPECT_EQ(input.timeScale, before.timeScale) << keyName(key);
+        EXPECT_EQ(input.hudVisible, before.hudVisible) << keyName(key);
+        EXPECT_EQ(input.rightTurns.presses, 0) << keyName(key);
         between({up(key)});
     }
     // A minute with the list open: the world, the attempt's clock and its off-screen
@@ -354,13 +357,13 @@ TEST_F(PressedGame, AnOpenOverlayKeepsTheGameKeysAndItsClock) {
     EXPECT_FALSE(game->session.gameOver);
     EXPECT_EQ(level.boxes.size(), 0u);
     // The window's own keys still act.
-    between({tap(GLFW_KEY_M), tap(GLFW_KEY_F)});
+    between({tap(KeyCode::M), tap(KeyCode::F)});
     EXPECT_TRUE(input.muted);
     EXPECT_EQ(window.fullscreenEntries, 1);
 
     // Closed: the flight goes on as it was, from where it stood, and the signal is lost
     // after the three and a half seconds that were left.
-    between({tap(GLFW_KEY_H), up(GLFW_KEY_LEFT)});
+    between({tap(KeyCode::H), up(KeyCode::Left)});
     EXPECT_FALSE(overlays.open());
     frame(0.1);
     EXPECT_GT(game->session.flightTicks, ticks);
@@ -374,11 +377,11 @@ TEST_F(PressedGame, AnOpenOverlayKeepsTheGameKeysAndItsClock) {
 
 TEST_F(PressedGame, TheLevelSelectTakesItsKeysAndLetsNoneThrough) {
     start();
-    between({down(GLFW_KEY_LEFT)});
+    between({down(KeyCode::Left)});
     frames(0.5);
     const float aim = game->ship.launchAngle;
-    between({tap(GLFW_KEY_L), tap(GLFW_KEY_DOWN), tap(GLFW_KEY_SPACE), tap(GLFW_KEY_UP),
-             tap(GLFW_KEY_DOWN), tap(GLFW_KEY_R)});
+    between({tap(KeyCode::L), tap(KeyCode::Down), tap(KeyCode::Space), tap(KeyCode::Up),
+             tap(KeyCode::Down), tap(KeyCode::R)});
     ASSERT_TRUE(overlays.levelSelectShown);
     EXPECT_EQ(overlays.cursor, 1u) << "Up and Down move through the list";
     EXPECT_TRUE(input.presses.empty());
@@ -386,16 +389,16 @@ TEST_F(PressedGame, TheLevelSelectTakesItsKeysAndLetsNoneThrough) {
     EXPECT_EQ(game->ship.launchAngle, aim) << "the world stands still, the held arrow too";
     EXPECT_EQ(game->ship.launchSpeed, 2.0f);
     // Closed again with L, Left still held from before: it waits for a new press.
-    between({tap(GLFW_KEY_L)});
+    between({tap(KeyCode::L)});
     frames(1.0);
     EXPECT_EQ(game->ship.launchAngle, aim);
     EXPECT_EQ(game->ship.launchState, LaunchState::Resting);
     EXPECT_TRUE(input.paused);
     // Shift and releases pass: nothing is left held or fine that was let go meanwhile.
-    between({tap(GLFW_KEY_L), down(GLFW_KEY_LEFT_SHIFT), up(GLFW_KEY_LEFT)});
+    between({tap(KeyCode::L), down(KeyCode::LeftShift), up(KeyCode::Left)});
     EXPECT_EQ(input.fineAdjust, 1);
     EXPECT_FALSE(input.rotateLeftHeld);
-    between({up(GLFW_KEY_LEFT_SHIFT), tap(GLFW_KEY_ESCAPE)});
+    between({up(KeyCode::LeftShift), tap(KeyCode::Escape)});
     EXPECT_EQ(input.fineAdjust, 0);
     EXPECT_TRUE(window.closeRequested);
 }

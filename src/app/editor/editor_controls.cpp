@@ -1,7 +1,5 @@
 #include "app/editor/editor_controls.hpp"
 
-#include <GLFW/glfw3.h>
-
 namespace velmora {
 namespace {
 
@@ -80,56 +78,50 @@ void EditorControls::wheel(int notches, bool mass) {
     tell(mass ? editor.changeMass(notches) : editor.changeRadius(notches));
 }
 
-EditorCommand EditorControls::key(int key, bool ctrl, bool shift, Vec2 cursor) {
-    if (ctrl) {
-        switch (key) {
-            case GLFW_KEY_Z:
-                if (shift ? editor.redo() : editor.undo())
-                    say({});
-                else
-                    say(shift ? "Nothing to redo" : "Nothing to undo");
-                return EditorCommand::None;
-            case GLFW_KEY_Y:
-                say(editor.redo() ? "" : "Nothing to redo");
-                return EditorCommand::None;
-            case GLFW_KEY_S:
-                return shift ? EditorCommand::SaveAs : EditorCommand::Save;
-            default:
-                return EditorCommand::None;
-        }
-    }
-    switch (key) {
-        case GLFW_KEY_1:
+EditorCommand EditorControls::act(KeyAction action, Vec2 cursor) {
+    using enum KeyAction;
+    switch (action) {
+        case Undo:
+            say(editor.undo() ? "" : "Nothing to undo");
+            break;
+        case Redo:
+            say(editor.redo() ? "" : "Nothing to redo");
+            break;
+        case Save:
+            return EditorCommand::Save;
+        case SaveAs:
+            return EditorCommand::SaveAs;
+        case AddPlanet:
             tell(editor.add(EditKind::Planet, cursor, false));
             break;
-        case GLFW_KEY_2:
+        case AddMoon:
             tell(editor.add(EditKind::Moon, cursor, false));
             break;
-        case GLFW_KEY_3:
+        case AddBlackHole:
             tell(editor.add(EditKind::BlackHole, cursor, false));
             break;
-        case GLFW_KEY_4:
+        case AddPointMass:
             tell(editor.add(EditKind::PointMass, cursor, false));
             break;
-        case GLFW_KEY_DELETE:
-        case GLFW_KEY_BACKSPACE:
+        case DeleteBody:
             tell(editor.removeSelected());
             break;
-        case GLFW_KEY_K:
-            tell(editor.nextColor(shift));
+        case NextColour:
+        case PreviousColour:
+            tell(editor.nextColor(action == PreviousColour));
             break;
-        case GLFW_KEY_J:
+        case MoonPlanet:
             tell(editor.nextMoonPlanet());
             break;
-        case GLFW_KEY_Q:
+        case MoonTurn:
             tell(editor.flipMoonDirection());
             break;
-        case GLFW_KEY_X:
+        case SwapStartTarget:
             tell(editor.swapStartAndTarget());
             break;
-        case GLFW_KEY_TAB:
+        case TestFlight:
             return EditorCommand::TestFlight;
-        case GLFW_KEY_ESCAPE:
+        case Leave:
             return EditorCommand::Leave;
         default:
             break;

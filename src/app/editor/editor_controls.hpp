@@ -1,10 +1,11 @@
-// EditorControls: the editor's mouse and keys as edits of the level, without a window.
+// EditorControls: the editor's mouse and actions as edits of the level, without a window.
 #pragma once
 
 #include <optional>
 #include <string>
 
 #include "editor/level_editor.hpp"
+#include "settings/key_action.hpp"
 
 namespace velmora {
 
@@ -22,9 +23,8 @@ class EditorControls {
     void release();
     // Notches of the wheel: the radius, or with Shift the mass.
     void wheel(int notches, bool mass);
-    // A key press (or repeat) with the window system's key code; `cursor` is where new
-    // bodies go.
-    EditorCommand key(int key, bool ctrl, bool shift, Vec2 cursor);
+    // One of the editor's actions; `cursor` is where new bodies go.
+    EditorCommand act(KeyAction action, Vec2 cursor);
 
     // Where the selected planet's drift handle is drawn and grabbed.
     std::optional<Vec2> driftHandle() const;

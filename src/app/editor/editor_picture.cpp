@@ -123,7 +123,7 @@ void drawPanel(const Programs& programs, const EditorPicture& s) {
     drawText(programs.textProgram, shownName(s.controls.status()), 12.0f, y, editorTextScale,
              s.controls.statusIsProblem() ? problemColor : textColor);
 
-    const std::vector<std::string>& keys = editorKeyLines();
+    const std::vector<std::string>& keys = s.help;
     const float keysHeight = editorLineHeight * static_cast<float>(keys.size()) + 8.0f;
     drawRect(programs.guiProgram, 5.0f, 3.0f, 1270.0f, keysHeight, panelColor);
     y = 3.0f + keysHeight - editorLineHeight + 2.0f;

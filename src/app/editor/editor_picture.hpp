@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/editor/editor_controls.hpp"
 #include "editor/editor_solver.hpp"
@@ -19,6 +20,8 @@ struct EditorPicture {
     bool unsaved = false;
     // The name Save As is typing, with where it goes.
     std::optional<std::string> nameEntry;
+    // The editor's help, with its keys in force.
+    const std::vector<std::string>& help;
 };
 
 // Drawn over the scene, without the depth test, in the HUD's flat and text programs.

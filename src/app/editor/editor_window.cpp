@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/editor/editor_controls.hpp"
+#include "app/editor/editor_help.hpp"
 #include "app/editor/editor_picture.hpp"
 #include "app/hud/hud.hpp"
 #include "app/hud/overlay_look.hpp"
@@ -31,6 +32,7 @@
 #include "render/star_field.hpp"
 #include "render/text.hpp"
 #include "rules/game.hpp"
+#include "settings/player_settings.hpp"
 
 #include <GLFW/glfw3.h>
 
@@ -51,10 +53,12 @@ struct Flight {
 // Everything the callbacks and the loop share.
 struct EditorSession {
     EditorSession(LevelEditor& editor, InputState& input, std::filesystem::path file,
-                  std::optional<std::string> onDisk, std::ostream& out)
+                  std::optional<std::string> onDisk, const KeyBindings& keys, std::ostream& out)
         : editor(editor),
           input(input),
           controls(editor),
+          translation(keys, keyPrintingOnLayout),
+          help(editorHelpLines(keys)),
           file(std::move(file)),
           knownOnDisk(std::move(onDisk)),
           savedLevel(onDisk ? editor.text() : std::string()),
@@ -66,6 +70,9 @@ struct EditorSession {
     // The game's input: the test flight is flown with the game's own keys.
     InputState& input;
     EditorControls controls;
+    // The editor's keys and, in a test flight, the game's, on the layout in use.
+    KeyTranslation translation;
+    std::vector<std::string> help;
     std::filesystem::path file;
     // What the file held when it was read or last saved, to see changes made by others.
     std::optional<std::string> knownOnDisk;
@@ -211,16 +218,16 @@ void saveAsTyped(EditorSession& s) {
     save(s, target, true);
 }
 
-void nameKey(EditorSession& s, int key) {
+void nameKey(EditorSession& s, KeyCode key) {
     switch (key) {
-        case GLFW_KEY_BACKSPACE:
+        case KeyCode::Backspace:
             s.naming->erase();
             break;
-        case GLFW_KEY_ENTER:
-        case GLFW_KEY_KP_ENTER:
+        case KeyCode::Enter:
+        case KeyCode::KeypadEnter:
             saveAsTyped(s);
             break;
-        case GLFW_KEY_ESCAPE:
+        case KeyCode::Escape:
             s.naming.reset();
             s.controls.say("Not saved");
             break;
@@ -238,30 +245,45 @@ void leave(EditorSession& s) {
     s.leaving = true;
 }
 
-void onEditorKey(GLFWwindow* window, int key, int /*scancode*/, int action, int /*mods*/) {
+// The test flight's events: the editor's test-flight key (Tab) back to the editor, every
+// other key and button the game's, flown with the game's input.
+void flightControl(EditorSession& s, GLFWwindow* window, const Control& control, Phase phase) {
+    if (phase == Phase::Press &&
+        s.translation.actionIn(control, KeyPlace::Editor) == KeyAction::TestFlight) {
+        s.flight.reset();
+        return;
+    }
+    if (const auto event = s.translation.translate(control, phase, gamePlace)) {
+        GlfwWindowActions actions(window);
+        handleAction(s.input, actions, *event);
+    }
+}
+
+void onEditorKey(GLFWwindow* window, int code, int /*scancode*/, int action, int /*mods*/) {
     EditorSession* const s = sessionOf(window);
     if (s == nullptr)
         return;
+    const auto key = static_cast<KeyCode>(code);
+    const Phase phase = phaseOf(action);
     if (s->flight) {
-        if (key == GLFW_KEY_TAB && action == GLFW_PRESS) {
-            s->flight.reset();
-            return;
-        }
-        GlfwWindowActions actions(window);
-        handleKey(s->input, actions, key, action);
+        flightControl(*s, window, keyControl(key), phase);
         return;
     }
     if (s->naming) {
         // Held, Backspace keeps taking characters back.
-        if (action == GLFW_PRESS || (action == GLFW_REPEAT && key == GLFW_KEY_BACKSPACE))
+        if (phase == Phase::Press || (phase == Phase::Repeat && key == KeyCode::Backspace))
             nameKey(*s, key);
         return;
     }
-    if (action != GLFW_PRESS)
+    if (phase != Phase::Press)
         return;
-    if (key != GLFW_KEY_ESCAPE)
+    const auto event = s->translation.translate(
+        keyControl(key, ctrlHeld(window), shiftHeld(window)), phase, editorPlace);
+    if (!event || event->action != KeyAction::Leave)
         s->leaveAsked = false;
-    switch (s->controls.key(key, ctrlHeld(window), shiftHeld(window), cursorPoint(window))) {
+    if (!event)
+        return;
+    switch (s->controls.act(event->action, cursorPoint(window))) {
         case EditorCommand::None:
             break;
         case EditorCommand::Save:
@@ -292,13 +314,14 @@ void onChar(GLFWwindow* window, unsigned int codepoint) {
 
 void onEditorMouseButton(GLFWwindow* window, int button, int action, int /*mods*/) {
     EditorSession* const s = sessionOf(window);
-    if (s == nullptr || button != GLFW_MOUSE_BUTTON_LEFT || s->naming)
+    if (s == nullptr || s->naming)
         return;
     if (s->flight) {
-        if (action == GLFW_PRESS)
-            recordCursorClick(window);
+        flightControl(*s, window, mouseControl(static_cast<MouseButton>(button)), phaseOf(action));
         return;
     }
+    if (button != GLFW_MOUSE_BUTTON_LEFT)
+        return;
     if (action == GLFW_PRESS) {
         s->buttonHeld = true;
         s->controls.press(cursorPoint(window), ctrlHeld(window));
@@ -456,8 +479,8 @@ class EditorFrames final : public FrameSteps {
             s.naming ? std::optional("Save as: " + s.naming->text() + "_   in " +
                                      ownLevelsFolder().string())
                      : std::nullopt;
-        drawEditorOverlays(programs,
-                           EditorPicture{s.editor, s.controls, s.solver, s.unsaved(), entry});
+        drawEditorOverlays(
+            programs, EditorPicture{s.editor, s.controls, s.solver, s.unsaved(), entry, s.help});
         glEnable(GL_DEPTH_TEST);
     }
 
@@ -473,9 +496,9 @@ class EditorFrames final : public FrameSteps {
 
 void runEditorIn(const GameGraphics& graphics, InputState& input, LevelEditor& editor,
                  const std::filesystem::path& file, std::optional<std::string> onDisk,
-                 std::ostream& out) {
+                 const KeyBindings& keys, std::ostream& out) {
     GLFWwindow* const window = graphics.window();
-    EditorSession session(editor, input, file, std::move(onDisk), out);
+    EditorSession session(editor, input, file, std::move(onDisk), keys, out);
     EditorFrames frames(window, graphics.programs(), session);
     glfwGetCursorPos(window, &session.cursorX, &session.cursorY);
     installEditorCallbacks(window);
@@ -493,7 +516,8 @@ int runEditorWindow(InputState& input, LevelEditor& editor, const std::filesyste
     if (!graphics) {
         return -1;
     }
-    runEditorIn(*graphics, input, editor, file, std::move(onDisk), out);
+    runEditorIn(*graphics, input, editor, file, std::move(onDisk), loadPlayerSettings(out).keys,
+                out);
     return 0;
 }
 

@@ -12,6 +12,7 @@
 #include "app/platform/game_graphics.hpp"
 #include "editor/level_editor.hpp"
 #include "rules/input_state.hpp"
+#include "settings/key_bindings.hpp"
 
 namespace velmora {
 
@@ -25,6 +26,6 @@ int runEditorWindow(InputState& input, LevelEditor& editor, const std::filesyste
 // Installs the editor's callbacks and window user pointer; the caller puts its own back.
 void runEditorIn(const GameGraphics& graphics, InputState& input, LevelEditor& editor,
                  const std::filesystem::path& file, std::optional<std::string> onDisk,
-                 std::ostream& out);
+                 const KeyBindings& keys, std::ostream& out);
 
 }  // namespace velmora

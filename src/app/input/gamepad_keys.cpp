@@ -1,11 +1,7 @@
 #include "app/input/gamepad_keys.hpp"
 
-#include "settings/key_names.hpp"
-
 namespace velmora {
 namespace {
-
-using Control = GamepadKeys::Control;
 
 // A stick counts as pushed past this, and as let go again below the smaller value: a
 // stick resting near the mark does not chatter.
@@ -16,106 +12,70 @@ bool stickHeld(float value, float direction, bool heldBefore) {
     return value * direction > (heldBefore ? releasedBelow : pushedAt);
 }
 
-bool controlHeld(Control control, const PadState& pad, bool heldBefore) {
+bool buttonHeld(PadButton button, const PadState& pad, bool heldBefore) {
     using enum PadButton;
-    switch (control) {
-        case Control::AimLeft:
+    switch (button) {
+        case DpadLeft:
             return pad.pressed(DpadLeft) || stickHeld(pad.axis(PadAxis::LeftX), -1.0f, heldBefore);
-        case Control::AimRight:
+        case DpadRight:
             return pad.pressed(DpadRight) || stickHeld(pad.axis(PadAxis::LeftX), 1.0f, heldBefore);
-        case Control::SpeedUp:
+        case DpadUp:
             return pad.pressed(DpadUp) || stickHeld(pad.axis(PadAxis::LeftY), -1.0f, heldBefore);
-        case Control::SpeedDown:
+        case DpadDown:
             return pad.pressed(DpadDown) || stickHeld(pad.axis(PadAxis::LeftY), 1.0f, heldBefore);
-        case Control::Launch:
-            return pad.pressed(A);
-        case Control::Boost:
-            return pad.pressed(X);
-        case Control::Restart:
-            return pad.pressed(B);
-        case Control::NextLevel:
-            return pad.pressed(Y);
-        case Control::Pause:
-            return pad.pressed(Start);
-        case Control::LevelSelect:
-            return pad.pressed(Back);
-        case Control::Settings:
-            return pad.pressed(RightBumper);
-        case Control::Fine:
+        case LeftBumper:
             // A trigger rests at -1; half-way down counts.
             return pad.pressed(LeftBumper) || pad.axis(PadAxis::LeftTrigger) > 0.0f;
+        default:
+            return pad.pressed(button);
     }
-    return false;
 }
 
 // The directions repeat while held, as the arrow keys do (the level select and the settings
 // move on repeats; the game itself turns a held aim by its own clock).
-bool repeats(Control control) {
-    return control == Control::AimLeft || control == Control::AimRight ||
-           control == Control::SpeedUp || control == Control::SpeedDown;
+bool repeats(PadButton button) {
+    using enum PadButton;
+    return button == DpadLeft || button == DpadRight || button == DpadUp || button == DpadDown;
 }
 
-int keyOf(Control control, bool levelSelect) {
-    using enum KeyCode;
-    switch (control) {
-        case Control::AimLeft:
-            return codeOf(Left);
-        case Control::AimRight:
-            return codeOf(Right);
-        case Control::SpeedUp:
-        case Control::Boost:
-            return codeOf(Up);
-        case Control::SpeedDown:
-            return codeOf(Down);
-        case Control::Launch:
-            return codeOf(levelSelect ? Enter : Space);
-        case Control::Restart:
-            return codeOf(R);
-        case Control::NextLevel:
-            return codeOf(N);
-        case Control::Pause:
-            return codeOf(P);
-        case Control::LevelSelect:
-            return codeOf(L);
-        case Control::Settings:
-            return codeOf(S);
-        case Control::Fine:
-            return codeOf(LeftShift);
-    }
-    return 0;
-}
+// The left shoulder first, so a chord of it and a direction counts as a fine step.
+constexpr std::array readingOrder{
+    PadButton::LeftBumper, PadButton::A,           PadButton::B,          PadButton::X,
+    PadButton::Y,          PadButton::RightBumper, PadButton::Back,       PadButton::Start,
+    PadButton::Guide,      PadButton::LeftThumb,   PadButton::RightThumb, PadButton::DpadUp,
+    PadButton::DpadRight,  PadButton::DpadDown,    PadButton::DpadLeft};
+static_assert(readingOrder.size() == padButtonCount);
 
 }  // namespace
 
-std::vector<PadKeyEvent> GamepadKeys::update(const PadState& now, bool levelSelect,
-                                             double seconds) {
-    std::vector<PadKeyEvent> events;
-    // Fine first, so a chord of the shoulder and a direction counts as a fine step.
-    for (std::size_t i = controlCount; i-- > 0;) {
-        const auto control = static_cast<Control>(i);
-        const bool heldNow = controlHeld(control, now, held[i].has_value());
+std::vector<PadEvent> GamepadKeys::update(const PadState& now, double seconds) {
+    std::vector<PadEvent> events;
+    for (const PadButton button : readingOrder) {
+        const auto i = static_cast<std::size_t>(button);
+        const bool heldNow = buttonHeld(button, now, held[i]);
         if (heldNow && !held[i]) {
-            held[i] = keyOf(control, levelSelect);
+            held[i] = true;
             nextRepeat[i] = seconds + padRepeatDelay;
-            events.push_back({*held[i], PadKeyAction::Press});
+            events.push_back({button, Phase::Press});
         } else if (!heldNow && held[i]) {
-            events.push_back({*held[i], PadKeyAction::Release});
-            held[i].reset();
-        } else if (heldNow && repeats(control) && seconds >= nextRepeat[i]) {
+            held[i] = false;
+            events.push_back({button, Phase::Release});
+        } else if (heldNow && repeats(button) && seconds >= nextRepeat[i]) {
             // One repeat a reading at most: a slow frame does not scroll a list away.
             nextRepeat[i] = seconds + padRepeatInterval;
-            events.push_back({*held[i], PadKeyAction::Repeat});
+            events.push_back({button, Phase::Repeat});
         }
     }
     return events;
 }
 
-std::vector<PadKeyEvent> GamepadKeys::releaseAll() {
-    std::vector<PadKeyEvent> events;
-    for (std::optional<int>& key : held) {
-        if (key) {
-            events.push_back({*key, PadKeyAction::Release});
-            key.reset();
+std::vector<PadEvent> GamepadKeys::releaseAll() {
+    std::vector<PadEvent> events;
+    for (const PadButton button : readingOrder) {
+        const auto i = static_cast<std::size_t>(button);
+        if (held[i]) {
+            held[i] = false;
+            events.push_back({button, Phase::Release});
         }
     }
     return events;

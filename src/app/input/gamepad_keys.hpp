@@ -1,13 +1,14 @@
-// A gamepad in the standard layout, played as the game's own keys: each control held is
-// a key held, so a tap turns the aim one step and a hold keeps turning, exactly as the
-// keyboard does. Pure: the state is read elsewhere.
+// A gamepad in the standard layout, read as buttons held and let go, so that each button
+// is a control of the one table like a key: a tap turns the aim one step and a hold keeps
+// turning, exactly as the keyboard does. The left stick pushed holds the d-pad's button
+// of its direction, the left trigger the left shoulder's. Pure: the state is read elsewhere.
 #pragma once
 
 #include <array>
 #include <cstddef>
-#include <optional>
 #include <vector>
 
+#include "app/input/action_event.hpp"
 #include "settings/control.hpp"
 
 namespace velmora {
@@ -26,13 +27,12 @@ struct PadState {
     float axis(PadAxis which) const { return axes[static_cast<std::size_t>(which)]; }
 };
 
-// A key of the game's own going down, repeating while held (as a keyboard's key does), or
+// A button going down, repeating while held (the d-pad's, as a keyboard's arrows do), or
 // going up.
-enum class PadKeyAction { Press, Repeat, Release };
-struct PadKeyEvent {
-    int key;
-    PadKeyAction action;
-    bool operator==(const PadKeyEvent&) const = default;
+struct PadEvent {
+    PadButton button;
+    Phase phase;
+    bool operator==(const PadEvent&) const = default;
 };
 
 // A held direction repeats after this long, then at this interval, in seconds.
@@ -41,35 +41,16 @@ inline constexpr double padRepeatInterval = 0.1;
 
 class GamepadKeys {
   public:
-    // The key events between the last reading and this one, read at `seconds` (any
-    // clock). `levelSelect`: the level select is open, where A chooses (Enter) rather
-    // than launches.
-    std::vector<PadKeyEvent> update(const PadState& now, bool levelSelect, double seconds);
-    // Every key still held let go (the pad was unplugged).
-    std::vector<PadKeyEvent> releaseAll();
-
-    // The controls, each standing for one key while held.
-    enum class Control {
-        AimLeft,
-        AimRight,
-        SpeedUp,
-        SpeedDown,
-        Launch,
-        Boost,
-        Restart,
-        NextLevel,
-        Pause,
-        LevelSelect,
-        Settings,
-        Fine,
-    };
-    static constexpr std::size_t controlCount = static_cast<std::size_t>(Control::Fine) + 1;
+    // The button events between the last reading and this one, read at `seconds` (any
+    // clock).
+    std::vector<PadEvent> update(const PadState& now, double seconds);
+    // Every button still held let go (the pad was unplugged).
+    std::vector<PadEvent> releaseAll();
 
   private:
-    // The key each held control pressed, so its release lets go of the same key.
-    std::array<std::optional<int>, controlCount> held{};
+    std::array<bool, padButtonCount> held{};
     // When each held direction repeats next.
-    std::array<double, controlCount> nextRepeat{};
+    std::array<double, padButtonCount> nextRepeat{};
 };
 
 }  // namespace velmora

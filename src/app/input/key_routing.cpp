@@ -4,10 +4,18 @@
 
 namespace velmora {
 
-void routeKey(Overlays& overlays, InputState& input, WindowActions& window, int key, int action,
-              std::uint32_t current, std::size_t levelCount) {
-    if (!handleOverlayKey(overlays, key, action, current, levelCount)) {
-        handleKey(input, window, key, action);
+void routeAction(Overlays& overlays, InputState& input, WindowActions& window,
+                 const ActionEvent& event, LevelRows rows) {
+    if (!handleOverlayAction(overlays, event, rows.current, rows.count)) {
+        handleAction(input, window, event);
+    }
+}
+
+void routeControl(KeyTranslation& translation, Overlays& overlays, InputState& input,
+                  WindowActions& window, const Control& control, Phase phase, LevelRows rows) {
+    if (const auto event =
+            translation.translate(control, phase, gamePlaces(overlays.levelSelectShown))) {
+        routeAction(overlays, input, window, *event, rows);
     }
 }
 

@@ -1,7 +1,5 @@
 #include "app/input/key_table.hpp"
 
-#include <GLFW/glfw3.h>
-
 #include "render/letterbox.hpp"
 
 namespace velmora {
@@ -38,90 +36,94 @@ void owePress(PendingTurns& turns, const InputState& input) {
     turns.fine = input.fine();
 }
 
-void handlePress(InputState& input, WindowActions& window, int key) {
-    switch (key) {
-        case GLFW_KEY_ESCAPE:
+void handlePress(InputState& input, WindowActions& window, KeyAction action) {
+    using enum KeyAction;
+    switch (action) {
+        case Quit:
             window.requestClose();
             break;
-        case GLFW_KEY_W:
+        case Wireframe:
             toggleWireframe(input, window);
             break;
-        case GLFW_KEY_F:
+        case Fullscreen:
             toggleFullscreen(input, window);
             break;
-        case GLFW_KEY_G:
+        case Hud:
             input.hudVisible = !input.hudVisible;
             break;
-        case GLFW_KEY_T:
+        case Preview:
             input.showTrajectory = !input.showTrajectory;
             break;
-        case GLFW_KEY_C:
+        case CentreOfMass:
             input.showCenterOfMass = !input.showCenterOfMass;
             break;
-        case GLFW_KEY_O:
+        case FieldView:
             input.showField = !input.showField;
             break;
-        case GLFW_KEY_N:
+        case NextLevel:
             input.press(Request::NextLevel);
             break;
-        case GLFW_KEY_R:
+        case Restart:
             input.press(Request::Restart);
             break;
-        case GLFW_KEY_D:
+        case Fps:
             input.showFps = !input.showFps;
             break;
-        case GLFW_KEY_P:
+        case Pause:
             input.paused = !input.paused;
             break;
-        case GLFW_KEY_M:
+        case Mute:
             input.muted = !input.muted;
             break;
-        case GLFW_KEY_RIGHT_BRACKET:
+        case Faster:
             if (input.timeScale < maxTimeScale) {
                 changeTimeScale(input, 2.0f);
             }
             break;
-        case GLFW_KEY_SLASH:
+        case Slower:
             if (input.timeScale > minTimeScale) {
                 changeTimeScale(input, 0.5f);
             }
             break;
-        case GLFW_KEY_LEFT:
+        case AimLeft:
             input.rotateLeftHeld = true;
             owePress(input.leftTurns, input);
             break;
-        case GLFW_KEY_RIGHT:
+        case AimRight:
             input.rotateRightHeld = true;
             owePress(input.rightTurns, input);
             break;
-        case GLFW_KEY_LEFT_SHIFT:
-        case GLFW_KEY_RIGHT_SHIFT:
+        case Fine:
             ++input.fineAdjust;
             break;
-        case GLFW_KEY_UP:
+        case SpeedUp:
             input.press(Request::SpeedUp);
             break;
-        case GLFW_KEY_DOWN:
+        case SpeedDown:
             input.press(Request::SpeedDown);
             break;
-        case GLFW_KEY_SPACE:
+        case Launch:
             input.press(Request::LaunchOrFire);
             break;
+        case Pick: {
+            const PointerPlace at = window.pointer();
+            recordClick(input, at.x, at.y, at.width, at.height);
+            break;
+        }
         default:
             break;
     }
 }
 
-void handleRelease(InputState& input, int key) {
-    switch (key) {
-        case GLFW_KEY_LEFT:
+void handleRelease(InputState& input, KeyAction action) {
+    switch (action) {
+        case KeyAction::AimLeft:
             input.rotateLeftHeld = false;
             break;
-        case GLFW_KEY_RIGHT:
+        case KeyAction::AimRight:
             input.rotateRightHeld = false;
             break;
-        case GLFW_KEY_LEFT_SHIFT:
-        case GLFW_KEY_RIGHT_SHIFT:
+        case KeyAction::Fine:
             // A Shift pressed before the window had focus is released without a press.
             if (input.fineAdjust > 0) {
                 --input.fineAdjust;
@@ -134,11 +136,11 @@ void handleRelease(InputState& input, int key) {
 
 }  // namespace
 
-void handleKey(InputState& input, WindowActions& window, int key, int action) {
-    if (action == GLFW_PRESS) {
-        handlePress(input, window, key);
-    } else if (action == GLFW_RELEASE) {
-        handleRelease(input, key);
+void handleAction(InputState& input, WindowActions& window, const ActionEvent& event) {
+    if (event.phase == Phase::Press) {
+        handlePress(input, window, event.action);
+    } else if (event.phase == Phase::Release) {
+        handleRelease(input, event.action);
     }
 }
 

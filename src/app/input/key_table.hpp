@@ -1,8 +1,9 @@
-// The key table and the other input events, as changes to the InputState.
+// The game's table of actions and the other input events, as changes to the InputState.
 #pragma once
 
 #include <cstdint>
 
+#include "app/input/action_event.hpp"
 #include "app/input/window_actions.hpp"
 #include "rules/input_state.hpp"
 
@@ -13,8 +14,8 @@ inline constexpr float maxTimeScale = 4.0f;
 // Seconds (FPS updates) the speed line stays up after a change of the time scale.
 inline constexpr std::int32_t speedIndicatorDuration = 2;
 
-// One key event with the window system's key code and action; repeats change nothing.
-void handleKey(InputState& input, WindowActions& window, int key, int action);
+// One action of the game; repeats change nothing. Actions of other places do nothing here.
+void handleAction(InputState& input, WindowActions& window, const ActionEvent& event);
 
 // The window moved; remembered only while windowed, so the switches to and from
 // fullscreen cannot overwrite the position the window returns to.

@@ -1,35 +1,55 @@
 #include "app/input/key_translation.hpp"
 
+#include <algorithm>
+
 namespace velmora {
 namespace {
 
-int ownKeyOf(KeyAction action) {
-    return keyActionInfo(action).defaults.front().code;
+// A key let go is the key pressed, whatever Ctrl or Shift did meanwhile.
+bool sameControl(const Control& a, const Control& b) {
+    return a.device == b.device && a.code == b.code;
 }
 
 }  // namespace
 
+KeyTranslation::KeyTranslation() = default;
+
 KeyTranslation::KeyTranslation(const KeyBindings& keys, const LayoutKeyFinder& findOnLayout)
     : reported(keys.onLayout(findOnLayout)) {}
 
-std::optional<int> KeyTranslation::translate(int key, bool inLevelSelect) const {
-    if (!reported) {
-        return key;
+std::optional<KeyAction> KeyTranslation::actionIn(const Control& control, KeyPlace place) const {
+    return reported.actionOf(control, place);
+}
+
+std::optional<ActionEvent> KeyTranslation::translate(const Control& control, Phase phase,
+                                                     std::span<const KeyPlace> places) {
+    const auto down = std::ranges::find_if(
+        held, [&control](const auto& entry) { return sameControl(entry.first, control); });
+    if (phase != Phase::Press && down != held.end()) {
+        const KeyAction action = down->second;
+        if (phase == Phase::Release) {
+            held.erase(down);
+        }
+        return ActionEvent{action, phase};
     }
-    const Control pressed = keyControl(static_cast<KeyCode>(key));
-    if (inLevelSelect) {
-        if (const auto action = reported->actionOf(pressed, KeyPlace::LevelSelect)) {
-            return ownKeyOf(*action);
+    std::optional<KeyAction> action;
+    for (const KeyPlace place : places) {
+        action = reported.actionOf(control, place);
+        if (action) {
+            break;
         }
     }
-    if (const auto action = reported->actionOf(pressed, KeyPlace::Game)) {
-        // In the level select the game's W would be taken for watching.
-        if (inLevelSelect && ownKeyOf(*action) == ownKeyOf(KeyAction::Watch)) {
-            return std::nullopt;
-        }
-        return ownKeyOf(*action);
+    if (!action) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    if (phase == Phase::Press) {
+        if (down != held.end()) {
+            down->second = *action;
+        } else {
+            held.emplace_back(control, *action);
+        }
+    }
+    return ActionEvent{*action, phase};
 }
 
 }  // namespace velmora

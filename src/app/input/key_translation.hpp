@@ -1,27 +1,51 @@
-// The keys the player chose, turned into the keys the game's key table knows: a key the
-// settings give an action arrives as that action's own key, and an action's own key that
-// was given away does nothing. With no keys chosen every key passes as it is.
+// The edge of the game's input: a key, a mouse button or a pad button becomes an action
+// of the one table here, once, with the bindings in force on the keyboard layout in use.
+// Whatever comes after switches on the action.
 #pragma once
 
+#include <array>
 #include <optional>
+#include <span>
+#include <utility>
+#include <vector>
 
+#include "app/input/action_event.hpp"
 #include "settings/key_bindings.hpp"
 
 namespace velmora {
 
 class KeyTranslation {
   public:
-    // Every key as it is.
-    KeyTranslation() = default;
-    // Keys named in the settings by a printed symbol are looked up with `findOnLayout`.
+    // The game's own controls, every key in its place.
+    KeyTranslation();
+    // Keys named in the settings by a printed symbol, and the editor's letters, are looked
+    // up with `findOnLayout`.
     KeyTranslation(const KeyBindings& keys, const LayoutKeyFinder& findOnLayout);
 
-    // The key the game's tables should see for a key event; nothing when the key does
-    // nothing. `levelSelect`: the level select is open, where its own keys count.
-    std::optional<int> translate(int key, bool levelSelect) const;
+    // The action of a control's event, in the first of `places` where the control gives
+    // one; nothing when it gives none. A repeat or a release goes to the action its press
+    // gave, wherever it is let go, so nothing stays held that an overlay opened over.
+    std::optional<ActionEvent> translate(const Control& control, Phase phase,
+                                         std::span<const KeyPlace> places);
+    // The action a press of the control would give in `place`, remembering nothing.
+    std::optional<KeyAction> actionIn(const Control& control, KeyPlace place) const;
 
   private:
-    std::optional<KeyBindings> reported;
+    KeyBindings reported;
+    // Controls held down and the action each press gave.
+    std::vector<std::pair<Control, KeyAction>> held;
 };
+
+// Where controls count: the game; the level select's first while it is open; the editor.
+inline constexpr std::array<KeyPlace, 1> gamePlace{KeyPlace::Game};
+inline constexpr std::array<KeyPlace, 2> levelSelectPlaces{KeyPlace::LevelSelect, KeyPlace::Game};
+inline constexpr std::array<KeyPlace, 1> editorPlace{KeyPlace::Editor};
+
+inline std::span<const KeyPlace> gamePlaces(bool levelSelectOpen) {
+    if (levelSelectOpen) {
+        return levelSelectPlaces;
+    }
+    return gamePlace;
+}
 
 }  // namespace velmora

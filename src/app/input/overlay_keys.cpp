@@ -1,31 +1,30 @@
 #include "app/input/overlay_keys.hpp"
 
-#include <GLFW/glfw3.h>
-
 #include "settings/setting_rows.hpp"
 
 namespace velmora {
 namespace {
 
-bool handleLevelSelectKey(Overlays& overlays, int key, std::size_t levelCount) {
+using enum KeyAction;
+
+bool handleLevelSelectAction(Overlays& overlays, KeyAction action, std::size_t levelCount) {
     const auto count = static_cast<std::uint32_t>(levelCount);
-    switch (key) {
-        case GLFW_KEY_UP:
+    switch (action) {
+        case SpeedUp:
             overlays.cursor = overlays.cursor == 0 ? count - 1 : overlays.cursor - 1;
             return true;
-        case GLFW_KEY_DOWN:
+        case SpeedDown:
             overlays.cursor = overlays.cursor + 1 >= count ? 0 : overlays.cursor + 1;
             return true;
-        case GLFW_KEY_ENTER:
-        case GLFW_KEY_KP_ENTER:
+        case Choose:
             overlays.chosenLevel = overlays.cursor;
             overlays.levelSelectShown = false;
             return true;
-        case GLFW_KEY_W:
+        case Watch:
             overlays.watchLevel = overlays.cursor;
             overlays.levelSelectShown = false;
             return true;
-        case GLFW_KEY_E:
+        case Editor:
             overlays.editLevel = overlays.cursor;
             overlays.levelSelectShown = false;
             return true;
@@ -34,12 +33,12 @@ bool handleLevelSelectKey(Overlays& overlays, int key, std::size_t levelCount) {
     }
 }
 
-bool handleKeysListKey(Overlays& overlays, int key) {
-    switch (key) {
-        case GLFW_KEY_UP:
+bool handleKeysListAction(Overlays& overlays, KeyAction action) {
+    switch (action) {
+        case SpeedUp:
             --overlays.keysPage;
             return true;
-        case GLFW_KEY_DOWN:
+        case SpeedDown:
             ++overlays.keysPage;
             return true;
         default:
@@ -47,19 +46,19 @@ bool handleKeysListKey(Overlays& overlays, int key) {
     }
 }
 
-bool handleSettingsKey(Overlays& overlays, int key) {
-    switch (key) {
-        case GLFW_KEY_UP:
+bool handleSettingsAction(Overlays& overlays, KeyAction action) {
+    switch (action) {
+        case SpeedUp:
             overlays.settingsCursor =
                 (overlays.settingsCursor + settingRowCount - 1) % settingRowCount;
             return true;
-        case GLFW_KEY_DOWN:
+        case SpeedDown:
             overlays.settingsCursor = (overlays.settingsCursor + 1) % settingRowCount;
             return true;
-        case GLFW_KEY_LEFT:
+        case AimLeft:
             --overlays.settingsSteps;
             return true;
-        case GLFW_KEY_RIGHT:
+        case AimRight:
             ++overlays.settingsSteps;
             return true;
         default:
@@ -67,37 +66,38 @@ bool handleSettingsKey(Overlays& overlays, int key) {
     }
 }
 
-// While a replay plays, the keys that fly the ship do nothing, and P holds the replay.
-bool handleWatchingKey(Overlays& overlays, int key) {
-    switch (key) {
-        case GLFW_KEY_P:
+// While a replay plays, the actions that fly the ship do nothing, and pause holds the replay.
+bool handleWatchingAction(Overlays& overlays, KeyAction action) {
+    switch (action) {
+        case Pause:
             overlays.watchPaused = !overlays.watchPaused;
             return true;
-        case GLFW_KEY_SPACE:
-        case GLFW_KEY_UP:
-        case GLFW_KEY_DOWN:
-        case GLFW_KEY_LEFT:
-        case GLFW_KEY_RIGHT:
+        case Launch:
+        case SpeedUp:
+        case SpeedDown:
+        case AimLeft:
+        case AimRight:
             return true;
-        case GLFW_KEY_N:
-        case GLFW_KEY_R:
-        case GLFW_KEY_L:
+        case NextLevel:
+        case Restart:
+        case LevelSelect:
             return overlays.watchOnly;
         default:
             return false;
     }
 }
 
-// Keys that act on the window or the sound rather than on the game, and Shift, which only
-// says how later presses count: an open overlay lets them through. Every release passes
-// too, so nothing stays held that was let go behind an overlay.
-bool passesOverlay(int key) {
-    switch (key) {
-        case GLFW_KEY_ESCAPE:
-        case GLFW_KEY_F:
-        case GLFW_KEY_M:
-        case GLFW_KEY_LEFT_SHIFT:
-        case GLFW_KEY_RIGHT_SHIFT:
+// Actions on the window or the sound rather than on the game, fine steps, which only say
+// how later presses count, and the pick, which a click makes wherever it lands: an open
+// overlay lets them through. Every release passes too, so nothing stays held that was let
+// go behind an overlay.
+bool passesOverlay(KeyAction action) {
+    switch (action) {
+        case Quit:
+        case Fullscreen:
+        case Mute:
+        case Fine:
+        case Pick:
             return true;
         default:
             return false;
@@ -106,62 +106,61 @@ bool passesOverlay(int key) {
 
 }  // namespace
 
-bool handleOverlayKey(Overlays& overlays, int key, int action, std::uint32_t current,
-                      std::size_t levelCount) {
-    const bool press = action == GLFW_PRESS;
-    // Held, Up and Down keep moving through the list.
-    if (overlays.levelSelectShown && levelCount > 0 && (press || action == GLFW_REPEAT) &&
-        handleLevelSelectKey(overlays, key, levelCount)) {
+bool handleOverlayAction(Overlays& overlays, const ActionEvent& event, std::uint32_t current,
+                         std::size_t levelCount) {
+    const KeyAction action = event.action;
+    const bool press = event.phase == Phase::Press;
+    const bool pressOrRepeat = press || event.phase == Phase::Repeat;
+    // Held, the speed keys keep moving through the list.
+    if (overlays.levelSelectShown && levelCount > 0 && pressOrRepeat &&
+        handleLevelSelectAction(overlays, action, levelCount)) {
         return true;
     }
-    if (overlays.settingsShown && (press || action == GLFW_REPEAT) &&
-        handleSettingsKey(overlays, key)) {
+    if (overlays.settingsShown && pressOrRepeat && handleSettingsAction(overlays, action)) {
         return true;
     }
-    if (overlays.keysShown && (press || action == GLFW_REPEAT) &&
-        handleKeysListKey(overlays, key)) {
+    if (overlays.keysShown && pressOrRepeat && handleKeysListAction(overlays, action)) {
         return true;
     }
     if (!press) {
-        return overlays.open() && action == GLFW_REPEAT && !passesOverlay(key);
+        return overlays.open() && event.phase == Phase::Repeat && !passesOverlay(action);
     }
-    if (overlays.watching && !overlays.levelSelectShown && handleWatchingKey(overlays, key)) {
+    if (overlays.watching && !overlays.levelSelectShown && handleWatchingAction(overlays, action)) {
         return true;
     }
-    switch (key) {
-        case GLFW_KEY_H:
-        case GLFW_KEY_F1:
+    switch (action) {
+        case Keys:
             overlays.keysShown = !overlays.keysShown;
             overlays.keysPage = 0;
             overlays.levelSelectShown = false;
             overlays.settingsShown = false;
             return true;
-        case GLFW_KEY_L:
+        case LevelSelect:
             overlays.levelSelectShown = !overlays.levelSelectShown && levelCount > 0;
             overlays.keysShown = false;
             overlays.settingsShown = false;
             overlays.cursor = current < levelCount ? current : 0;
             return true;
-        case GLFW_KEY_S:
+        case KeyAction::Settings:
             overlays.settingsShown = !overlays.settingsShown;
             overlays.keysShown = false;
             overlays.levelSelectShown = false;
             return true;
-        case GLFW_KEY_V:
+        case Trail:
             overlays.trailShown = !overlays.trailShown;
             return true;
-        case GLFW_KEY_E:
+        case Editor:
             overlays.editRequested = true;
             return true;
-        case GLFW_KEY_B:
+        case Ghost:
             overlays.ghostShown = !overlays.ghostShown;
             return true;
-        case GLFW_KEY_I:
+        case Hint:
             ++overlays.hintPresses;
             return true;
         default:
             // Nothing reaches the game under an open overlay.
-            return overlays.open() && !passesOverlay(key);
+            return overlays.open() && !passesOverlay(action);
     }
 }
 

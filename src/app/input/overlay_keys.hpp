@@ -1,11 +1,13 @@
-// The keys added around the game's own key table: the keys overlay (H, F1), the level
-// select (L), the settings (S), the flight trail (V), the editor (E), the ghost (B), the
-// hint (I) and the keys of watching a replay. Their state stays out of the InputState.
+// The actions added around the game's own table: the keys overlay, the level select, the
+// settings, the flight trail, the editor, the ghost, the hint and the keys of watching a
+// replay. Their state stays out of the InputState.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+
+#include "app/input/action_event.hpp"
 
 namespace velmora {
 
@@ -51,16 +53,15 @@ struct Overlays {
     bool open() const { return keysShown || levelSelectShown || settingsShown; }
 };
 
-// One key event with the window system's key code and action. Returns true when the
-// event was taken here and the game's key table must not see it: the added keys, and
-// while an overlay is open every press but Escape, F, M and Shift (the level select's
-// Up, Down and Enter move through it and choose, W and E watch and edit the row's level;
-// in the settings Up and Down choose a row and Left and Right change its value; in the
-// keys list Up and Down turn its pages). Releases
-// always pass, so a key let go behind an overlay is not left held. `current` is the row of
-// the level being played, where the select opens; `levelCount` the number of rows: the
-// catalogue's, then the player's own levels.
-bool handleOverlayKey(Overlays& overlays, int key, int action, std::uint32_t current,
-                      std::size_t levelCount);
+// One action. Returns true when it was taken here and the game's table must not see it:
+// the added actions, and while an overlay is open every press but quit, fullscreen, mute,
+// fine steps and the pick (the level select's speed keys move through it, choose plays the
+// row, watch and editor watch and edit the row's level; in the settings the speed keys
+// choose a row and the aim keys change its value; in the keys list the speed keys turn its
+// pages). Releases always pass, so an action let go behind an overlay is not left held.
+// `current` is the row of the level being played, where the select opens; `levelCount`
+// the number of rows: the catalogue's, then the player's own levels.
+bool handleOverlayAction(Overlays& overlays, const ActionEvent& event, std::uint32_t current,
+                         std::size_t levelCount);
 
 }  // namespace velmora

@@ -5,6 +5,14 @@
 
 namespace velmora {
 
+// The pointer in window coordinates, in a window of width x height screen coordinates.
+struct PointerPlace {
+    double x = 0.0;
+    double y = 0.0;
+    int width = 1;
+    int height = 1;
+};
+
 // The key table acts on the window through this interface, so its logic runs without one.
 class WindowActions {
   public:
@@ -18,6 +26,8 @@ class WindowActions {
     virtual bool enterFullscreen() = 0;
     // Back to a 1280 x 720 window at (x, y).
     virtual void leaveFullscreen(std::int32_t x, std::int32_t y) = 0;
+    // Where the pointer is now, for an action that picks what lies under it.
+    virtual PointerPlace pointer() const = 0;
 };
 
 }  // namespace velmora

@@ -29,17 +29,17 @@ std::string padName(int id) {
 
 }  // namespace
 
-int windowKeyAction(PadKeyAction action) {
-    switch (action) {
-        case PadKeyAction::Press:
-            return GLFW_PRESS;
-        case PadKeyAction::Repeat:
-            return GLFW_REPEAT;
-        case PadKeyAction::Release:
-            break;
-    }
-    return GLFW_RELEASE;
-}
+static_assert(static_cast<int>(PadButton::A) == GLFW_GAMEPAD_BUTTON_A);
+static_assert(static_cast<int>(PadButton::Y) == GLFW_GAMEPAD_BUTTON_Y);
+static_assert(static_cast<int>(PadButton::LeftBumper) == GLFW_GAMEPAD_BUTTON_LEFT_BUMPER);
+static_assert(static_cast<int>(PadButton::Back) == GLFW_GAMEPAD_BUTTON_BACK);
+static_assert(static_cast<int>(PadButton::Guide) == GLFW_GAMEPAD_BUTTON_GUIDE);
+static_assert(static_cast<int>(PadButton::RightThumb) == GLFW_GAMEPAD_BUTTON_RIGHT_THUMB);
+static_assert(static_cast<int>(PadButton::DpadUp) == GLFW_GAMEPAD_BUTTON_DPAD_UP);
+static_assert(static_cast<int>(PadButton::DpadLeft) == GLFW_GAMEPAD_BUTTON_DPAD_LEFT);
+static_assert(padButtonCount == GLFW_GAMEPAD_BUTTON_LAST + 1);
+static_assert(static_cast<int>(PadAxis::LeftTrigger) == GLFW_GAMEPAD_AXIS_LEFT_TRIGGER);
+static_assert(padAxisCount == GLFW_GAMEPAD_AXIS_LAST + 1);
 
 Gamepad::Gamepad(const std::filesystem::path& mappingsFile, std::ostream& out) : out(out) {
     if (mappingsFile.empty()) {
@@ -56,13 +56,12 @@ Gamepad::Gamepad(const std::filesystem::path& mappingsFile, std::ostream& out) :
     }
 }
 
-void Gamepad::poll(bool levelSelect, double seconds,
-                   const std::function<void(const PadKeyEvent&)>& route) {
+void Gamepad::poll(double seconds, const std::function<void(const PadEvent&)>& route) {
     const std::optional<int> now = firstGamepad();
     if (now != joystick) {
         if (joystick) {
             out << "Gamepad disconnected\n";
-            for (const PadKeyEvent& event : keys.releaseAll()) {
+            for (const PadEvent& event : keys.releaseAll()) {
                 route(event);
             }
         }
@@ -82,7 +81,7 @@ void Gamepad::poll(bool levelSelect, double seconds,
     for (std::size_t i = 0; i < padAxisCount; ++i) {
         pad.axes[i] = state.axes[i];
     }
-    for (const PadKeyEvent& event : keys.update(pad, levelSelect, seconds)) {
+    for (const PadEvent& event : keys.update(pad, seconds)) {
         route(event);
     }
 }

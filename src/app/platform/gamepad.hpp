@@ -12,18 +12,14 @@
 
 namespace velmora {
 
-// The window system's key action (press, repeat, release) for a pad's key event.
-int windowKeyAction(PadKeyAction action);
-
 class Gamepad {
   public:
     // Adds the mappings of `mappingsFile` (the standard mapping database's text format)
     // when there is one; a file that does not take is told on `out`.
     Gamepad(const std::filesystem::path& mappingsFile, std::ostream& out);
 
-    // Reads the pad at `seconds` and hands each key event to `route`.
-    void poll(bool levelSelect, double seconds,
-              const std::function<void(const PadKeyEvent&)>& route);
+    // Reads the pad at `seconds` and hands each button event to `route`.
+    void poll(double seconds, const std::function<void(const PadEvent&)>& route);
 
   private:
     std::ostream& out;

@@ -35,4 +35,11 @@ void GlfwWindowActions::leaveFullscreen(std::int32_t x, std::int32_t y) {
     glfwSetWindowPos(window, x, y);
 }
 
+PointerPlace GlfwWindowActions::pointer() const {
+    PointerPlace at;
+    glfwGetCursorPos(window, &at.x, &at.y);
+    glfwGetWindowSize(window, &at.width, &at.height);
+    return at;
+}
+
 }  // namespace velmora

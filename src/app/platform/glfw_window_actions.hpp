@@ -15,6 +15,7 @@ class GlfwWindowActions final : public WindowActions {
     void setPolygonLines(bool lines) override;
     bool enterFullscreen() override;
     void leaveFullscreen(std::int32_t x, std::int32_t y) override;
+    PointerPlace pointer() const override;
 
   private:
     GLFWwindow* window;  // non-owning

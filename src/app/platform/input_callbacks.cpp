@@ -17,6 +17,63 @@
 
 namespace velmora {
 
+// The core names keys, buttons and their numbers without the window system: they are the
+// window system's own.
+static_assert(codeOf(KeyCode::Space) == GLFW_KEY_SPACE);
+static_assert(codeOf(KeyCode::Apostrophe) == GLFW_KEY_APOSTROPHE);
+static_assert(codeOf(KeyCode::Comma) == GLFW_KEY_COMMA);
+static_assert(codeOf(KeyCode::Minus) == GLFW_KEY_MINUS);
+static_assert(codeOf(KeyCode::Period) == GLFW_KEY_PERIOD);
+static_assert(codeOf(KeyCode::Slash) == GLFW_KEY_SLASH);
+static_assert(codeOf(KeyCode::Digit0) == GLFW_KEY_0);
+static_assert(codeOf(KeyCode::Digit1) == GLFW_KEY_1);
+static_assert(codeOf(KeyCode::Digit4) == GLFW_KEY_4);
+static_assert(codeOf(KeyCode::Digit9) == GLFW_KEY_9);
+static_assert(codeOf(KeyCode::Semicolon) == GLFW_KEY_SEMICOLON);
+static_assert(codeOf(KeyCode::Equal) == GLFW_KEY_EQUAL);
+static_assert(codeOf(KeyCode::A) == GLFW_KEY_A);
+static_assert(codeOf(KeyCode::K) == GLFW_KEY_K);
+static_assert(codeOf(KeyCode::Z) == GLFW_KEY_Z);
+static_assert(codeOf(KeyCode::LeftBracket) == GLFW_KEY_LEFT_BRACKET);
+static_assert(codeOf(KeyCode::Backslash) == GLFW_KEY_BACKSLASH);
+static_assert(codeOf(KeyCode::RightBracket) == GLFW_KEY_RIGHT_BRACKET);
+static_assert(codeOf(KeyCode::GraveAccent) == GLFW_KEY_GRAVE_ACCENT);
+static_assert(codeOf(KeyCode::World1) == GLFW_KEY_WORLD_1);
+static_assert(codeOf(KeyCode::World2) == GLFW_KEY_WORLD_2);
+static_assert(codeOf(KeyCode::Escape) == GLFW_KEY_ESCAPE);
+static_assert(codeOf(KeyCode::Enter) == GLFW_KEY_ENTER);
+static_assert(codeOf(KeyCode::Tab) == GLFW_KEY_TAB);
+static_assert(codeOf(KeyCode::Backspace) == GLFW_KEY_BACKSPACE);
+static_assert(codeOf(KeyCode::Insert) == GLFW_KEY_INSERT);
+static_assert(codeOf(KeyCode::Delete) == GLFW_KEY_DELETE);
+static_assert(codeOf(KeyCode::Right) == GLFW_KEY_RIGHT);
+static_assert(codeOf(KeyCode::Left) == GLFW_KEY_LEFT);
+static_assert(codeOf(KeyCode::Down) == GLFW_KEY_DOWN);
+static_assert(codeOf(KeyCode::Up) == GLFW_KEY_UP);
+static_assert(codeOf(KeyCode::PageUp) == GLFW_KEY_PAGE_UP);
+static_assert(codeOf(KeyCode::PageDown) == GLFW_KEY_PAGE_DOWN);
+static_assert(codeOf(KeyCode::Home) == GLFW_KEY_HOME);
+static_assert(codeOf(KeyCode::End) == GLFW_KEY_END);
+static_assert(codeOf(KeyCode::F1) == GLFW_KEY_F1);
+static_assert(codeOf(KeyCode::F12) == GLFW_KEY_F12);
+static_assert(codeOf(KeyCode::Keypad0) == GLFW_KEY_KP_0);
+static_assert(codeOf(KeyCode::Keypad9) == GLFW_KEY_KP_9);
+static_assert(codeOf(KeyCode::KeypadDecimal) == GLFW_KEY_KP_DECIMAL);
+static_assert(codeOf(KeyCode::KeypadDivide) == GLFW_KEY_KP_DIVIDE);
+static_assert(codeOf(KeyCode::KeypadMultiply) == GLFW_KEY_KP_MULTIPLY);
+static_assert(codeOf(KeyCode::KeypadSubtract) == GLFW_KEY_KP_SUBTRACT);
+static_assert(codeOf(KeyCode::KeypadAdd) == GLFW_KEY_KP_ADD);
+static_assert(codeOf(KeyCode::KeypadEnter) == GLFW_KEY_KP_ENTER);
+static_assert(codeOf(KeyCode::LeftShift) == GLFW_KEY_LEFT_SHIFT);
+static_assert(codeOf(KeyCode::LeftControl) == GLFW_KEY_LEFT_CONTROL);
+static_assert(codeOf(KeyCode::LeftAlt) == GLFW_KEY_LEFT_ALT);
+static_assert(codeOf(KeyCode::RightShift) == GLFW_KEY_RIGHT_SHIFT);
+static_assert(codeOf(KeyCode::RightControl) == GLFW_KEY_RIGHT_CONTROL);
+static_assert(codeOf(KeyCode::RightAlt) == GLFW_KEY_RIGHT_ALT);
+static_assert(static_cast<int>(MouseButton::Left) == GLFW_MOUSE_BUTTON_LEFT);
+static_assert(static_cast<int>(MouseButton::Right) == GLFW_MOUSE_BUTTON_RIGHT);
+static_assert(static_cast<int>(MouseButton::Middle) == GLFW_MOUSE_BUTTON_MIDDLE);
+
 InputState inputState;
 
 namespace {
@@ -31,29 +88,42 @@ void onWindowPos(GLFWwindow* /*window*/, int x, int y) {
     handleWindowPos(inputState, x, y);
 }
 
-void onKey(GLFWwindow* window, int key, int /*scancode*/, int action, int /*mods*/) {
-    // The added keys and overlays come first; every other key goes to the key table.
-    auto* const keys = static_cast<GameKeys*>(glfwGetWindowUserPointer(window));
-    GlfwWindowActions actions(window);
-    if (keys != nullptr) {
-        if (const auto own = keys->translation.translate(key, keys->overlays.levelSelectShown)) {
-            routeGameKey(window, *keys, *own, action);
-        }
-    } else {
-        handleKey(inputState, actions, key, action);
+// Every event of a game window, with its keys in force; before the game is there to take
+// them (a first sky being charted), the game's own keys.
+void routeEvent(GLFWwindow* window, const Control& control, Phase phase) {
+    if (auto* const keys = static_cast<GameKeys*>(glfwGetWindowUserPointer(window))) {
+        routeGameControl(window, *keys, control, phase);
+        return;
+    }
+    KeyTranslation own;
+    if (const auto event = own.translate(control, phase, gamePlace)) {
+        GlfwWindowActions actions(window);
+        handleAction(inputState, actions, *event);
     }
 }
 
+void onKey(GLFWwindow* window, int key, int /*scancode*/, int action, int /*mods*/) {
+    routeEvent(window, keyControl(static_cast<KeyCode>(key)), phaseOf(action));
+}
+
 void onMouseButton(GLFWwindow* window, int button, int action, int /*mods*/) {
-    if (button != GLFW_MOUSE_BUTTON_LEFT || action != GLFW_PRESS) {
-        return;
-    }
-    recordCursorClick(window);
+    routeEvent(window, mouseControl(static_cast<MouseButton>(button)), phaseOf(action));
 }
 
 }  // namespace
 
-void routeGameKey(GLFWwindow* window, GameKeys& keys, int key, int action) {
+Phase phaseOf(int windowAction) {
+    switch (windowAction) {
+        case GLFW_PRESS:
+            return Phase::Press;
+        case GLFW_REPEAT:
+            return Phase::Repeat;
+        default:
+            return Phase::Release;
+    }
+}
+
+void routeGameControl(GLFWwindow* window, GameKeys& keys, const Control& control, Phase phase) {
     GlfwWindowActions actions(window);
     // The level select's rows: the catalogue's, then the player's own levels, then endless
     // play.
@@ -64,7 +134,8 @@ void routeGameKey(GLFWwindow* window, GameKeys& keys, int key, int action) {
                         : overlays.ownPlayed
                             ? static_cast<std::uint32_t>(campaign) + *overlays.ownPlayed
                             : levelIndex;
-    routeKey(keys.overlays, inputState, actions, key, action, played, endlessRow + 1u);
+    routeControl(keys.translation, keys.overlays, inputState, actions, control, phase,
+                 {played, endlessRow + 1u});
 }
 
 std::optional<KeyCode> keyPrintingOnLayout(KeyCode printed) {
@@ -98,16 +169,6 @@ std::optional<KeyCode> keyPrintingOnLayout(KeyCode printed) {
         }
     }
     return std::nullopt;
-}
-
-void recordCursorClick(GLFWwindow* window) {
-    double cursorX = 0.0;
-    double cursorY = 0.0;
-    glfwGetCursorPos(window, &cursorX, &cursorY);
-    int width = 0;
-    int height = 0;
-    glfwGetWindowSize(window, &width, &height);
-    recordClick(inputState, cursorX, cursorY, width, height);
 }
 
 void installCallbacks(GLFWwindow* window) {

@@ -1,6 +1,10 @@
-// The process-wide InputState and the four window callbacks that fill it.
+// The process-wide InputState and the four window callbacks that fill it: each key, mouse
+// button and pad button event leaves the window system here as a control of the one table.
 #pragma once
 
+#include <optional>
+
+#include "app/input/key_routing.hpp"
 #include "app/input/key_translation.hpp"
 #include "app/input/overlay_keys.hpp"
 #include "rules/input_state.hpp"
@@ -23,12 +27,12 @@ struct GameKeys {
 // window system started).
 std::optional<KeyCode> keyPrintingOnLayout(KeyCode printed);
 
-// A key of the game's own (already translated), through the overlays and the key table,
-// as the key callback hands it on; the gamepad's keys come this way too.
-void routeGameKey(GLFWwindow* window, GameKeys& keys, int key, int action);
+// The phase of the window system's key or button action (press, repeat, release).
+Phase phaseOf(int windowAction);
 
-// A left click at the cursor's place, recorded for the game as the window shows it.
-void recordCursorClick(GLFWwindow* window);
+// One event of a key, a mouse button or a pad button of the game, from the edge through
+// the overlays to the game's table, as the callbacks and the gamepad hand it on.
+void routeGameControl(GLFWwindow* window, GameKeys& keys, const Control& control, Phase phase);
 
 // Framebuffer size, window position, key and mouse button, in that order.
 void installCallbacks(GLFWwindow* window);

@@ -49,20 +49,21 @@ void editLevel(const GamePieces& p) {
     const std::optional<std::uint32_t> row = std::exchange(overlays.editLevel, std::nullopt);
     overlays.editRequested = false;
     const std::vector<OwnLevel>& own = p.guide.own.levels();
+    const KeyBindings& keys = p.settings.keys;
     if (row && *row >= campaign && *row - campaign < own.size()) {
-        editOwnLevel(p.graphics, p.game.input, own[*row - campaign].file, std::cout);
+        editOwnLevel(p.graphics, p.game.input, own[*row - campaign].file, keys, std::cout);
     } else if (row && *row < campaign) {
-        editPlayedLevel(p.graphics, p.game.input, levels[*row], std::cout);
+        editPlayedLevel(p.graphics, p.game.input, levels[*row], keys, std::cout);
     } else if (!row && p.guide.own.playing()) {
-        editOwnLevel(p.graphics, p.game.input, p.guide.own.playing()->file, std::cout);
+        editOwnLevel(p.graphics, p.game.input, p.guide.own.playing()->file, keys, std::cout);
     } else if (const EndlessPlay* const run = p.guide.endless.run();
                !row && run != nullptr && run->current() &&
                endlessLevelName(*run->current()) == p.game.level.name) {
         // A generated sky has no file in the levels folder: its text is the run's.
-        editGeneratedLevel(p.graphics, p.game.input, p.game.level.name, *run->currentText(),
+        editGeneratedLevel(p.graphics, p.game.input, p.game.level.name, *run->currentText(), keys,
                            std::cout);
     } else if (!row) {
-        editPlayedLevel(p.graphics, p.game.input, p.game.level.name, std::cout);
+        editPlayedLevel(p.graphics, p.game.input, p.game.level.name, keys, std::cout);
     }
     p.guide.own.refresh();
     attachGameKeys(p.graphics.window(), &p.keys);
@@ -179,11 +180,10 @@ void GameFrames::afterEvents() {
     GLFWwindow* const window = p.graphics.window();
     GameKeys& keys = p.keys;
     padActed = false;
-    p.pad.poll(overlays.levelSelectShown, p.clock(),
-               [this, window, &keys](const PadKeyEvent& event) {
-                   padActed = true;
-                   routeGameKey(window, keys, event.key, windowKeyAction(event.action));
-               });
+    p.pad.poll(p.clock(), [this, window, &keys](const PadEvent& event) {
+        padActed = true;
+        routeGameControl(window, keys, padControl(event.button), event.phase);
+    });
     takeSettingsSteps(overlays, p.settings, std::cout);
     if (overlays.editRequested || overlays.editLevel) {
         editLevel(p);

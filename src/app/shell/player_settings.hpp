@@ -1,16 +1,14 @@
-// The player's settings file in the game: read at start-up, and each step taken in the
-// settings overlay written back at once.
+// The player's settings file in the game: read at start-up (as the editor reads it too),
+// and each step taken in the settings overlay written back at once.
 #pragma once
 
 #include <iosfwd>
 
 #include "app/input/overlay_keys.hpp"
+#include "settings/player_settings.hpp"
 #include "settings/settings.hpp"
 
 namespace velmora {
-
-// The settings, each line of the file that could not be used told on `out`.
-Settings loadPlayerSettings(std::ostream& out);
 
 // The steps asked in the settings overlay, made and written to the settings file; a file
 // that could not be written is told on `out`.
