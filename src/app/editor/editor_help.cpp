@@ -6,7 +6,7 @@ namespace velmora {
 namespace {
 
 // Characters of a line at the help's text size that stay inside the panel.
-constexpr std::size_t helpLineLength = 118;
+constexpr std::size_t helpLineLength = 150;
 
 }  // namespace
 
