@@ -5,10 +5,11 @@
 #
 # The game runs under Xvfb with Mesa's llvmpipe, which counts the frames itself (GALLIUM_HUD,
 # kept invisible, dumps one frames-per-second figure each half second). Rounds alternate: the
-# plain frame (the level as it starts, HUD on, no overlay), then the busy one (trajectory
-# preview, centre of mass, a picked planet's influence disc and the field view); the first
-# half second after each switch is left out. Per state it prints the median of the rounds'
-# frames per second and the process's CPU time per frame, and the ratio busy / plain of both.
+# plain frame (the level as it starts, its world set moving, HUD on, no overlay), then the
+# busy one (trajectory preview, centre of mass, a picked planet's influence disc and the
+# field view); the first half second after each switch is left out. Per state it prints the
+# median of the rounds' frames per second and the process's CPU time per frame, and the
+# ratio busy / plain of both.
 # The CPU figures hold on a shared machine; the frame rate is what this run saw.
 # LP_NUM_THREADS chooses llvmpipe's render threads (unset: one per core).
 set -euo pipefail
@@ -57,6 +58,10 @@ sleep 2
 press() {
     xdotool key --window "$window" "$@"
 }
+# A level starts with its world paused, and a paused game nobody touches rests at a few
+# frames a second: P sets the world moving, so every frame is drawn at the full rate (the
+# monitor's, where the driver does not wait on the swap; 60 a second under Xvfb).
+press p
 
 # CPU time of the game so far, in clock ticks (every thread).
 cpu_ticks() {
