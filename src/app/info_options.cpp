@@ -42,6 +42,7 @@ Controls:
   T, O, C           trajectory preview, gravity-field view, centre of mass
   V                 trail of the last flight
   B                 ghost of your best win on the level
+  A                 the author's ghost: the shot of the level's fastest goal, to race
   I                 a hint, after three lost attempts on a level
   Left click        show the influence of a planet, moon or black hole
   G, D, W, F        hide the text, frames per second, wireframe, fullscreen

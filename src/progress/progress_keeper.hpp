@@ -59,8 +59,10 @@ struct CampaignTotal {
     std::size_t won = 0;
     std::size_t levels = 0;
     std::uint64_t score = 0;
-    // Medals earned over those levels.
+    // Medals earned over those levels, and how many goals they have (0: not known here;
+    // the goals are the analysis's, filled in by whoever knows them).
     std::size_t medals = 0;
+    std::size_t medalGoals = 0;
 };
 CampaignTotal campaignTotal(const Progress& progress, const std::vector<std::string>& levels);
 

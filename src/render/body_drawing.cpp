@@ -16,7 +16,6 @@ constexpr float shipSize = 20.0f;
 constexpr Vec3 boxColor{152.0f, 80.0f, 6.0f};
 constexpr float boxSize = 5.0f;
 constexpr float craftDepth = 0.5f;
-constexpr Vec3 ghostColor{118.0f, 96.0f, 168.0f};
 constexpr float ghostDepth = 0.45f;
 
 constexpr Vec3 trajectoryColor{114.0f, 191.0f, 68.0f};
@@ -40,8 +39,8 @@ void draw(const SpaceShip& ship, GLuint program) {
     drawMesh(shipShape, program, placement(ship.position, craftDepth, ship.heading, shipSize));
 }
 
-void drawGhostShip(Vec2 position, float heading, GLuint program) {
-    useProgram(program, ghostColor);
+void drawGhostShip(Vec2 position, float heading, GLuint program, Vec3 color) {
+    useProgram(program, color);
     drawMesh(shipShape, program, placement(position, ghostDepth, heading, shipSize));
 }
 

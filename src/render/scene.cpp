@@ -104,7 +104,7 @@ void drawShapeCues(const Level& level, GLuint program) {
 }  // namespace
 
 void drawScene(const Programs& programs, Game& game, const StarField& stars, const Clock& clock,
-               std::span<const Vec2> trail, const GhostPicture* ghost,
+               std::span<const Vec2> trail, std::span<const GhostPicture> ghosts,
                const DisplaySettings& display) {
     const Level& level = game.level;
     const InputState& input = game.input;
@@ -125,9 +125,9 @@ void drawScene(const Programs& programs, Game& game, const StarField& stars, con
     drawSelected(level.blackHoles, selection.selectedBlackHole, programs.gravFieldProgram);
 
     drawTrail(trail, programs.simpleProgram);
-    if (ghost != nullptr) {
-        drawTrail(ghost->trail, programs.simpleProgram, ghostTrailColor);
-        drawGhostShip(ghost->position, ghost->heading, programs.simpleProgram);
+    for (const GhostPicture& ghost : ghosts) {
+        drawTrail(ghost.trail, programs.simpleProgram, ghost.trailColor);
+        drawGhostShip(ghost.position, ghost.heading, programs.simpleProgram, ghost.shipColor);
     }
     if (input.showTrajectory) {
         draw(game.trajectory, programs.simpleProgram);

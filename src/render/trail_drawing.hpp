@@ -17,5 +17,7 @@ void drawTrail(std::span<const Vec2> points, GLuint program, Vec3 color);
 // A ghost's path: dimmer than the ship it follows, and of another hue than the last
 // flight's trail.
 inline constexpr Vec3 ghostTrailColor{78.0f, 62.0f, 112.0f};
+// The ghost's ship itself.
+inline constexpr Vec3 ghostShipColor{118.0f, 96.0f, 168.0f};
 
 }  // namespace velmora

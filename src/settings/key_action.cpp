@@ -41,7 +41,9 @@ const std::array<KeyActionInfo, keyActionCount>& keyActions() {
         {FieldView, "field-view", game, {key(K::O)}, "gravity-field view", {}},
         {CentreOfMass, "centre-of-mass", game, {key(K::C)}, "centre-of-mass marker", {}},
         {Trail, "trail", game, {key(K::V)}, "trail of the last flight", {}},
-        {Ghost, "ghost", game, {key(K::B)}, "ghost of your best win on the level", {}},
+        {Ghost, "ghost", game, {key(K::B)}, "ghosts: your best win / the author's shot", {}},
+        // On the ghost's row: "B / A".
+        {AuthorGhost, "author-ghost", game, {key(K::A)}, {}, " / "},
         {Hint, "hint", game, {key(K::I)}, "a hint, once a level is lost three times", {}},
         {Pick,
          "pick",

@@ -32,6 +32,7 @@ enum class KeyAction {
     CentreOfMass,
     Trail,
     Ghost,
+    AuthorGhost,
     Hint,
     Pick,
     Hud,

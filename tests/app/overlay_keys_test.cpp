@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/play/level_medals.hpp"
 #include "app/hud/guide_text.hpp"
 #include "app/input/key_translation.hpp"
 #include "played_keys.hpp"
@@ -142,6 +143,49 @@ TEST(GuideText, CountersRecordsAndTotals) {
               "End of the campaign: 2 of 4 levels won, total score 500. N starts it again.");
 }
 
+// Each level's medals beside its record, the chosen level's open goals under the list, and
+// the campaign's medals counted against all its goals.
+TEST(GuideText, MedalsAndTheGoalsStillOpenAreTold) {
+    LevelGoals goals{1, {}};
+    goals.goals.push_back({GoalKind::Landed, 0, 0, {900, 30, {}}, 465, 200});
+    goals.goals.push_back({GoalKind::Quick, 265, 0, {889, 70, {}}, 212, 200});
+    goals.goals.push_back({GoalKind::Swift, 212, 0, {889, 70, {}}, 212, 200});
+    goals.goals.push_back({GoalKind::Harvest, 0, 500, {1234, 33, {120}}, 812, 500});
+    Progress progress;
+    progress["won"] = {true, 300, 1, false, 0b0011};
+    progress["all"] = {true, 500, 2, false, 0b1111};
+    progress["tried"] = {};
+    const struct {
+        const char* key;
+        const LevelGoals* goals;
+        const char* column;
+        const char* detail;
+    } cases[] = {
+        {"won", &goals, "2/4 medals",
+         "Medals: Landed, Quick   Still open: Swift: land within 212 ticks; Harvest: land with "
+         "a score of 500"},
+        {"all", &goals, "4/4 medals", "Every medal earned: Landed, Quick, Swift, Harvest"},
+        {"tried", &goals, "0/4 medals",
+         "Still open: Landed: land on the target planet; Quick: land within 265 ticks; Swift: "
+         "land within 212 ticks; Harvest: land with a score of 500"},
+        {"mine (yours)", nullptr, "", "Its goals are set when it is played"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(medalColumnText(progress, c.key, c.goals), c.column);
+        EXPECT_EQ(levelGoalsText(progress, c.key, c.goals), c.detail);
+    }
+    CampaignTotal total = campaignTotal(progress, {"won", "all", "tried"});
+    EXPECT_EQ(total.medals, 6u);
+    total.medalGoals = 12;
+    EXPECT_EQ(closingText(total),
+              "End of the campaign: 2 of 3 levels won, total score 800, 6 of "
+              "12 medals. N starts it again.");
+    EXPECT_EQ(earnedMedalsText({GoalKind::Landed}), "Medal: Landed");
+    EXPECT_EQ(earnedMedalsText({GoalKind::Landed, GoalKind::Quick, GoalKind::Swift}),
+              "Medals: Landed, Quick, Swift");
+}
+
 TEST(GuideText, TheKeysOverlayListsEveryKey) {
     std::string all;
     for (const KeyRow& row : keyRows(KeyBindings{})) {
@@ -159,7 +203,7 @@ TEST(GuideText, TheKeysOverlayListsEveryKey) {
                             "O",
                             "C",
                             "V",
-                            "B",
+                            "B / A",
                             "I",
                             "Left click",
                             "G",

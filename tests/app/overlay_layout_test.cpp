@@ -41,8 +41,8 @@ std::string describe(const PlacedText& t, const Rect& box) {
 }
 
 // The panel on the screen, every text on the panel, no two texts on each other. Names
-// are cut to `nameWidth` when drawn.
-void expectTidy(const OverlayLayout& layout, float nameWidth = 1e9f) {
+// are cut to `nameWidth` when drawn, records to `valueWidth`.
+void expectTidy(const OverlayLayout& layout, float nameWidth = 1e9f, float valueWidth = 1e9f) {
     EXPECT_TRUE(holds(wholeScreen, layout.panel))
         << layout.panel.x << ", " << layout.panel.y << ", " << layout.panel.width << " x "
         << layout.panel.height;
@@ -51,6 +51,9 @@ void expectTidy(const OverlayLayout& layout, float nameWidth = 1e9f) {
         Rect box = textBox(line.text, measure);
         if (line.part == OverlayPart::Name) {
             box.width = std::min(box.width, nameWidth);
+        }
+        if (line.part == OverlayPart::Value) {
+            box.width = std::min(box.width, valueWidth);
         }
         EXPECT_TRUE(holds(layout.panel, box)) << describe(line.text, box);
         for (std::size_t i = 0; i < boxes.size(); ++i) {
@@ -74,8 +77,9 @@ std::vector<KeyRow> keyList() {
     return keyRows(KeyBindings{});
 }
 
-// The campaign of fifteen with every kind of record, a name too long for its column, and
-// `own` levels of the player's own after it; progress cannot be saved.
+// The campaign of fifteen with every kind of record and medals beside it, a name too long
+// for its column, and `own` levels of the player's own after it; a long line on the
+// chosen level's goals; progress cannot be saved.
 LevelSelectTexts levelSelect(std::size_t own) {
     const std::string records[] = {"won with hints   best 12345   in 12 attempts",
                                    "tried, not won yet", "not tried"};
@@ -84,6 +88,7 @@ LevelSelectTexts levelSelect(std::size_t own) {
         const std::string name = i == 3 ? "a-level-whose-name-runs-on-and-on-and-on-and-on"
                                         : std::to_string(i + 1) + "-gate";
         texts.rows.push_back({name, records[i % 3]});
+        texts.medals.push_back(i % 2 == 0 ? "4/4 medals" : "");
     }
     texts.campaignRows = texts.rows.size();
     for (std::size_t i = 0; i < own; ++i) {
@@ -91,7 +96,10 @@ LevelSelectTexts levelSelect(std::size_t own) {
     }
     texts.heading = ownLevelsHeading;
     texts.lastRow = {std::string(endlessRowName), endlessRowRecord({4000000000u, 4000000000u})};
-    texts.summary = campaignText({15, 15, 1234567});
+    texts.detail =
+        "Medals: Landed   Still open: Quick: land within 1234 ticks; Swift: land within "
+        "987 ticks; Harvest: land with a score of 12345";
+    texts.summary = campaignText({15, 15, 1234567, 45, 60});
     texts.help = "Progress cannot be saved   " + levelSelectHelpText(KeyBindings{});
     return texts;
 }
@@ -133,7 +141,7 @@ TEST(OverlayLayout, AtEverySizeTheOverlaysStayOnScreenAndTheChosenRowShows) {
                 SCOPED_TRACE("level select, " + std::to_string(own) + " own, cursor " +
                              std::to_string(cursor));
                 const LevelSelectLayout layout = layoutLevelSelect(texts, cursor, size, measure);
-                expectTidy(layout.overlay, layout.nameWidth);
+                expectTidy(layout.overlay, layout.nameWidth, layout.valueWidth);
                 EXPECT_TRUE(showsRow(layout.overlay, cursor));
                 EXPECT_TRUE(std::ranges::any_of(layout.overlay.lines, [&](const OverlayLine& l) {
                     return l.part == OverlayPart::Name && l.row == texts.rows.size();
@@ -240,7 +248,14 @@ TEST(OverlayLayout, AtSizeOneEveryOverlayStandsWhereItAlwaysHas) {
     EXPECT_EQ(actions.back(), (std::pair{500.0f, 640.0f - 25.0f * 22}));
     EXPECT_TRUE(placesOf(list, OverlayPart::More).empty());
 
-    const LevelSelectLayout levels = layoutLevelSelect(levelSelect(0), 2, 1.0f, measure);
+    // Without medals and goals, as it was before them.
+    const auto plainSelect = [](std::size_t own) {
+        LevelSelectTexts texts = levelSelect(own);
+        texts.detail.clear();
+        texts.medals.clear();
+        return texts;
+    };
+    const LevelSelectLayout levels = layoutLevelSelect(plainSelect(0), 2, 1.0f, measure);
     EXPECT_EQ(levels.overlay.panel,
               (Rect{240, 670.0f - (26.0f * 16 + 140), 800, 26.0f * 16 + 140}));
     EXPECT_EQ(levels.nameWidth, 310.0f);
@@ -255,13 +270,24 @@ TEST(OverlayLayout, AtSizeOneEveryOverlayStandsWhereItAlwaysHas) {
     EXPECT_EQ(placesOf(levels.overlay, OverlayPart::Help)[0].second, 590.0f - 26 * 17 - 12);
     // Past 18 lines the list follows the cursor: the last own level at the foot, the line
     // that tells of the rows above in the place of the eighteenth.
-    const LevelSelectLayout scrolled = layoutLevelSelect(levelSelect(8), 22, 1.0f, measure);
+    const LevelSelectLayout scrolled = layoutLevelSelect(plainSelect(8), 22, 1.0f, measure);
     const auto rows = placesOf(scrolled.overlay, OverlayPart::Name);
     ASSERT_EQ(rows.size(), 17u) << "16 rows and the endless row, beside the heading";
     EXPECT_EQ(scrolled.overlay.lines[1].text.text, "8-gate");
     const auto moreLine = placesOf(scrolled.overlay, OverlayPart::More);
     ASSERT_EQ(moreLine.size(), 1u);
     EXPECT_EQ(moreLine[0].second, 590.0f - 26 * 17);
+    // The goals' lines, wrapped, stand between the rows and the summary; the medals at the
+    // right.
+    const LevelSelectLayout withGoals = layoutLevelSelect(levelSelect(0), 2, 1.0f, measure);
+    const auto summary = placesOf(withGoals.overlay, OverlayPart::Summary);
+    ASSERT_GE(summary.size(), 3u) << "the goals' line is longer than the panel is wide";
+    EXPECT_EQ(summary[0].second, 590.0f - 26 * 16 - 12);
+    EXPECT_EQ(summary.back().second, 590.0f - 26 * static_cast<float>(15 + summary.size()) - 12);
+    const auto medals = placesOf(withGoals.overlay, OverlayPart::Medals);
+    ASSERT_EQ(medals.size(), 8u);
+    EXPECT_EQ(medals.front().first + measure("4/4 medals", 0.4f), 1020.0f);
+    EXPECT_LT(withGoals.valueWidth, levels.valueWidth);
 
     const OverlayLayout options = layoutSettingsOverlay(settings(3), 1, 1.0f, measure);
     EXPECT_EQ(options.panel, (Rect{300, 340, 680, 240}));

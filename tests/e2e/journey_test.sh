@@ -60,7 +60,7 @@ wait_for_text "$REGION_OVERLAY" 'alpha *won *best *200 *in *1 *attempt'
 key l
 stop_game
 [[ "$GAME_STATUS" == 0 ]] || fail "exit status $GAME_STATUS"
-expected=$'velmora progress 1\n1 200 1 alpha\n0 0 0 beta\nend 2'
+expected=$'velmora progress 3\n1 200 1 alpha\nmedals landed alpha\n0 0 0 beta\nend 2'
 [[ "$(cat "$XDG_DATA_HOME/velmora/progress.txt")" == "$expected" ]] || fail "progress file"
 
 # A new start shows the record; choosing beta in the list loads it.

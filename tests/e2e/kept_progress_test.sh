@@ -13,7 +13,8 @@ printf 'velmora progress 1\n1 200 1 alpha\n' >"$progress"
 start_game
 key space
 wait_for_text "$REGION_BANNER" 'You ?won' 30
-expected=$'velmora progress 1\n1 200 1 alpha\nend 1'
+# The win's medal comes once the level's goals are set, in the background.
+expected=$'velmora progress 3\n1 200 1 alpha\nmedals landed alpha\nend 1'
 deadline=$((SECONDS + 10))
 until [[ "$(cat "$progress")" == "$expected" ]]; do
     ((SECONDS <= deadline)) || fail "the damaged file was not rewritten: $(cat "$progress")"

@@ -50,7 +50,7 @@ class DisplayLooks : public ::testing::Test {
 
     Frame scene(const DisplaySettings& display, double time) {
         const Clock clock = [time] { return time; };
-        drawScene(GlContext::get().programs(), s.game, stars, clock, {}, nullptr, display);
+        drawScene(GlContext::get().programs(), s.game, stars, clock, {}, {}, display);
         return GlContext::get().read();
     }
     // The field view alone over black, from the samples, as the game draws it.

@@ -143,9 +143,64 @@ std::vector<LevelRow> ownLevelRows(const std::vector<OwnLevel>& levels, const Pr
 }
 
 std::string campaignText(const CampaignTotal& total) {
-    return std::to_string(total.won) + " of " + std::to_string(total.levels) +
-           (total.levels == 1 ? " level" : " levels") + " won, total score " +
-           std::to_string(total.score);
+    std::string text = std::to_string(total.won) + " of " + std::to_string(total.levels) +
+                       (total.levels == 1 ? " level" : " levels") + " won, total score " +
+                       std::to_string(total.score);
+    if (total.medalGoals > 0) {
+        text += ", " + std::to_string(total.medals) + " of " + std::to_string(total.medalGoals) +
+                " medals";
+    }
+    return text;
+}
+
+namespace {
+
+std::uint8_t medalsOf(const Progress& progress, const std::string& key) {
+    const auto found = progress.find(key);
+    return found == progress.end() || !found->second.won ? 0 : found->second.medals;
+}
+
+bool earned(std::uint8_t bits, GoalKind kind) {
+    return ((bits >> static_cast<unsigned>(kind)) & 1u) != 0;
+}
+
+}  // namespace
+
+std::string medalColumnText(const Progress& progress, const std::string& key,
+                            const LevelGoals* goals) {
+    if (goals == nullptr || goals->goals.empty()) {
+        return {};
+    }
+    const std::uint8_t bits = medalsOf(progress, key);
+    std::size_t count = 0;
+    for (const Goal& goal : goals->goals) {
+        count += earned(bits, goal.kind) ? 1 : 0;
+    }
+    return std::to_string(count) + "/" + std::to_string(goals->goals.size()) + " medals";
+}
+
+std::string levelGoalsText(const Progress& progress, const std::string& key,
+                           const LevelGoals* goals) {
+    if (goals == nullptr) {
+        return "Its goals are set when it is played";
+    }
+    if (goals->goals.empty()) {
+        return "No goals: no plain launch wins this level";
+    }
+    const std::uint8_t bits = medalsOf(progress, key);
+    std::string have;
+    std::string open;
+    for (const Goal& goal : goals->goals) {
+        if (earned(bits, goal.kind)) {
+            have += (have.empty() ? "" : ", ") + std::string(medalName(goal.kind));
+        } else {
+            open += (open.empty() ? "" : "; ") + goalDescription(goal);
+        }
+    }
+    if (open.empty()) {
+        return "Every medal earned: " + have;
+    }
+    return (have.empty() ? std::string() : "Medals: " + have + "   ") + "Still open: " + open;
 }
 
 std::string closingText(const CampaignTotal& total) {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/level_goals.hpp"
 #include "levels/own_levels.hpp"
 #include "progress/progress.hpp"
 #include "progress/progress_keeper.hpp"
@@ -64,8 +65,16 @@ std::vector<LevelRow> levelRows(const std::vector<std::string>& catalogue,
 std::vector<LevelRow> ownLevelRows(const std::vector<OwnLevel>& levels, const Progress& progress);
 // Over the player's own levels in the level select.
 inline constexpr std::string_view ownLevelsHeading = "Your levels";
-// "3 of 15 levels won, total score 700"
+// "3 of 15 levels won, total score 700", then ", 5 of 52 medals" when the levels have goals.
 std::string campaignText(const CampaignTotal& total);
+// A level select row's medals column: "2/4 medals"; empty while the goals are not known.
+std::string medalColumnText(const Progress& progress, const std::string& key,
+                            const LevelGoals* goals);
+// About the level under the level select's cursor: "Medals: Landed, Quick   Still open:
+// Swift: land within 212 ticks; Harvest: land with a score of 500", or that its goals are
+// being set (a level of the player's own, not yet played since it changed).
+std::string levelGoalsText(const Progress& progress, const std::string& key,
+                           const LevelGoals* goals);
 // Under the banner after the last level of a campaign is won.
 std::string closingText(const CampaignTotal& total);
 

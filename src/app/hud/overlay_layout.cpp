@@ -166,7 +166,12 @@ LevelSelectLayout layoutLevelSelect(const LevelSelectTexts& texts, std::size_t c
 
     const std::vector<std::string> summary = linesOf(texts.summary, textWidth, scale, s, measure);
     const std::vector<std::string> help = linesOf(texts.help, textWidth, scale, s, measure);
-    const float wrapped = step * static_cast<float>(summary.size() + help.size() - 2);
+    // Long at any size: wrapped always.
+    const std::vector<std::string> detail = texts.detail.empty()
+                                                ? std::vector<std::string>{}
+                                                : wrapText(texts.detail, textWidth, scale, measure);
+    const float wrapped =
+        step * static_cast<float>(detail.size() + summary.size() + help.size() - 2);
 
     // The player's own levels stand under a heading line of their own.
     const std::size_t campaign = texts.campaignRows;
@@ -184,11 +189,17 @@ LevelSelectLayout layoutLevelSelect(const LevelSelectTexts& texts, std::size_t c
             paged = true;
             shown = std::min(plainShown, linesThatFit(panelTop, fixed + step, step));
         }
-    } else if (lines > plainShown) {
-        // The line that tells of the rows out of sight takes the last row's place: the
-        // panel keeps its height, and 2,000 own levels no longer look like two.
-        paged = true;
-        shown = plainShown - 1;
+    } else {
+        // The goals' lines take the room of rows; the line that tells of the rows out of
+        // sight takes the last row's place, so the panel keeps its height and 2,000 own
+        // levels no longer look like two.
+        const std::size_t room =
+            detail.empty() ? plainShown : std::min(plainShown, linesThatFit(panelTop, fixed, step));
+        shown = room;
+        if (lines > room) {
+            paged = true;
+            shown = std::max<std::size_t>(room - 1, 1);
+        }
     }
     const LineWindow window = linesAround(lines, lineOf(cursor), shown);
 
@@ -211,6 +222,13 @@ LevelSelectLayout layoutLevelSelect(const LevelSelectTexts& texts, std::size_t c
         recordX = std::min(recordX, x + width - 20.0f * s - widest);
     }
     result.nameWidth = recordX - nameX - 10.0f * s;
+    const float medalsRight = x + width - 20.0f * s;
+    float widestMedals = 0.0f;
+    for (const std::string& medals : texts.medals) {
+        widestMedals = std::max(widestMedals, measure(medals, scale));
+    }
+    result.valueWidth =
+        medalsRight - recordX - (widestMedals > 0.0f ? widestMedals + 15.0f * s : 0.0f);
 
     const auto addRow = [&](const OverlayRow& row, std::size_t index, float y) {
         if (index == cursor) {
@@ -218,6 +236,11 @@ LevelSelectLayout layoutLevelSelect(const LevelSelectTexts& texts, std::size_t c
         }
         layout.lines.push_back({{row.name, nameX, y, scale}, OverlayPart::Name, index});
         layout.lines.push_back({{row.value, recordX, y, scale}, OverlayPart::Value, index});
+        if (index < texts.medals.size() && !texts.medals[index].empty()) {
+            const std::string& medals = texts.medals[index];
+            const float medalsX = medalsRight - measure(medals, scale);
+            layout.lines.push_back({{medals, medalsX, y, scale}, OverlayPart::Medals, index});
+        }
     };
     float y = top - 20.0f * s;
     for (std::size_t line = window.first; line < window.last; ++line) {
@@ -242,6 +265,10 @@ LevelSelectLayout layoutLevelSelect(const LevelSelectTexts& texts, std::size_t c
     }
     addRow(texts.lastRow, rows, y);
     y -= step + 12.0f * s;
+    for (const std::string& line : detail) {
+        layout.lines.push_back({centred(line, y, scale, measure), OverlayPart::Summary});
+        y -= step;
+    }
     for (const std::string& line : summary) {
         layout.lines.push_back({centred(line, y, scale, measure), OverlayPart::Summary});
         y -= step;

@@ -21,6 +21,7 @@ enum class OverlayPart {
     Marker,   // ">" before the chosen row
     Name,     // a row's first column
     Value,    // a row's second column
+    Medals,   // a row's medals, at the right
     Heading,  // a line among the rows that is no row
     Summary,  // under the rows, in the text's colour
     Help,     // under the rows, dimmed
@@ -35,7 +36,7 @@ struct OverlayLine {
 
     bool ofRow() const {
         return part == OverlayPart::Marker || part == OverlayPart::Name ||
-               part == OverlayPart::Value;
+               part == OverlayPart::Value || part == OverlayPart::Medals;
     }
 };
 
@@ -68,11 +69,15 @@ OverlayLayout layoutKeysOverlay(const std::vector<KeyRow>& rows, int page,
 
 struct LevelSelectTexts {
     std::vector<OverlayRow> rows;
+    // Beside each row, right-aligned: its medals ("2/4 medals"); empty, or missing, for none.
+    std::vector<std::string> medals;
     // The catalogue's rows; the player's own levels after them stand under `heading`.
     std::size_t campaignRows = 0;
     std::string heading;
     // Always shown under the list, never scrolled away: the endless row.
     OverlayRow lastRow;
+    // About the cursor's level (its medals and the goals still open), wrapped to the panel.
+    std::string detail;
     std::string summary;
     std::string help;
 };
@@ -81,6 +86,8 @@ struct LevelSelectTexts {
 struct LevelSelectLayout {
     OverlayLayout overlay;
     float nameWidth = 0.0f;
+    // Records are cut to this width, clear of the medals beside them.
+    float valueWidth = 0.0f;
 };
 LevelSelectLayout layoutLevelSelect(const LevelSelectTexts& texts, std::size_t cursor, float size,
                                     const TextMeasure& measure);

@@ -155,6 +155,9 @@ bool handleOverlayAction(Overlays& overlays, const ActionEvent& event, std::uint
         case Ghost:
             overlays.ghostShown = !overlays.ghostShown;
             return true;
+        case AuthorGhost:
+            overlays.authorGhostShown = !overlays.authorGhostShown;
+            return true;
         case Hint:
             ++overlays.hintPresses;
             return true;

@@ -1,5 +1,6 @@
 // The actions added around the game's own table: the keys overlay, the level select, the
-// settings, the flight trail, the editor, the ghost, the hint and the keys of watching a
+// settings, the flight trail, the editor, the ghosts (the best win's and
+// the author's), the hint and the keys of watching a
 // replay. Their state stays out of the InputState.
 #pragma once
 
@@ -19,6 +20,8 @@ struct Overlays {
     bool trailShown = true;
     // The ghost of the best win flies beside the player's ship, once there is a win.
     bool ghostShown = true;
+    // The author's ghost (A): the shot of the level's top goal, to race; off until asked.
+    bool authorGhostShown = false;
     // A replay is being watched: its own inputs fly the ship, and P stops and starts the
     // watching instead of the game.
     bool watching = false;

@@ -5,16 +5,37 @@
 #include "storage/user_folders.hpp"
 
 namespace velmora {
+namespace {
 
-AttemptReplays::AttemptReplays(const Game& game, std::ostream& out)
-    : keeper(
-          [] {
-              const std::filesystem::path data = userDataFolderFromEnvironment();
-              return data.empty() ? data : data / replaysFolderName;
-          }(),
-          out),
+// The author's ghost in gold beside the player's violet one, its path dimmer.
+constexpr Vec3 authorGhostColor{196.0f, 164.0f, 82.0f};
+constexpr Vec3 authorTrailColor{112.0f, 94.0f, 48.0f};
+
+std::filesystem::path replaysFolder() {
+    const std::filesystem::path data = userDataFolderFromEnvironment();
+    return data.empty() ? data : data / replaysFolderName;
+}
+
+}  // namespace
+
+AttemptReplays::AttemptReplays(const Game& game, const std::vector<std::string>& campaign,
+                               std::ostream& out)
+    : keeper(replaysFolder(), out),
+      medals(campaign, "levels", replaysFolder(), out),
       recorder(game, VELMORA_VERSION) {
     prepareGhost();
+    medals.levelLoaded(recorder.loadedLevel());
+    prepareAuthorGhost(game);
+}
+
+void AttemptReplays::prepareAuthorGhost(const Game& game) {
+    if (authorGhost || game.ship.launchState != LaunchState::Resting || !medals.goals()) {
+        return;
+    }
+    const Level& level = recorder.loadedLevel();
+    if (const Goal* top = medals.goals()->top()) {
+        authorGhost.emplace(level, goalReplay(level, *top, VELMORA_VERSION));
+    }
 }
 
 void AttemptReplays::prepareGhost() {
@@ -32,6 +53,9 @@ void AttemptReplays::afterRequest(const Game& game, const GameEvents& events) {
         })) {
         // A win of the attempt before is the ghost of the next one.
         prepareGhost();
+        authorGhost.reset();
+        medals.levelLoaded(recorder.loadedLevel());
+        prepareAuthorGhost(game);
     }
 }
 
@@ -40,9 +64,15 @@ void AttemptReplays::afterTick(const Game& game, const GameEvents& events) {
     if (ghost) {
         ghost->follow(game);
     }
+    medals.poll();
+    prepareAuthorGhost(game);
+    if (authorGhost) {
+        authorGhost->follow(game);
+    }
     if (const auto finished = recorder.takeFinished()) {
         // A better win flies as the ghost from the next attempt on.
         keeper.take(*finished);
+        medals.attemptFinished(*finished);
     }
 }
 
@@ -51,6 +81,14 @@ std::optional<GhostPicture> AttemptReplays::ghostPicture() const {
         return std::nullopt;
     }
     return GhostPicture{ghost->ship().position, ghost->ship().heading, ghost->trail().current()};
+}
+
+std::optional<GhostPicture> AttemptReplays::authorGhostPicture() const {
+    if (!authorGhost || !authorGhost->shown()) {
+        return std::nullopt;
+    }
+    return GhostPicture{authorGhost->ship().position, authorGhost->ship().heading,
+                        authorGhost->trail().current(), authorGhostColor, authorTrailColor};
 }
 
 }  // namespace velmora

@@ -101,21 +101,42 @@ void drawKeysOverlay(const Programs& programs, const KeyBindings& keys, int page
                 plainColour);
 }
 
+// The campaign's total with its medals counted against every goal of its levels.
+CampaignTotal totalWithMedals(const Progress& progress, const LevelCatalog& campaign,
+                              const LevelMedals& medals) {
+    CampaignTotal total = campaignTotal(progress, campaign);
+    total.medalGoals = medals.campaignGoalCount();
+    return total;
+}
+
 void drawLevelSelect(const Programs& programs, const Overlays& overlays,
                      const LevelCatalog& campaign, const ProgressKeeper& keeper,
                      const KeyBindings& keys, const OwnLevelPlay& own, const EndlessRecord& endless,
-                     float size) {
+                     const LevelMedals& medals, float size) {
     LevelSelectTexts texts;
-    for (const LevelRow& row : levelRows(campaign, keeper.progress())) {
+    const Progress& progress = keeper.progress();
+    // The progress's name of each row, for its medals.
+    std::vector<std::string> rowKeys;
+    for (const LevelRow& row : levelRows(campaign, progress)) {
         texts.rows.push_back({row.name, row.record});
+        texts.medals.push_back(medalColumnText(progress, row.name, medals.goalsOf(row.name)));
+        rowKeys.push_back(row.name);
     }
     texts.campaignRows = texts.rows.size();
-    for (const LevelRow& row : ownLevelRows(own.levels(), keeper.progress())) {
-        texts.rows.push_back({row.name, row.record});
+    const std::vector<LevelRow> ownRows = ownLevelRows(own.levels(), progress);
+    for (std::size_t i = 0; i < ownRows.size(); ++i) {
+        const std::string key = ownLevelKey(own.levels()[i].name);
+        texts.rows.push_back({ownRows[i].name, ownRows[i].record});
+        texts.medals.push_back(medalColumnText(progress, key, medals.goalsOf(key)));
+        rowKeys.push_back(key);
     }
     texts.heading = ownLevelsHeading;
     texts.lastRow = {std::string(endlessRowName), endlessRowRecord(endless)};
-    texts.summary = campaignText(campaignTotal(keeper.progress(), campaign));
+    if (overlays.cursor < rowKeys.size()) {
+        const std::string& key = rowKeys[overlays.cursor];
+        texts.detail = levelGoalsText(progress, key, medals.goalsOf(key));
+    }
+    texts.summary = campaignText(totalWithMedals(progress, campaign, medals));
     texts.help =
         (keeper.saveProblem() ? "Progress cannot be saved   " : "") + levelSelectHelpText(keys);
     LevelSelectLayout layout = layoutLevelSelect(texts, overlays.cursor, size, textAdvance);
@@ -124,6 +145,9 @@ void drawLevelSelect(const Programs& programs, const Overlays& overlays,
         // A long name is cut to its column, clear of the record beside it.
         if (line.part == OverlayPart::Name) {
             line.text.text = fitText(line.text.text, line.text.scale, layout.nameWidth);
+        }
+        if (line.part == OverlayPart::Value && line.row < lastRow) {
+            line.text.text = fitText(line.text.text, line.text.scale, layout.valueWidth);
         }
     }
     drawOverlay(programs, layout.overlay, [&](const OverlayLine& line) {
@@ -165,7 +189,7 @@ PlayerGuide::PlayerGuide(const Game& game, Campaign campaign, std::ostream& out)
     : campaign(campaign),
       watcher(game),
       keeper(progressFolderFromEnvironment(), out),
-      replays(game, out),
+      replays(game, campaign.levels, out),
       own(ownLevelsFolder(), out),
       endless(progressFolderFromEnvironment(), out),
       hints(game),
@@ -265,9 +289,25 @@ void PlayerGuide::afterTick(const Game& game, const GameEvents& events) {
     keepNews();
 }
 
+std::optional<std::string> PlayerGuide::medalLine() const {
+    const LevelMedals& medals = replays.medals;
+    if (medals.judging()) {
+        return "Medals: setting this level's goals";
+    }
+    if (const auto& earned = medals.lastEarned(); earned && !earned->reached.empty()) {
+        return earnedMedalsText(earned->reached);
+    }
+    return std::nullopt;
+}
+
 void PlayerGuide::keepNews() {
     std::vector<AttemptNews> news = watcher.takeNews();
     endless.takeNews(news);
+    // Generated levels keep no record; their medals are only told on the banner.
+    if (const auto medals = replays.medals.takeNews(); medals && !endless.active()) {
+        news.push_back(
+            {medals->levelName, true, medals->score, watcher.launches(), false, medals->bits});
+    }
     if (!news.empty()) {
         for (AttemptNews& item : news) {
             item.hinted = item.won && hints.launchedWithHint();
@@ -296,8 +336,17 @@ const std::vector<Vec2>& PlayerGuide::shownTrail() const {
     return overlays.trailShown ? watcher.trail().finished() : none;
 }
 
-std::optional<GhostPicture> PlayerGuide::shownGhost() const {
-    return overlays.ghostShown ? replays.ghostPicture() : std::nullopt;
+std::vector<GhostPicture> PlayerGuide::shownGhosts() const {
+    // The author's first: where both fly the same path, the depth test keeps the ghost drawn
+    // first, so the one asked for by its key stands on top.
+    std::vector<GhostPicture> ghosts;
+    if (const auto author = replays.authorGhostPicture(); author && overlays.authorGhostShown) {
+        ghosts.push_back(*author);
+    }
+    if (const auto best = replays.ghostPicture(); best && overlays.ghostShown) {
+        ghosts.push_back(*best);
+    }
+    return ghosts;
 }
 
 void PlayerGuide::draw(const Programs& programs, const Game& game, const Settings& settings,
@@ -364,8 +413,14 @@ void PlayerGuide::draw(const Programs& programs, const Game& game, const Setting
             const bool lastLevel = campaign.levels.size() > 1 &&
                                    campaign.index + 1 == campaign.levels.size() && !own.playing() &&
                                    !endless.run();
+            if (game.session.won) {
+                if (const auto line = medalLine()) {
+                    under.push_back(*line);
+                }
+            }
             if (lastLevel && game.session.won) {
-                under.push_back(closingText(campaignTotal(keeper.progress(), campaign.levels)));
+                under.push_back(closingText(
+                    totalWithMedals(keeper.progress(), campaign.levels, replays.medals)));
             }
             underBanner = layoutUnderBanner(under, size, textAdvance);
             for (const PlacedText& line : underBanner) {
@@ -378,7 +433,7 @@ void PlayerGuide::draw(const Programs& programs, const Game& game, const Setting
         drawKeysOverlay(programs, keys, overlays.keysPage, size);
     } else if (overlays.levelSelectShown) {
         drawLevelSelect(programs, overlays, campaign.levels, keeper, keys, own, endless.kept(),
-                        size);
+                        replays.medals, size);
     } else if (overlays.settingsShown) {
         drawSettingsOverlay(programs, overlays, settings, size);
     }

@@ -49,8 +49,9 @@ class PlayerGuide {
 
     // The path to draw under the trajectory preview; empty while the trail is off.
     const std::vector<Vec2>& shownTrail() const;
-    // The ghost of the best win, while it is on and flying or landed.
-    std::optional<GhostPicture> shownGhost() const;
+    // The ghosts to draw: the best win's and the author's, each while it is on and flying
+    // or landed.
+    std::vector<GhostPicture> shownGhosts() const;
 
     // The added lines (with the HUD, while it is shown) and the open overlay, with the
     // player's settings (the keys in force, the settings overlay's values).
@@ -70,6 +71,8 @@ class PlayerGuide {
 
   private:
     void keepNews();
+    // The banner's line on the medals the attempt earned, once it is known.
+    std::optional<std::string> medalLine() const;
     // The level select's last row, after the catalogue's and the player's own levels.
     std::uint32_t endlessRow() const;
     // The overlays' view of the player's own levels, after the list or the level changed.

@@ -159,10 +159,11 @@ void GameFrames::update() {
 
 void GameFrames::draw() {
     const Game& game = p.game;
-    const std::optional<GhostPicture> ghost = watch ? std::nullopt : p.guide.shownGhost();
+    const std::vector<GhostPicture> ghosts =
+        watch ? std::vector<GhostPicture>{} : p.guide.shownGhosts();
     // The scene samples the field grid for the field view; nothing else of the game changes.
-    drawScene(p.graphics.programs(), p.game, p.stars, p.clock, p.guide.shownTrail(),
-              ghost ? &*ghost : nullptr, p.settings.display);
+    drawScene(p.graphics.programs(), p.game, p.stars, p.clock, p.guide.shownTrail(), ghosts,
+              p.settings.display);
     // The text is what tells the player how the attempt went: it stands over every
     // body and over the field view.
     beginTextLayer();
