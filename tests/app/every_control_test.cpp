@@ -90,6 +90,7 @@ TEST(EveryControl, EachActionOfTheGameAndTheLevelSelectMakesItsChange) {
         {CentreOfMass, [](const Played& p) { return p.input.showCenterOfMass; }},
         {Trail, [](const Played& p) { return !p.overlays.trailShown; }},
         {Ghost, [](const Played& p) { return !p.overlays.ghostShown; }},
+        {AuthorGhost, [](const Played& p) { return p.overlays.authorGhostShown; }},
         {Hint, [](const Played& p) { return p.overlays.hintPresses == 1; }},
         {Pick,
          [](const Played& p) {

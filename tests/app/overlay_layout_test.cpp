@@ -104,6 +104,14 @@ LevelSelectTexts levelSelect(std::size_t own) {
     return texts;
 }
 
+// The same without medals and goals, as it was before them.
+LevelSelectTexts plainSelect(std::size_t own) {
+    LevelSelectTexts texts = levelSelect(own);
+    texts.detail.clear();
+    texts.medals.clear();
+    return texts;
+}
+
 SettingsTexts settings(std::size_t rows) {
     SettingsTexts texts;
     for (std::size_t i = 0; i < rows; ++i) {
@@ -208,11 +216,11 @@ TEST(OverlayLayout, LargerTextIsLargerAndHiddenRowsAreToldOf) {
     const std::size_t shownRows = placesOf(levels.overlay, OverlayPart::Name).size() - 1;
     EXPECT_EQ(more(levels.overlay), std::to_string(23 - shownRows) + " more above");
     // At size 1 too: the list scrolls as it always has, and says what it hides.
-    EXPECT_EQ(more(layoutLevelSelect(levelSelect(8), 23, 1.0f, measure).overlay), "8 more above");
-    EXPECT_EQ(more(layoutLevelSelect(levelSelect(8), 0, 1.0f, measure).overlay), "7 more below");
-    EXPECT_EQ(more(layoutLevelSelect(levelSelect(2), 0, 1.0f, measure).overlay), "")
+    EXPECT_EQ(more(layoutLevelSelect(plainSelect(8), 23, 1.0f, measure).overlay), "8 more above");
+    EXPECT_EQ(more(layoutLevelSelect(plainSelect(8), 0, 1.0f, measure).overlay), "7 more below");
+    EXPECT_EQ(more(layoutLevelSelect(plainSelect(2), 0, 1.0f, measure).overlay), "")
         << "18 lines fit without a word";
-    EXPECT_EQ(more(layoutLevelSelect(levelSelect(2000), 0, 1.0f, measure).overlay),
+    EXPECT_EQ(more(layoutLevelSelect(plainSelect(2000), 0, 1.0f, measure).overlay),
               "1999 more below");
     EXPECT_EQ(more(layoutSettingsOverlay(settings(3), 0, 2.0f, measure)), "");
     EXPECT_EQ(more(layoutSettingsOverlay(settings(14), 0, 2.0f, measure)).find("above"),
@@ -248,13 +256,6 @@ TEST(OverlayLayout, AtSizeOneEveryOverlayStandsWhereItAlwaysHas) {
     EXPECT_EQ(actions.back(), (std::pair{500.0f, 640.0f - 25.0f * 22}));
     EXPECT_TRUE(placesOf(list, OverlayPart::More).empty());
 
-    // Without medals and goals, as it was before them.
-    const auto plainSelect = [](std::size_t own) {
-        LevelSelectTexts texts = levelSelect(own);
-        texts.detail.clear();
-        texts.medals.clear();
-        return texts;
-    };
     const LevelSelectLayout levels = layoutLevelSelect(plainSelect(0), 2, 1.0f, measure);
     EXPECT_EQ(levels.overlay.panel,
               (Rect{240, 670.0f - (26.0f * 16 + 140), 800, 26.0f * 16 + 140}));

@@ -8,6 +8,7 @@
 #include "levels/level_reader.hpp"
 #include "levels/terminal_text.hpp"
 #include "replay/replay_file.hpp"
+#include "replay/replay_keeper.hpp"
 #include "replay/replay_text.hpp"
 #include "storage/kept_file.hpp"
 
@@ -142,7 +143,9 @@ void LevelMedals::keepReplay(GoalKind kind, const Replay& replay) {
                 edit.text.reset();
             }
             return edit;
-        });
+        },
+        // The replays folder's one lock, shared with the other kept replays.
+        replaysFolder / replaysFolderName);
     if (outcome.failure && !saveFailureTold) {
         saveFailureTold = true;
         out << "Replay " << shownName(file.string()) << " cannot be saved ("
