@@ -10,6 +10,7 @@ namespace {
 
 constexpr const char* usage = R"(Usage: velmora [LEVEL]
        velmora --replay FILE
+       velmora --edit FILE.lvl
        velmora --endless [--seed N] [--difficulty D]
        velmora --help | --version | --reset-progress
 
@@ -47,6 +48,7 @@ Controls:
   Left click        show the influence of a planet, moon or black hole
   G, D, W, F        hide the text, frames per second, wireframe, fullscreen
   M                 sound on or off
+  E                 edit this level (a shipped one as a copy among your own)
   H, F1             all keys
   S                 settings
   Escape            quit

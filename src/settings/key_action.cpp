@@ -56,8 +56,7 @@ const std::array<KeyActionInfo, keyActionCount>& keyActions() {
         {Wireframe, "wireframe", game, {key(K::W)}, "wireframe", {}},
         {Fullscreen, "fullscreen", game, {key(K::F)}, "fullscreen", {}},
         {Mute, "mute", game, {key(K::M)}, "sound on / off", {}},
-        // Not in the keys list yet: its page is full at the smallest text.
-        {Editor, "editor", game, {key(K::E)}, {}, {}},
+        {Editor, "editor", game, {key(K::E)}, "edit this level", {}},
         {Settings, "settings", game, {key(K::S), pad(P::RightBumper)}, "settings", {}},
         {Keys, "keys", game, {key(K::H), key(K::F1)}, "this list", {}},
         {Quit, "quit", game, {key(K::Escape)}, "quit", {}},

@@ -246,14 +246,16 @@ TEST(OverlayLayout, GrownOverlaysLeaveNoCutLinesOfTheHudBeside) {
 TEST(OverlayLayout, AtSizeOneEveryOverlayStandsWhereItAlwaysHas) {
     const std::vector<KeyRow> keys = keyList();
     const OverlayLayout list = layoutKeysOverlay(keys, 3, "Up/Down", 1.0f, measure);
-    EXPECT_EQ(list.panel, (Rect{300, 60, 680, 660}));
-    EXPECT_EQ(list.lines[0].text.y, 675.0f);
+    // Every row on one page, 23.5 apart, E's among them.
+    ASSERT_EQ(keys.size(), 24u);
+    EXPECT_EQ(list.panel, (Rect{300, 60, 680, 24 * 23.5f + 85}));
+    EXPECT_EQ(list.lines[0].text.y, 664.0f);
     EXPECT_EQ(list.lines[0].text.x, (1280.0f - measure("Keys", 0.5f)) / 2.0f);
     const auto names = placesOf(list, OverlayPart::Name);
     const auto actions = placesOf(list, OverlayPart::Value);
     ASSERT_EQ(names.size(), keys.size());
-    EXPECT_EQ(names.front(), (std::pair{330.0f, 640.0f}));
-    EXPECT_EQ(actions.back(), (std::pair{500.0f, 640.0f - 25.0f * 22}));
+    EXPECT_EQ(names.front(), (std::pair{330.0f, 629.0f}));
+    EXPECT_EQ(actions.back(), (std::pair{500.0f, 629.0f - 23.5f * 23}));
     EXPECT_TRUE(placesOf(list, OverlayPart::More).empty());
 
     const LevelSelectLayout levels = layoutLevelSelect(plainSelect(0), 2, 1.0f, measure);

@@ -80,8 +80,9 @@ namespace {
 // grows upwards to the screen's top.
 constexpr float keysFoot = 60.0f;
 
+// Every row of the game's keys fits one page at the smallest text.
 float keyRowHeight(float size) {
-    return 25.0f * size;
+    return 23.5f * size;
 }
 
 float keysFixedHeight(float size) {
