@@ -40,7 +40,8 @@ Controls:
   ], /              double or halve the game speed (0.25x to 4x)
   R, N              restart the level, next level
   L                 level select (Up, Down and Enter choose)
-  T, O, C           trajectory preview, gravity-field view, centre of mass
+  T, O, C           trajectory preview (off again on each new level), gravity-field
+                    view, centre of mass
   V                 trail of the last flight
   B                 ghost of your best win on the level
   A                 the author's ghost: the shot of the level's fastest goal, to race

@@ -37,7 +37,7 @@ const std::array<KeyActionInfo, keyActionCount>& keyActions() {
         {Restart, "restart", game, {key(K::R), pad(P::B)}, "restart the level", {}},
         {NextLevel, "next-level", game, {key(K::N), pad(P::Y)}, "next level", {}},
         {LevelSelect, "level-select", game, {key(K::L), pad(P::Back)}, "level select", {}},
-        {Preview, "preview", game, {key(K::T)}, "trajectory preview", {}},
+        {Preview, "preview", game, {key(K::T)}, "trajectory preview (off on each new level)", {}},
         {FieldView, "field-view", game, {key(K::O)}, "gravity-field view", {}},
         {CentreOfMass, "centre-of-mass", game, {key(K::C)}, "centre-of-mass marker", {}},
         {Trail, "trail", game, {key(K::V)}, "trail of the last flight", {}},
