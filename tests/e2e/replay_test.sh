@@ -17,8 +17,23 @@ violet() {
         -fill black +opaque white -format '%[fx:round(mean*w*h)]' info:
 }
 
-# The ship's first aim lands on the target of level 01.
+# W in the level select before any win: the select stays open and says why, and the
+# level, its attempt and its aim are as they were.
+readonly REGION_SELECT_SUMMARY='640x70+320+150'
 start_game
+key Right
+key l
+wait_for_text '300x40+490+70' 'Levels'
+key w
+wait_for_text "$REGION_SELECT_SUMMARY" 'No kept win on 01-first-flight to watch'
+shot "$WORK/no-win.png"
+[[ -z "${NO_WIN_SHOT:-}" ]] || cp "$WORK/no-win.png" "$NO_WIN_SHOT"
+grep -qx 'No kept win on 01-first-flight to watch' "$WORK/stdout" || fail "no line on the terminal"
+key l
+wait_for_text "$REGION_LAUNCH" 'angle: ?89\.0'
+wait_for_text "$REGION_LEVEL_LINE" 'Level: ?01-first-flight'
+(($(grep -c '^Loading level: ' "$WORK/stdout") == 1)) || fail "W loaded a level: $(cat "$WORK/stdout")"
+key Left
 key space
 wait_for_text "$REGION_BANNER" 'You ?won' 30
 stop_game

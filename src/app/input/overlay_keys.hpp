@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "app/input/action_event.hpp"
 
@@ -32,6 +33,13 @@ struct Overlays {
     std::optional<std::uint32_t> watchLevel;
     // The highlighted row of the level select.
     std::uint32_t cursor = 0;
+    // What the level select says of one of its rows (W found no win to watch there), shown
+    // while the cursor stays on that row.
+    struct RowNotice {
+        std::uint32_t row = 0;
+        std::string text;
+    };
+    std::optional<RowNotice> notice;
     // E: the loop opens the level being played in the editor.
     bool editRequested = false;
     // A level chosen in the level select, for the loop to load.

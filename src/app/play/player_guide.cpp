@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,8 @@
 #include "editor/level_saving.hpp"
 #include "generator/candidate.hpp"
 #include "levels/level_catalog.hpp"
+#include "levels/level_reader.hpp"
+#include "levels/own_levels.hpp"
 #include "progress/progress_file.hpp"
 #include "render/gl.hpp"
 #include "render/shapes.hpp"
@@ -139,6 +142,10 @@ void drawLevelSelect(const Programs& programs, const Overlays& overlays,
     texts.summary = campaignText(totalWithMedals(progress, campaign, medals));
     texts.help =
         (keeper.saveProblem() ? "Progress cannot be saved   " : "") + levelSelectHelpText(keys);
+    // While the cursor stays on the row, what was said of it stands where the summary does.
+    if (overlays.notice && overlays.notice->row == overlays.cursor) {
+        texts.summary = overlays.notice->text;
+    }
     LevelSelectLayout layout = layoutLevelSelect(texts, overlays.cursor, size, textAdvance);
     const std::size_t lastRow = texts.rows.size();
     for (OverlayLine& line : layout.overlay.lines) {
@@ -240,6 +247,30 @@ void PlayerGuide::requestRow(Game& game, std::uint32_t row) {
     }
     game.input.levelChangeRequested = true;
     game.input.restartRequested = false;
+}
+
+std::optional<std::string> PlayerGuide::rowWithoutKeptWin(std::uint32_t row) {
+    const auto count = static_cast<std::uint32_t>(campaign.levels.size());
+    std::string key;
+    std::string file;
+    std::string shown;
+    if (row < count) {
+        key = shown = campaign.levels[row];
+        file = "levels/" + key + ".lvl";
+    } else if (row - count < own.levels().size()) {
+        const OwnLevel& level = own.levels()[row - count];
+        key = ownLevelKey(level.name);
+        shown = level.name;
+        file = level.file.string();
+    } else {
+        return std::string(endlessRowName);
+    }
+    std::ostringstream quiet;
+    const Level level = readLevelFile(file, quiet);
+    if (replays.keeper.bestWin(key, level.contentHash)) {
+        return std::nullopt;
+    }
+    return shown;
 }
 
 void PlayerGuide::showOwnLevels() {

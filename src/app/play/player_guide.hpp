@@ -43,6 +43,10 @@ class PlayerGuide {
     // A request to load the level of that row of the level select: the catalogue's, then
     // the player's own levels; the last row starts endless play.
     void requestRow(Game& game, std::uint32_t row);
+    // The name of the level of that row as the level select shows it, when no best win of
+    // it is kept (the endless row never has one); nothing when there is one to watch. The
+    // row's file is read on its own: the level played stays as it is.
+    std::optional<std::string> rowWithoutKeptWin(std::uint32_t row);
     // After each request the game handled.
     void afterRequest(const Game& game, const GameEvents& events);
     void afterTick(const Game& game, const GameEvents& events);

@@ -92,12 +92,22 @@ void GameFrames::update() {
     }
     // The endless row has no win to watch.
     const LevelCatalog& levels = guide.campaign.levels;
-    if (overlays.watchLevel && !levels.empty() && !overlays.watchOnly &&
-        *overlays.watchLevel < levels.size() + overlays.ownLevels) {
-        guide.requestRow(game, *overlays.watchLevel);
-        watchChosen = true;
+    if (overlays.watchLevel && !levels.empty() && !overlays.watchOnly) {
+        // Without a win to watch nothing changes: the level select stays open and says why.
+        if (const auto without = guide.rowWithoutKeptWin(*overlays.watchLevel)) {
+            const std::string said = "No kept win on " + shownName(*without) + " to watch";
+            std::cout << said << '\n';
+            overlays.notice = Overlays::RowNotice{*overlays.watchLevel, said};
+            overlays.levelSelectShown = true;
+        } else {
+            guide.requestRow(game, *overlays.watchLevel);
+            watchChosen = true;
+        }
     }
     overlays.watchLevel.reset();
+    if (!overlays.levelSelectShown) {
+        overlays.notice.reset();
+    }
     if (watch &&
         (game.input.levelChangeRequested || overlays.chosenLevel || asksForLevel(game.input))) {
         // Back to playing: what the viewer asked for is the player's again.
