@@ -232,6 +232,9 @@ TEST(GuideText, HintsAndListsNameTheKeysInForce) {
                                    messages)
                                    .keys;
     EXPECT_EQ(bannerHintText(chosen), "K: try again   N: next level");
+    EXPECT_EQ(replayBannerHintText(chosen, false),
+              "K: play it yourself   N: next level   L: level select");
+    EXPECT_EQ(replayBannerHintText(own, true), "Replay over   Escape: quit");
     EXPECT_EQ(firstAimHintText(chosen),
               "Space: launch   A/D: aim   Up/Down: speed   T: preview   O: field   F2: all keys");
     EXPECT_EQ(levelSelectHelpText(chosen),

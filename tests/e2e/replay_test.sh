@@ -72,6 +72,9 @@ start_game --replay "$best"
 wait_for_text "$REGION_REPLAY_LABEL" 'Replay' 15
 wait_for_text "$REGION_BANNER" 'You ?won' 30
 wait_for_text "$REGION_REPLAY_LABEL" 'matches' 10
+# Its own lines: the replay in place of the attempt, and the keys that work under the banner.
+wait_for_text '260x40+1020+4' '^Replay'
+wait_for_text '600x40+340+390' 'Replay over +Escape: quit'
 stop_game
 [[ "$GAME_STATUS" == 0 ]] || fail "exit status $GAME_STATUS after --replay"
 grep -qx "Replay of 01-first-flight: result: won ticks: $ticks score: 200, matches" "$WORK/stdout" ||

@@ -43,6 +43,15 @@ std::string bannerHintText(const KeyBindings& keys) {
            keys.namesOf(KeyAction::NextLevel) + ": next level";
 }
 
+std::string replayBannerHintText(const KeyBindings& keys, bool watchOnly) {
+    using enum KeyAction;
+    if (watchOnly) {
+        return "Replay over   " + keys.namesOf(Quit) + ": quit";
+    }
+    return keys.namesOf(Restart) + ": play it yourself   " + keys.namesOf(NextLevel) +
+           ": next level   " + keys.namesOf(LevelSelect) + ": level select";
+}
+
 std::string pausedHintText(const KeyBindings& keys) {
     return "The world is paused: " + keys.namesOf(KeyAction::Pause) + " starts it, " +
            keys.namesOf(KeyAction::Launch) + " launches";

@@ -40,6 +40,12 @@ std::string saveNoteText(const std::string& folder, float maxWidth,
 // The same lines with the keys in force; the lines above with the game's own keys.
 std::string firstAimHintText(const KeyBindings& keys);
 std::string bannerHintText(const KeyBindings& keys);
+// Under the end banner of a watched replay, instead: the keys that work there. A replay
+// watched on its own (velmora --replay) only ends; one chosen in the level select gives the
+// level back to the player.
+std::string replayBannerHintText(const KeyBindings& keys, bool watchOnly);
+// The counters' first line while a replay is watched, instead of the attempt.
+inline constexpr std::string_view replayCounterText = "Replay";
 std::string pausedHintText(const KeyBindings& keys);
 // The level select's line of keys, after its note on saving when there is one.
 std::string levelSelectHelpText(const KeyBindings& keys);

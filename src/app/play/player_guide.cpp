@@ -388,7 +388,8 @@ void PlayerGuide::draw(const Programs& programs, const Game& game, const Setting
     if (game.input.hudVisible) {
         const std::optional<std::string> hint = drawHint(programs, game, keys);
         const CountersLayout counters = layoutCounters(
-            attemptText(watcher.attemptNumber(game)),
+            overlays.watching ? std::string(replayCounterText)
+                              : attemptText(watcher.attemptNumber(game)),
             supplyText(game.ship.boostUsed, game.level.boxes.size()), size, textAdvance);
         const Rect& panel = counters.panel;
         drawPanel(programs, panel.x, panel.y, panel.width, panel.height, panelColor);
@@ -440,7 +441,9 @@ void PlayerGuide::draw(const Programs& programs, const Game& game, const Setting
             drawText(text, mark.text, mark.x, mark.y, mark.scale, textColor);
         }
         if (game.session.gameOver) {
-            std::vector<std::string> under{bannerHintText(keys)};
+            std::vector<std::string> under{overlays.watching
+                                               ? replayBannerHintText(keys, overlays.watchOnly)
+                                               : bannerHintText(keys)};
             const bool lastLevel = campaign.levels.size() > 1 &&
                                    campaign.index + 1 == campaign.levels.size() && !own.playing() &&
                                    !endless.run();
