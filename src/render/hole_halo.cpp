@@ -29,8 +29,7 @@ GLuint buildHaloProgram() {
 }  // namespace
 
 float haloRadius(float holeRadius) {
-    const float ring = ringEnd * std::abs(holeRadius);
-    return ring + std::max(1.6f * std::abs(holeRadius), 16.0f);
+    return blackHoleGlowRadius(holeRadius);
 }
 
 void drawHalo(const BlackHole& hole) {

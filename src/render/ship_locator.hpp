@@ -26,6 +26,12 @@ struct ScreenBox {
     }
 };
 
+// A disc of the virtual screen: a body the pointer keeps clear of.
+struct ScreenDisc {
+    Vec2 centre;
+    float radius = 0.0f;
+};
+
 struct LocatorLook {
     float screenWidth = 1280.0f;
     float screenHeight = 720.0f;
@@ -47,11 +53,15 @@ struct LocatorPlacement {
     ScreenBox label;
 };
 
-// Nothing while the ship's centre is on the screen. The label, of the given size, stands
-// beside the arrow on the screen's side of it and clear of every box in `keepOut` (the
-// text panels in the corners) where the screen leaves room for that.
+// Nothing while the ship's centre is on the screen. The arrow stands at the edge nearest
+// the ship, pointing at it; where a box of `keepOut` (the texts over the game) or a disc of
+// `avoid` (the bodies) lies there, it slides along the edge to the nearest place clear of
+// them. The label, of the given size, stands beside the arrow on the screen's side of it,
+// clear of the arrow, every box and every disc: at the nearest such place round its own,
+// else at least clear of the boxes where the screen leaves room for that.
 std::optional<LocatorPlacement> placeLocator(Vec2 ship, Vec2 labelSize,
                                              std::span<const ScreenBox> keepOut = {},
+                                             std::span<const ScreenDisc> avoid = {},
                                              const LocatorLook& look = {});
 
 }  // namespace velmora

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -60,11 +61,26 @@ TEST(ShipLocator, PointsFromTheNearestEdgeAtTheShipBeyondEachEdgeAndCorner) {
     const Vec2 labelSize{150, 20};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.where);
+        const auto free = placeLocator(c.ship, labelSize);
+        ASSERT_TRUE(free.has_value());
+        EXPECT_NEAR(free->arrow[0].x, c.tip.x, 1e-3);
+        EXPECT_NEAR(free->arrow[0].y, c.tip.y, 1e-3);
+        EXPECT_NEAR(free->distance, c.distance, c.distance * 1e-6f + 1e-3f);
+
+        // Where a panel stands at that place the arrow slides along the same edge, clear of
+        // every panel.
         const auto placed = placeLocator(c.ship, labelSize, panels);
         ASSERT_TRUE(placed.has_value());
-        EXPECT_NEAR(placed->arrow[0].x, c.tip.x, 1e-3);
-        EXPECT_NEAR(placed->arrow[0].y, c.tip.y, 1e-3);
-        EXPECT_NEAR(placed->distance, c.distance, c.distance * 1e-6f + 1e-3f);
+        EXPECT_EQ(placed->distance, free->distance);
+        const bool acrossTopOrBottom = c.ship.y > 720 || c.ship.y < 0;
+        EXPECT_NEAR(acrossTopOrBottom ? placed->arrow[0].y : placed->arrow[0].x,
+                    acrossTopOrBottom ? c.tip.y : c.tip.x, 1e-3);
+        for (const ScreenBox& panel : panels) {
+            for (const Vec2& p : arrowPoints(*placed)) {
+                EXPECT_FALSE(contains(panel, p))
+                    << "the arrow on a panel at " << p.x << ", " << p.y;
+            }
+        }
 
         // The arrow points at the ship: its axis, from the middle of the base through the
         // point, runs straight on to the ship.
@@ -100,5 +116,46 @@ TEST(ShipLocator, NothingWhileTheShipIsOnTheScreen) {
     for (const Vec2 ship : {Vec2{640, 360}, Vec2{0, 0}, Vec2{1280, 720}, Vec2{0, 720},
                             Vec2{1280, 0.5f}, Vec2{NAN, 5000}, Vec2{-INFINITY, 5}}) {
         EXPECT_FALSE(placeLocator(ship, {100, 20}).has_value()) << ship.x << ", " << ship.y;
+    }
+}
+
+// A body where the label or the arrow would stand: each moves to the nearest clear place,
+// the arrow along its edge, still pointing at the ship.
+TEST(ShipLocator, LabelAndArrowMoveOffTheBodies) {
+    const Vec2 labelSize{150, 20};
+    const auto touches = [](const ScreenBox& box, const ScreenDisc& disc) {
+        const float nx = std::clamp(disc.centre.x, box.x, box.x + box.width);
+        const float ny = std::clamp(disc.centre.y, box.y, box.y + box.height);
+        return std::hypot(disc.centre.x - nx, disc.centre.y - ny) < disc.radius;
+    };
+    struct Case {
+        const char* what;
+        Vec2 ship;
+        std::vector<ScreenDisc> bodies;
+    };
+    const Case cases[] = {
+        {"a planet beside the arrow", {-60, 300}, {{{150, 300}, 70}}},
+        {"a planet on the arrow's place", {-60, 300}, {{{20, 300}, 40}}},
+        {"a planet above, under the label", {640, 900}, {{{640, 650}, 50}}},
+        {"two planets round the place", {1400, 360}, {{{1180, 400}, 60}, {{1190, 300}, 45}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto placed = placeLocator(c.ship, labelSize, panels, c.bodies);
+        ASSERT_TRUE(placed.has_value());
+        const ScreenBox& label = placed->label;
+        EXPECT_TRUE(label.inside(1280, 720));
+        for (const ScreenDisc& body : c.bodies) {
+            EXPECT_FALSE(touches(label, body)) << "label at " << label.x << ", " << label.y;
+            for (const Vec2& p : arrowPoints(*placed)) {
+                EXPECT_GE(length(p - body.centre), body.radius)
+                    << "arrow at " << p.x << ", " << p.y;
+            }
+        }
+        for (const Vec2& p : arrowPoints(*placed)) {
+            EXPECT_FALSE(contains(label, p));
+        }
+        const Vec2 labelCentre{label.x + 0.5f * label.width, label.y + 0.5f * label.height};
+        EXPECT_LT(length(labelCentre - placed->arrow[0]), 400.0f);
     }
 }

@@ -19,6 +19,8 @@ constexpr Vec4 labelPanelColor{0.0f, 0.0f, 0.0f, 0.55f};
 constexpr Vec4 sectorColor{1.0f, 0.93f, 0.55f, 0.22f};
 constexpr Vec4 sectorEdgeColor{1.0f, 0.93f, 0.55f, 0.7f};
 constexpr float labelTextScale = 0.4f;
+constexpr Vec4 backingColor{0.0f, 0.0f, 0.0f, 0.62f};
+constexpr float backingPadding = 5.0f;
 constexpr float labelTextPadding = 6.0f;
 constexpr float degreeInRadians = 0.017453292f;
 
@@ -49,7 +51,7 @@ std::string locatorText(float distance, bool countdownRuns, std::int32_t countdo
 }
 
 void drawShipLocator(const Programs& programs, const Game& game, std::span<const ScreenBox> keepOut,
-                     float size) {
+                     std::span<const BodyDisc> avoid, float size) {
     if (!game.ship.inFlight() || game.session.gameOver) {
         return;
     }
@@ -61,10 +63,15 @@ void drawShipLocator(const Programs& programs, const Game& game, std::span<const
     const std::int32_t digit = countdownAfter(offScreenSeconds(session)).digit;
     // The distance is only known once the placement is; the label's size barely depends on
     // it, so it is measured with the digits the distance will have.
+    std::vector<ScreenDisc> discs;
+    discs.reserve(avoid.size());
+    for (const BodyDisc& body : avoid) {
+        discs.push_back({{body.x, body.y}, body.radius});
+    }
     const auto placedFor = [&](const std::string& text) {
         const Vec2 size{textAdvance(text, labelScale) + 2.0f * labelPadding,
                         fontPixelSize * labelScale + 2.0f * labelPadding};
-        return placeLocator(game.ship.position, size, keepOut);
+        return placeLocator(game.ship.position, size, keepOut, discs);
     };
     auto placed = placedFor(locatorText(0.0f, counting, digit));
     if (!placed) {
@@ -80,6 +87,23 @@ void drawShipLocator(const Programs& programs, const Game& game, std::span<const
     // The baseline sits a padding above the box's bottom, with room for descenders.
     drawText(programs.textProgram, text, box.x + labelPadding,
              box.y + labelPadding + 0.25f * fontPixelSize * labelScale, labelScale, textColor);
+}
+
+void drawBacking(const Programs& programs, const Rect& textBox, std::span<const BodyDisc> bodies) {
+    const Rect backed{textBox.x - backingPadding, textBox.y - backingPadding,
+                      textBox.width + 2.0f * backingPadding,
+                      textBox.height + 2.0f * backingPadding};
+    if (!overlapsAnyDisc(backed, bodies)) {
+        return;
+    }
+    glDepthMask(GL_FALSE);
+    drawRect(programs.guiProgram, backed.x, backed.y, backed.width, backed.height, backingColor);
+    glDepthMask(GL_TRUE);
+}
+
+void drawBacking(const Programs& programs, const PlacedText& text,
+                 std::span<const BodyDisc> bodies) {
+    drawBacking(programs, textBox(text, textAdvance), bodies);
 }
 
 void drawHintSector(const Programs& programs, const Game& game, const AimSector& sector) {

@@ -7,8 +7,10 @@
 #include <string_view>
 
 #include "analysis/aim_hint.hpp"
+#include "app/hud/screen_layout.hpp"
 #include "render/programs.hpp"
 #include "render/ship_locator.hpp"
+#include "rules/body_discs.hpp"
 #include "rules/game.hpp"
 
 namespace velmora {
@@ -18,9 +20,16 @@ namespace velmora {
 std::string locatorText(float distance, bool countdownRuns, std::int32_t countdownDigit);
 
 // While the ship flies beyond the screen: the arrow at the nearest edge and its label,
-// clear of the panels in `keepOut`.
+// clear of the texts in `keepOut` and of the bodies in `avoid`.
 void drawShipLocator(const Programs& programs, const Game& game, std::span<const ScreenBox> keepOut,
-                     float size = 1.0f);
+                     std::span<const BodyDisc> avoid = {}, float size = 1.0f);
+
+// A dark panel behind a text whose box lies over a body, so that it reads over the body as
+// over the sky; nothing where no body lies under it.
+void drawBacking(const Programs& programs, const Rect& textBox, std::span<const BodyDisc> bodies);
+// The same for a placed text, measured as drawText lays it out.
+void drawBacking(const Programs& programs, const PlacedText& text,
+                 std::span<const BodyDisc> bodies);
 
 // The sector as a band round the start planet, outside the circle the resting ship stands on.
 void drawHintSector(const Programs& programs, const Game& game, const AimSector& sector);

@@ -98,13 +98,18 @@ void Hud::draw(const Programs& programs, const Game& game, const DisplaySettings
     drawPanel(programs, layout.levelPanel);
     glDepthMask(GL_TRUE);
 
+    // Each text stands where it always has; where a body lies under it, a dark panel behind
+    // it keeps it readable ("You won" over a green target, a line over a planet).
+    const std::vector<BodyDisc> bodies = bodyDiscs(game.level);
     const GLuint text = programs.textProgram;
     for (const PlacedText& line : layout.lines) {
+        drawBacking(programs, line, bodies);
         drawText(text, line.text, line.x, line.y, line.scale, textColor);
     }
 
     if (const auto banner = bannerFor(session)) {
         const PlacedText placed = layoutBanner(*banner, size, textAdvance);
+        drawBacking(programs, placed, bodies);
         drawText(text, placed.text, placed.x, placed.y, placed.scale, textColor);
         if (display.fieldPalette == FieldPalette::Cividis) {
             drawOutcomeShape(programs, session.won, placed.x, placed.y, placed.scale, textColor);
@@ -112,6 +117,7 @@ void Hud::draw(const Programs& programs, const Game& game, const DisplaySettings
     } else if (session.offScreenSinceTick != 0) {
         const PlacedText placed =
             layoutCountdown({session.countdownDigit, session.countdownOffset}, size, textAdvance);
+        drawBacking(programs, placed, bodies);
         drawText(text, placed.text, placed.x, placed.y, placed.scale, textColor);
     }
 }

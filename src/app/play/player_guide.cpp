@@ -22,6 +22,8 @@
 #include "render/gl.hpp"
 #include "render/shapes.hpp"
 #include "render/text.hpp"
+#include "rules/body_discs.hpp"
+#include "rules/hud_boxes.hpp"
 #include "settings/setting_rows.hpp"
 #include "settings/settings_reader.hpp"
 
@@ -391,12 +393,15 @@ void PlayerGuide::draw(const Programs& programs, const Game& game, const Setting
             overlays.watching ? std::string(replayCounterText)
                               : attemptText(watcher.attemptNumber(game)),
             supplyText(game.ship.boostUsed, game.level.boxes.size()), size, textAdvance);
+        // Every line stands where it always has; where a body lies under one, a dark panel
+        // behind it keeps it readable.
+        const std::vector<BodyDisc> bodies = bodyDiscs(game.level);
         const Rect& panel = counters.panel;
         drawPanel(programs, panel.x, panel.y, panel.width, panel.height, panelColor);
         for (const PlacedText& line : counters.lines) {
+            drawBacking(programs, line, bodies);
             drawText(text, line.text, line.x, line.y, line.scale, textColor);
         }
-        drawShipLocator(programs, game, panelsOf(game, counters.panel, size), size);
 
         // The lines at the bottom, from the lowest up, each in its own colour.
         std::vector<std::string> bottom;
@@ -417,6 +422,7 @@ void PlayerGuide::draw(const Programs& programs, const Game& game, const Setting
             colours.push_back(highlightColor);
         }
         const float bottomScale = smallScale * size;
+        std::optional<PlacedText> saveNote;
         if (keeper.saveProblem()) {
             const auto width = [bottomScale](std::string_view line) {
                 return textAdvance(line, bottomScale);
@@ -424,8 +430,8 @@ void PlayerGuide::draw(const Programs& programs, const Game& game, const Setting
             if (size == 1.0f) {
                 const std::string note =
                     saveNoteText(keeper.saveFailure()->place.string(), 690.0f, width);
-                drawText(text, note, screenRight - margin - 5.0f - width(note), 66.0f, smallScale,
-                         dimColor);
+                saveNote =
+                    PlacedText{note, screenRight - margin - 5.0f - width(note), 66.0f, smallScale};
             } else {
                 // Larger, it joins the lines at the bottom, above them.
                 bottom.push_back(saveNoteText(keeper.saveFailure()->place.string(),
@@ -433,12 +439,44 @@ void PlayerGuide::draw(const Programs& programs, const Game& game, const Setting
                 colours.push_back(dimColor);
             }
         }
-        for (const PlacedText& line : layoutBottomLines(bottom, size, textAdvance)) {
+        const std::vector<PlacedText> bottomLines = layoutBottomLines(bottom, size, textAdvance);
+        std::optional<PlacedText> soundOff;
+        if (game.input.muted) {
+            soundOff = layoutSoundOff(soundOffMark, size, textAdvance);
+        }
+
+        // The pointer to a ship beyond the screen keeps clear of every text and body.
+        std::vector<ScreenBox> keepOut;
+        const auto keepClearOf = [&keepOut](const Rect& r) {
+            keepOut.push_back({r.x, r.y, r.width, r.height});
+        };
+        for (const ScreenBox& box : panelsOf(game, counters.panel, size)) {
+            keepOut.push_back(box);
+        }
+        for (const PlacedText& line : bottomLines) {
+            keepClearOf(textBox(line, textAdvance));
+        }
+        for (const auto& line : {saveNote, soundOff}) {
+            if (line) {
+                keepClearOf(textBox(*line, textAdvance));
+            }
+        }
+        if (endless.active()) {
+            keepClearOf(hudEndlessKeepOut(hudPanels(game, size).levelPanel, size));
+        }
+        drawShipLocator(programs, game, keepOut, bodies, size);
+
+        for (const PlacedText& line : bottomLines) {
+            drawBacking(programs, line, bodies);
             drawText(text, line.text, line.x, line.y, line.scale, colours[line.group]);
         }
-        if (game.input.muted) {
-            const PlacedText mark = layoutSoundOff(soundOffMark, size, textAdvance);
-            drawText(text, mark.text, mark.x, mark.y, mark.scale, textColor);
+        if (saveNote) {
+            drawBacking(programs, *saveNote, bodies);
+            drawText(text, saveNote->text, saveNote->x, saveNote->y, saveNote->scale, dimColor);
+        }
+        if (soundOff) {
+            drawBacking(programs, *soundOff, bodies);
+            drawText(text, soundOff->text, soundOff->x, soundOff->y, soundOff->scale, textColor);
         }
         if (game.session.gameOver) {
             std::vector<std::string> under{overlays.watching
@@ -458,6 +496,7 @@ void PlayerGuide::draw(const Programs& programs, const Game& game, const Setting
             }
             underBanner = layoutUnderBanner(under, size, textAdvance);
             for (const PlacedText& line : underBanner) {
+                drawBacking(programs, line, bodies);
                 drawText(text, line.text, line.x, line.y, line.scale, textColor);
             }
         }
