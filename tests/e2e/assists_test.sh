@@ -28,9 +28,10 @@ wait_for_text "$REGION_BOTTOM" 'The world is paused.*starts it.*Space: launch.*a
 shot "$WORK/size-2.png"
 cp "$WORK/size-2.png" "${ASSISTS_SHOTS:-$WORK}/size-2.png" 2>/dev/null || true
 
-# Three flights given up with a restart, the first watched beyond the top edge.
+# Three flights given up with a restart, the first watched beyond the top edge: its label
+# stands off the start planet, under it, at twice the size.
 key space
-wait_for_text '480x120+400+20' 'away' 20
+wait_for_text '640x240+320+0' 'away' 20
 # The picture that was read, while the ship was still out there.
 convert "$WORK/poll.ppm" "${ASSISTS_SHOTS:-$WORK}/locator.png" 2>/dev/null || true
 key r
