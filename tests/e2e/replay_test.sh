@@ -19,7 +19,7 @@ violet() {
 
 # W in the level select before any win: the select stays open and says why, and the
 # level, its attempt and its aim are as they were.
-readonly REGION_SELECT_SUMMARY='640x70+320+150'
+readonly REGION_SELECT_SUMMARY='640x180+320+150'
 start_game
 key Right
 key l
