@@ -11,9 +11,10 @@
 #include <iostream>
 #include <string>
 
-#include "app/editor/editor_controls.hpp"
 #include "app/editor/editor_picture.hpp"
 #include "bench_window.hpp"
+#include "editor/editor_controls.hpp"
+#include "editor/editor_help.hpp"
 #include "editor/editor_solver.hpp"
 #include "editor/level_editor.hpp"
 #include "levels/level_reader.hpp"
@@ -54,7 +55,7 @@ struct EditorScene {
         drawScene(w.programs, *game, stars, clock);
         glDisable(GL_DEPTH_TEST);
         drawEditorOverlays(w.programs,
-                           EditorPicture{editor, controls, solver, false, std::nullopt});
+                           EditorPicture{editor, controls, solver, false, std::nullopt, help});
         glEnable(GL_DEPTH_TEST);
         w.swap();
     }
@@ -62,6 +63,8 @@ struct EditorScene {
     LevelEditor editor;
     EditorControls controls;
     EditorSolver solver{1};
+    // The help line with the default keys, as a player without a settings file sees it.
+    const std::vector<std::string> help = editorHelpLines(KeyBindings());
     Clock clock = [] { return glfwGetTime(); };
     Level shown;
     InputState input;

@@ -1,4 +1,4 @@
-// editor/: the level editor without a window, and its saving. Uses analysis, storage.
+// editor/: the level editor without a window, its controls and saving. Uses analysis, settings.
 //
 // LevelEditor: a level being edited as plain values, the selected body, every edit with
 // undo and redo, and the reader's own check of every state: the editor never holds a

@@ -5,7 +5,7 @@
 #include <functional>
 #include <map>
 
-#include "app/editor/editor_controls.hpp"
+#include "editor/editor_controls.hpp"
 #include "app/input/key_routing.hpp"
 #include "settings/key_names.hpp"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/editor/editor_controls.hpp"
+#include "editor/editor_controls.hpp"
 #include "editor/editor_solver.hpp"
 #include "editor/level_editor.hpp"
 #include "render/programs.hpp"

@@ -6,8 +6,6 @@
 #include <ostream>
 #include <vector>
 
-#include "app/editor/editor_controls.hpp"
-#include "app/editor/editor_help.hpp"
 #include "app/editor/editor_picture.hpp"
 #include "app/hud/hud.hpp"
 #include "app/hud/overlay_look.hpp"
@@ -16,6 +14,8 @@
 #include "app/platform/game_graphics.hpp"
 #include "app/platform/glfw_window_actions.hpp"
 #include "app/platform/input_callbacks.hpp"
+#include "editor/editor_controls.hpp"
+#include "editor/editor_help.hpp"
 #include "editor/editor_panel.hpp"
 #include "editor/editor_solver.hpp"
 #include "editor/level_saving.hpp"

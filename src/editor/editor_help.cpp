@@ -1,4 +1,4 @@
-#include "app/editor/editor_help.hpp"
+#include "editor/editor_help.hpp"
 
 #include "settings/key_list.hpp"
 

@@ -1,4 +1,4 @@
-#include "app/editor/editor_controls.hpp"
+#include "editor/editor_controls.hpp"
 
 namespace velmora {
 namespace {
