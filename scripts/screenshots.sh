@@ -22,9 +22,11 @@ trap 'rm -rf "$data"' EXIT
 export XDG_DATA_HOME="$data"
 # The level select shows a player part way through the campaign.
 mkdir -p "$data/velmora"
-printf '%s\n' 'velmora progress 1' '1 200 1 01-first-flight' '1 200 2 02-long-throw' \
-    '1 200 4 03-crossing-traffic' '1 400 3 04-falling-star' '1 200 6 05-slingshot' \
-    '0 0 0 06-moon-gate' 'end 6' >"$data/velmora/progress.txt"
+printf '%s\n' 'velmora progress 3' '1 200 1 01-first-flight' 'medals landed,quick,swift 01-first-flight' \
+    '1 200 2 02-long-throw' 'medals landed 02-long-throw' \
+    '1 200 4 03-crossing-traffic' 'medals landed,quick 03-crossing-traffic' \
+    '1 400 3 04-falling-star' 'medals landed 04-falling-star' '1 200 6 05-slingshot' \
+    'medals landed 05-slingshot' '0 0 0 06-moon-gate' 'end 6' >"$data/velmora/progress.txt"
 
 cd "$root"
 xvfb-run -a -s "-screen 0 1280x720x24 -noreset" bash -c '
