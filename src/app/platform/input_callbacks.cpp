@@ -128,12 +128,12 @@ void routeGameControl(GLFWwindow* window, GameKeys& keys, const Control& control
     // The level select's rows: the catalogue's, then the player's own levels, then endless
     // play.
     const Overlays& overlays = keys.overlays;
-    const std::size_t campaign = levelCatalog.size();
+    const std::size_t campaign = keys.campaign.size();
     const auto endlessRow = static_cast<std::uint32_t>(campaign + overlays.ownLevels);
     const auto played = overlays.endlessPlaying ? endlessRow
                         : overlays.ownPlayed
                             ? static_cast<std::uint32_t>(campaign) + *overlays.ownPlayed
-                            : levelIndex;
+                            : keys.campaignIndex;
     routeControl(keys.translation, keys.overlays, inputState, actions, control, phase,
                  {played, endlessRow + 1u});
 }

@@ -7,6 +7,7 @@
 #include "app/input/key_routing.hpp"
 #include "app/input/key_translation.hpp"
 #include "app/input/overlay_keys.hpp"
+#include "levels/level_catalog.hpp"
 #include "rules/input_state.hpp"
 
 struct GLFWwindow;
@@ -21,6 +22,10 @@ extern InputState inputState;
 struct GameKeys {
     Overlays& overlays;
     KeyTranslation translation;
+    // The campaign's levels and the index of the one being played: the level select's
+    // first rows, and where its cursor starts.
+    const LevelCatalog& campaign;
+    const std::uint32_t& campaignIndex;
 };
 
 // The key that prints `printed`'s symbol on the keyboard layout in use (needs the

@@ -33,7 +33,8 @@ int playInWindow(const GameGraphics& graphics, Game& game, StarField& stars, con
     if (endless) {
         guide.endless.adopt(std::move(endless));
     }
-    GameKeys keys{guide.overlays, KeyTranslation(settings.keys, keyPrintingOnLayout)};
+    GameKeys keys{guide.overlays, KeyTranslation(settings.keys, keyPrintingOnLayout),
+                  guide.campaign.levels, guide.campaign.index};
     game.levelSource = [&guide](Level& loaded, bool restart) {
         if (const auto generated = guide.endless.load(loaded, restart)) {
             return *generated;
