@@ -11,8 +11,9 @@ namespace velmora {
 // The pacer for the window's monitor (the primary one while windowed).
 FramePacer framePacerFor(GLFWwindow* window);
 
-// Polls the events, then waits for more until the pacer's rest is over; an event that ends
-// the wait early counts as the player's input. `clock` is the window system's clock.
+// Takes the window's events, waiting for them until the pacer's rest is over; an event
+// that ends the wait early (or was already waiting) counts as the player's input. `clock`
+// is the window system's clock.
 void restAfterFrame(FramePacer& pacer, bool still, double (*clock)());
 
 }  // namespace velmora
