@@ -62,7 +62,7 @@ struct EditorScene {
 
     LevelEditor editor;
     EditorControls controls;
-    EditorSolver solver{1};
+    EditorSolver solver;
     // The help line with the default keys, as a player without a settings file sees it.
     const std::vector<std::string> help = editorHelpLines(KeyBindings());
     Clock clock = [] { return glfwGetTime(); };
@@ -75,7 +75,8 @@ struct EditorScene {
 const char* const levels[] = {"09-dark-lanes", "13-clockwork", "15-last-gate"};
 
 // Wall seconds from the change to the first figures (every whole degree at every whole
-// speed), one worker, while the main thread keeps drawing editor frames.
+// speed), the solver on every core the process may run on, while the main thread keeps
+// drawing editor frames.
 void BM_LiveMapFirstAnswerWhileDrawing(benchmark::State& state) {
     const BenchWindow& w = benchWindow();
     EditorScene scene(levels[state.range(0)]);
@@ -109,8 +110,8 @@ void BM_EditorFrame(benchmark::State& state) {
     const BenchWindow& w = benchWindow();
     const bool overlays = state.range(0) == 1;
     EditorScene scene("15-last-gate");
-    scene.solver.follow(scene.editor);
     while (!scene.solver.latest().complete) {
+        scene.solver.follow(scene.editor);
         scene.solver.poll();
     }
     state.SetLabel(overlays ? "editor frame, overlays and ring" : "bare frame");
@@ -129,6 +130,87 @@ void BM_EditorFrame(benchmark::State& state) {
         (processSeconds() - start) * 1000.0 / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_EditorFrame)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+
+// CPU seconds of the process per editor frame, every overlay drawn: 0 with the level still
+// and its map complete, 1 while a body is dragged (a new level every frame, the solver
+// following it).
+void BM_EditorDragFrame(benchmark::State& state) {
+    const BenchWindow& w = benchWindow();
+    const bool dragging = state.range(0) == 1;
+    EditorScene scene("15-last-gate");
+    const EditedBody dragged{EditKind::Planet, 1};
+    const Vec2 start = scene.editor.positionOf(dragged);
+    scene.editor.select(dragged);
+    scene.solver.follow(scene.editor);
+    while (!scene.solver.latest().complete) {
+        scene.solver.follow(scene.editor);
+        scene.solver.poll();
+    }
+    state.SetLabel(dragging ? "dragging" : "still");
+    int step = 0;
+    const auto frame = [&] {
+        if (dragging) {
+            ++step;
+            scene.editor.moveSelected(start + Vec2{static_cast<float>(step % 40), 0.0f}, false);
+        }
+        scene.solver.follow(scene.editor);
+        scene.solver.poll();
+        scene.draw(w);
+    };
+    for (int i = 0; i < 3; ++i) frame();
+    const double start_ = processSeconds();
+    for (auto _ : state) frame();
+    state.counters["cpu_ms"] =
+        (processSeconds() - start_) * 1000.0 / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_EditorDragFrame)->DenseRange(0, 1)->Iterations(120)->Unit(benchmark::kMillisecond);
+
+const char* const shipped[] = {"01-first-flight",   "02-long-throw",   "03-crossing-traffic",
+                               "04-falling-star",   "05-slingshot",    "06-moon-gate",
+                               "07-counter-orbits", "08-hidden-mass",  "09-dark-lanes",
+                               "10-event-horizon",  "11-moon-harvest", "12-twin-holes",
+                               "13-clockwork",      "14-deep-well",    "15-last-gate"};
+
+// Wall seconds from the release of a drag (ten frames, a new level in each) to the full
+// map of the level let go, the editor drawing its frames meanwhile.
+void BM_FullMapAfterRelease(benchmark::State& state) {
+    const BenchWindow& w = benchWindow();
+    EditorScene scene(shipped[state.range(0)]);
+    state.SetLabel(shipped[state.range(0)]);
+    const EditedBody dragged{EditKind::Planet, 1};
+    scene.editor.select(dragged);
+    const Vec2 start = scene.editor.positionOf(dragged);
+    double total = 0.0;
+    int round = 0;
+    for (auto _ : state) {
+        // Each round drags through states of its own: none is known from before.
+        ++round;
+        for (int step = 1; step <= 10; ++step) {
+            scene.editor.moveSelected(start + Vec2{0.0f, 0.5f * static_cast<float>(step) +
+                                                             7.0f * static_cast<float>(round)},
+                                      false);
+            scene.solver.follow(scene.editor);
+            scene.solver.poll();
+            scene.draw(w);
+        }
+        const auto released = std::chrono::steady_clock::now();
+        do {
+            scene.solver.follow(scene.editor);
+            scene.draw(w);
+            scene.solver.poll();
+        } while (!scene.solver.latest().complete);
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - released).count();
+        // Back to the start, so every round drags the same states.
+        while (scene.editor.undo()) {
+        }
+    }
+    state.counters["full_map_ms"] = total * 1000.0 / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_FullMapAfterRelease)
+    ->DenseRange(0, 14)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace velmora

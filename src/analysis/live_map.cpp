@@ -1,10 +1,13 @@
 #include "analysis/live_map.hpp"
 
+#include <sched.h>
+
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 #include "analysis/aim_pool.hpp"
 #include "analysis/attempt_runner.hpp"
-#include "analysis/plain_batch.hpp"
 
 namespace velmora {
 namespace {
@@ -158,8 +161,16 @@ GridFigures gridFigures(const WinMap& map, AimGridStep grid) {
     return figures;
 }
 
-LiveMap::LiveMap(const Level& source, const LiveMapOptions& options)
-    : level(source.clone()), options(options), worker([this] { run(); }) {}
+unsigned usableCores() {
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    if (sched_getaffinity(0, sizeof cores, &cores) == 0)
+        return static_cast<unsigned>(std::max(CPU_COUNT(&cores), 1));
+    return std::max(std::thread::hardware_concurrency(), 1u);
+}
+
+LiveMap::LiveMap(const Level& source, const LiveMapOptions& options, FinishedPasses from)
+    : level(source.clone()), options(options), kept(std::move(from)), worker([this] { run(); }) {}
 
 LiveMap::~LiveMap() {
     cancel();
@@ -167,6 +178,20 @@ LiveMap::~LiveMap() {
 
 void LiveMap::cancel() {
     stop.raise();
+    const std::lock_guard lock(latestMutex);
+    proceeding.notify_all();
+}
+
+void LiveMap::proceed() {
+    const std::lock_guard lock(latestMutex);
+    released = true;
+    proceeding.notify_all();
+}
+
+bool LiveMap::waitToProceed() {
+    std::unique_lock lock(latestMutex);
+    proceeding.wait(lock, [this] { return released || stop.requested(); });
+    return !stop.requested();
 }
 
 LiveMapSnapshot LiveMap::snapshot() const {
@@ -179,6 +204,11 @@ bool LiveMap::finished() const {
     return latest.complete || latest.cancelled;
 }
 
+FinishedPasses LiveMap::finishedPasses() const {
+    const std::lock_guard lock(latestMutex);
+    return kept;
+}
+
 void LiveMap::publish(LiveMapSnapshot next) {
     const std::lock_guard lock(latestMutex);
     next.version = latest.version + 1;
@@ -186,60 +216,111 @@ void LiveMap::publish(LiveMapSnapshot next) {
 }
 
 void LiveMap::run() {
-    // Small enough that a snapshot follows soon after the interval, large enough that the
-    // threads rarely wait for one another at the end of a batch.
-    constexpr std::size_t batchSize = 256;
     using Clock = std::chrono::steady_clock;
+    const unsigned threads = options.threads != 0 ? options.threads : usableCores();
 
     // Made here, not in the constructor: its timeline is recorded as the attempts need it,
     // on the map's own threads.
     const AttemptRunner runner(level);
     WinMap map;
+    // What the snapshots show while a pass is under way: each aim's state is written by the
+    // thread that played it and read by this one.
+    std::vector<std::atomic<AimState>> shown(aimCount);
+    for (auto& state : shown) state.store(AimState::NotPlayed, std::memory_order_relaxed);
     LiveMapSnapshot next;
-    const auto statesNow = [&map] {
-        auto states = std::make_shared<std::vector<AimState>>(aimCount, AimState::NotPlayed);
-        for (std::uint32_t s = lowestSpeedTenths; s <= highestSpeedTenths; ++s) {
-            for (std::uint32_t a = 0; a < angleSteps; ++a)
-                (*states)[winMapIndex(a, s)] = map.at(a, s).state;
+    std::uint32_t firstPass = 0;
+    {
+        const std::lock_guard lock(latestMutex);
+        if (kept.map && kept.passes > 0) {
+            map = *kept.map;
+            firstPass = std::min(kept.passes, liveMapPasses);
+        } else {
+            kept = {};
         }
+    }
+    const auto statesNow = [&shown] {
+        auto states = std::make_shared<std::vector<AimState>>(aimCount);
+        for (std::size_t i = 0; i < aimCount; ++i)
+            (*states)[i] = shown[i].load(std::memory_order_relaxed);
         return std::shared_ptr<const std::vector<AimState>>(std::move(states));
     };
-    auto lastReport = Clock::now();
-    for (std::uint32_t pass = 0; pass < liveMapPasses; ++pass) {
+    for (std::uint32_t pass = 0; pass < firstPass; ++pass) {
+        for (const PlainAim aim : aimsOfPass(pass)) {
+            shown[winMapIndex(aim.angleTenths, aim.speedTenths)].store(
+                map.at(aim.angleTenths, aim.speedTenths).state, std::memory_order_relaxed);
+            ++next.played;
+        }
+    }
+    if (firstPass > 0) {
+        next.passesDone = firstPass;
+        next.figures = gridFigures(map, liveMapGrid(firstPass - 1));
+        next.complete = firstPass == liveMapPasses;
+        next.states = statesNow();
+        publish(next);
+    }
+
+    for (std::uint32_t pass = firstPass; pass < liveMapPasses; ++pass) {
+        if (pass >= 1 && options.holdAfterCoarse && !waitToProceed())
+            break;
         const std::vector<PlainAim> aims = aimsOfPass(pass);
-        for (std::size_t begin = 0; begin < aims.size(); begin += batchSize) {
-            const std::size_t count = std::min(batchSize, aims.size() - begin);
-            const bool played = playPlainBatch(
-                runner, count,
-                [&](std::size_t i) {
-                    const PlainAim aim = aims[begin + i];
-                    return PlainAim{aim.angleTenths, aim.speedTenths};
-                },
-                options.maxTicks,
-                [&](std::size_t i, const AttemptResult& result) {
-                    const PlainAim aim = aims[begin + i];
-                    map.at(aim.angleTenths, aim.speedTenths) = aimCellOf(result);
-                },
-                {options.threads, &stop, nullptr});
-            if (!played) {
-                next.cancelled = true;
-                next.states = statesNow();
-                publish(next);
-                return;
+        std::atomic<std::uint32_t> played{0};
+        AimFeed feed(
+            aims.size(), [&](std::size_t i) { return aims[i]; },
+            [&](std::size_t i, const AttemptResult& result) {
+                if (result.stopped)
+                    return;
+                const PlainAim aim = aims[i];
+                const AimCell cell = aimCellOf(result);
+                map.at(aim.angleTenths, aim.speedTenths) = cell;
+                shown[winMapIndex(aim.angleTenths, aim.speedTenths)].store(
+                    cell.state, std::memory_order_relaxed);
+                played.fetch_add(1, std::memory_order_relaxed);
+            });
+        // Every thread plays from the one feed till it runs dry; this one reports meanwhile.
+        unsigned running = threads;
+        std::mutex doneMutex;
+        std::condition_variable allDone;
+        {
+            std::vector<std::jthread> players;
+            for (unsigned t = 0; t < threads; ++t) {
+                players.emplace_back([&] {
+                    runner.playPlain(feed, options.maxTicks, &stop);
+                    const std::lock_guard lock(doneMutex);
+                    if (--running == 0)
+                        allDone.notify_all();
+                });
             }
-            next.played += static_cast<std::uint32_t>(count);
-            if (Clock::now() - lastReport >= options.reportInterval) {
-                next.states = statesNow();
-                publish(next);
-                lastReport = Clock::now();
+            std::unique_lock lock(doneMutex);
+            while (running != 0) {
+                const auto until =
+                    Clock::now() + std::max(options.reportInterval, std::chrono::milliseconds(1));
+                if (allDone.wait_until(lock, until, [&] { return running == 0; }))
+                    break;
+                lock.unlock();
+                LiveMapSnapshot progress = next;
+                progress.played += played.load(std::memory_order_relaxed);
+                progress.states = statesNow();
+                publish(progress);
+                lock.lock();
             }
         }
+        if (stop.requested())
+            break;
+        next.played += static_cast<std::uint32_t>(aims.size());
         next.passesDone = pass + 1;
         next.figures = gridFigures(map, liveMapGrid(pass));
         next.complete = pass + 1 == liveMapPasses;
         next.states = statesNow();
+        {
+            const std::lock_guard lock(latestMutex);
+            kept = {pass + 1, std::make_shared<const WinMap>(map)};
+        }
         publish(next);
-        lastReport = Clock::now();
+    }
+    if (!next.complete) {
+        next.cancelled = true;
+        next.states = statesNow();
+        publish(next);
     }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -88,13 +89,26 @@ inline std::size_t winMapIndex(std::uint32_t angleTenths, std::uint32_t speedTen
 }
 
 struct LiveMapOptions {
-    // Worker threads; 0: as many as the machine has cores.
+    // Worker threads; 0: as many as there are cores this process may run on.
     unsigned threads = 0;
     std::uint32_t maxTicks = defaultMaxTicks;
     // Least time between two snapshots while a pass is under way (a finished pass is
     // published at once).
     std::chrono::milliseconds reportInterval{50};
+    // Wait after the coarse pass until proceed(): a level that is still changing gets only
+    // its first figures.
+    bool holdAfterCoarse = false;
 };
+
+// The passes a map of a level has finished, with every aim they played: another map of the
+// same level starts after them.
+struct FinishedPasses {
+    std::uint32_t passes = 0;
+    std::shared_ptr<const WinMap> map;
+};
+
+// Cores this process may run on (its affinity), at least 1.
+unsigned usableCores();
 
 // Plays the win map of a level on threads of its own from the moment it is made. Every call
 // returns at once: snapshot() copies the latest figures under a short lock, cancel() asks the
@@ -103,26 +117,37 @@ struct LiveMapOptions {
 // call it from that thread; the workers never touch the level it was made from.
 class LiveMap {
   public:
-    // The level must be playable and registered; the map plays on its own copy.
-    explicit LiveMap(const Level& level, const LiveMapOptions& options = {});
+    // The level must be playable and registered; the map plays on its own copy, after the
+    // passes `from` finished for the same level (none by default).
+    explicit LiveMap(const Level& level, const LiveMapOptions& options = {},
+                     FinishedPasses from = {});
     ~LiveMap();
     LiveMap(const LiveMap&) = delete;
     LiveMap& operator=(const LiveMap&) = delete;
 
     LiveMapSnapshot snapshot() const;
     void cancel();
+    // Lets a map held after its coarse pass go on.
+    void proceed();
     // Complete or cancelled: no snapshot after the current one.
     bool finished() const;
+    // The passes finished so far.
+    FinishedPasses finishedPasses() const;
 
   private:
     void run();
     void publish(LiveMapSnapshot next);
+    // False when cancelled while held.
+    bool waitToProceed();
 
     Level level;
     LiveMapOptions options;
     StopRequest stop;
     mutable std::mutex latestMutex;
+    std::condition_variable proceeding;
+    bool released = false;
     LiveMapSnapshot latest;
+    FinishedPasses kept;
     // Last: started once everything above is ready, stopped first.
     std::jthread worker;
 };

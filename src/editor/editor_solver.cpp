@@ -37,17 +37,43 @@ AimRing aimRingOf(const std::vector<AimState>& states) {
 }
 
 void EditorSolver::follow(const LevelEditor& editor) {
-    if (map && revision == editor.revision())
+    if (map && revision == editor.revision()) {
+        if (held) {
+            map->proceed();
+            held = false;
+        }
         return;
+    }
     revision = editor.revision();
+    keep();
     // The old map is cancelled and joined first: a few milliseconds at most.
     map.reset();
+    text = editor.text();
+    FinishedPasses from;
+    for (const Kept& earlier : kept) {
+        if (earlier.text == text)
+            from = earlier.passes;
+    }
     Level level = editor.level().clone();
     level.registerBodies();
-    map = std::make_unique<LiveMap>(level, LiveMapOptions{.threads = threads});
+    map = std::make_unique<LiveMap>(
+        level, LiveMapOptions{.threads = threads, .holdAfterCoarse = true}, from);
+    held = true;
     snapshot = {};
     aims = {};
     ringVersion = 0;
+}
+
+void EditorSolver::keep() {
+    if (!map)
+        return;
+    FinishedPasses passes = map->finishedPasses();
+    if (passes.passes == 0)
+        return;
+    std::erase_if(kept, [&](const Kept& earlier) { return earlier.text == text; });
+    if (kept.size() == keptLevels)
+        kept.erase(kept.begin());
+    kept.push_back({text, std::move(passes)});
 }
 
 void EditorSolver::poll() {

@@ -1,5 +1,8 @@
 // EditorSolver: the live win map of the level being edited, started afresh after every
-// change and cancelled by the next; what the panel and the ring of winning aims show.
+// change and cancelled by the next; what the panel and the ring of winning aims show. While
+// the level changes frame after frame (a drag) each state gets only its coarse pass; the
+// finer ones follow once a state is kept, and passes finished for a level shown before are
+// taken up again when it comes back (an undo, a drag back).
 #pragma once
 
 #include <array>
@@ -21,9 +24,11 @@ using AimRing = std::array<float, 360>;
 
 class EditorSolver {
   public:
+    // threads 0: every core the process may run on.
     explicit EditorSolver(unsigned threads = 0) : threads(threads) {}
 
-    // A new map when the level changed since the last call; the old one stops at once.
+    // A new map when the level changed since the last call (the old one stops at once), and
+    // the finer passes when it did not.
     void follow(const LevelEditor& editor);
     // Takes the latest figures; never waits for the workers.
     void poll();
@@ -37,8 +42,19 @@ class EditorSolver {
     std::optional<PublishedShot> publishedShot() const;
 
   private:
+    // Levels shown lately, by their text, with the passes their maps finished.
+    struct Kept {
+        std::string text;
+        FinishedPasses passes;
+    };
+    static constexpr std::size_t keptLevels = 4;
+    void keep();
+
     unsigned threads;
     std::uint64_t revision = ~std::uint64_t{0};
+    bool held = false;
+    std::string text;
+    std::vector<Kept> kept;
     std::unique_ptr<LiveMap> map;
     LiveMapSnapshot snapshot;
     std::uint64_t ringVersion = 0;

@@ -159,6 +159,53 @@ TEST(LiveMap, EachPassGivesTheFiguresOfTheFullMapOnItsGrid) {
     }
 }
 
+// A map held after its coarse pass waits there, and once let go ends as a map never held.
+TEST(LiveMap, HeldAfterTheCoarsePassGoesOnWhenLetGo) {
+    const Level level = closeTargetLevel();
+    constexpr std::uint32_t maxTicks = 40;
+    LiveMap held(level, {.threads = 2, .maxTicks = maxTicks, .holdAfterCoarse = true});
+    while (held.snapshot().passesDone == 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(held.snapshot().passesDone, 1u);
+    EXPECT_EQ(held.snapshot().played, 360u * 7u);
+    held.proceed();
+    const LiveMapSnapshot last = waitUntilFinished(held);
+    const LiveMap fresh(level, {.threads = 1, .maxTicks = maxTicks});
+    const LiveMapSnapshot expected = waitUntilFinished(fresh);
+    ASSERT_TRUE(last.complete);
+    EXPECT_EQ(*last.states, *expected.states);
+    EXPECT_EQ(last.figures->widest, expected.figures->widest);
+}
+
+// A map started from the passes another map of the level finished plays only the rest, and
+// ends with the same figures.
+TEST(LiveMap, StartsAfterThePassesAnotherFinished) {
+    const Level level = closeTargetLevel();
+    constexpr std::uint32_t maxTicks = 40;
+    LiveMap coarse(level, {.threads = 2, .maxTicks = maxTicks, .holdAfterCoarse = true});
+    while (coarse.snapshot().passesDone == 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const FinishedPasses one = coarse.finishedPasses();
+    ASSERT_EQ(one.passes, 1u);
+    coarse.cancel();
+
+    const LiveMap rest(level, {.threads = 2, .maxTicks = maxTicks}, one);
+    const LiveMapSnapshot last = waitUntilFinished(rest);
+    const LiveMap fresh(level, {.threads = 2, .maxTicks = maxTicks});
+    const LiveMapSnapshot expected = waitUntilFinished(fresh);
+    ASSERT_TRUE(last.complete);
+    EXPECT_EQ(last.played, aimCount);
+    EXPECT_EQ(*last.states, *expected.states);
+    EXPECT_EQ(last.figures->windows, expected.figures->windows);
+    EXPECT_EQ(last.figures->widest, expected.figures->widest);
+
+    // From a finished map: complete at once.
+    const LiveMap again(level, {.threads = 1, .maxTicks = maxTicks}, fresh.finishedPasses());
+    EXPECT_TRUE(waitUntilFinished(again).complete);
+    EXPECT_EQ(*again.snapshot().states, *expected.states);
+}
+
 TEST(LiveMap, CancelledMapEndsIncompleteAndSaysSo) {
     const Level level = closeTargetLevel();
     LiveMap live(level, {.threads = 2, .maxTicks = maxTickLimit});

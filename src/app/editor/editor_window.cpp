@@ -92,7 +92,7 @@ struct EditorSession {
     // The file Save As was told to replace, asked about once.
     std::optional<std::filesystem::path> replaceAsked;
     // One worker: the other core draws the frames.
-    EditorSolver solver{1};
+    EditorSolver solver;
     Clock clock = windowClock;
 };
 
