@@ -7,8 +7,11 @@ namespace velmora {
 // 2-pixel lines and multisampling.
 void setRenderState();
 
+// Before a frame's scene: the whole depth range again.
+void beginSceneLayer();
+
 // After the scene: whatever is drawn next (the text and its panels) covers every body and
-// the field view, while keeping its own layering.
+// the field view, while keeping its own layering, until the next beginSceneLayer.
 void beginTextLayer();
 
 }  // namespace velmora

@@ -10,6 +10,7 @@
 #include "render/hole_halo.hpp"
 #include "render/marker.hpp"
 #include "render/mesh_drawing.hpp"
+#include "render/render_state.hpp"
 #include "render/shapes.hpp"
 #include "render/trail_drawing.hpp"
 #include "render/uniforms.hpp"
@@ -110,6 +111,7 @@ void drawScene(const Programs& programs, Game& game, const StarField& stars, con
     const InputState& input = game.input;
     const Selection& selection = game.session.selection;
 
+    beginSceneLayer();
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (input.wireframe) {
         glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);

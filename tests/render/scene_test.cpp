@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "gl_context.hpp"
+#include "render/render_state.hpp"
 #include "render/scene.hpp"
 #include "render/shapes.hpp"
 #include "render/text.hpp"
@@ -122,6 +123,51 @@ TEST_F(BusyScene, FieldViewOverTheBusyScene) {
     const Frame f = frame("busy-field");
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
     EXPECT_EQ(s.game.fieldGrid.vertexCount(), 84906u);
+}
+
+// The text layer after the scene, without a second depth clear: its depths squeezed in
+// front of the scene's give the picture the clear gave, byte for byte, with and without
+// the field view. Panels and text lie over bodies, a panel is drawn after text it overlaps,
+// and a disc stands in the layer at a body's depth.
+TEST_F(BusyScene, TextLayerCoversTheSceneAsASecondDepthClearDid) {
+    for (const bool field : {false, true}) {
+        s.input.showField = field;
+        const auto textLayer = [&] {
+            glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+            drawRect(programs.guiProgram, 560.0f, 150.0f, 360.0f, 110.0f,
+                     Vec4{0.0f, 0.0f, 0.0f, 0.6f});
+            drawText(programs.textProgram, "Signal lost", 570.0f, 180.0f, 1.0f,
+                     Vec3{1.0f, 0.3f, 0.2f});
+            drawRect(programs.guiProgram, 640.0f, 170.0f, 160.0f, 50.0f,
+                     Vec4{0.2f, 0.2f, 0.8f, 0.5f});
+            drawText(programs.textProgram, "Paused", 380.0f, 550.0f, 0.8f, Vec3{0.9f, 0.9f, 0.9f});
+            drawCircle(s.level.planets[3], programs.simpleProgram, 30.0f, 0.6f);
+        };
+        drawScene(programs, s.game, stars, clock);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        textLayer();
+        const Frame cleared = GlContext::get().read();
+
+        drawScene(programs, s.game, stars, clock);
+        beginTextLayer();
+        textLayer();
+        const Frame squeezed = GlContext::get().read();
+
+        drawScene(programs, s.game, stars, clock);
+        textLayer();
+        const Frame neither = GlContext::get().read();
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+
+        ASSERT_EQ(cleared.bytes.size(), squeezed.bytes.size());
+        std::size_t differ = 0;
+        for (std::size_t i = 0; i < cleared.bytes.size(); ++i)
+            differ += cleared.bytes[i] != squeezed.bytes[i] ? 1 : 0;
+        EXPECT_EQ(differ, 0u) << (field ? "with the field view" : "without it");
+        // The comparison can see the layer lose to the scene: without either, bodies cover it.
+        EXPECT_NE(cleared.bytes, neither.bytes) << (field ? "with the field view" : "without it");
+        if (!field)
+            test::saveShot(squeezed, "text-layer");
+    }
 }
 
 }  // namespace

@@ -71,8 +71,9 @@ class FirstSkyFrames final : public FrameSteps {
     void update() override {}
     void draw() override {
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        // Only text: the one clear is the text layer's.
+        beginSceneLayer();
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        beginTextLayer();
         const float size = textSizeFor(uiScale, windowContentScale(graphics.window()));
         drawChartingLine(graphics.programs(), play.candidatesTried(), windowClock() - since, 360.0f,
                          0.5f * size);
