@@ -312,8 +312,9 @@ TEST(LevelToolLongRuns, StopAtTheTimeLimitWithTheirOwnStatus) {
     // The largest level the reader takes: 198 point masses and the two planets.
     const std::filesystem::path level = writeCrowdedLevel("velmora_crowded.lvl", 198);
     const auto started = std::chrono::steady_clock::now();
-    const ToolRun solved = runTool({"solve", level.string(), "--time-limit", "1"});
-    // The limit is a promise to the user, not a speed: a second of search, then an answer.
+    // A quarter of a second: the whole search takes longer even on many cores.
+    const ToolRun solved = runTool({"solve", level.string(), "--time-limit", "0.25"});
+    // The limit is a promise to the user, not a speed: the search, then an answer.
     EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(),
               2.0);
     EXPECT_EQ(solved.out, "no winning shot found within the limit\n");
@@ -323,7 +324,7 @@ TEST(LevelToolLongRuns, StopAtTheTimeLimitWithTheirOwnStatus) {
     const std::filesystem::path picture =
         std::filesystem::path(testing::TempDir()) / "velmora_crowded_map.png";
     const ToolRun mapped =
-        runTool({"map", level.string(), "-o", picture.string(), "--time-limit", "0.5"});
+        runTool({"map", level.string(), "-o", picture.string(), "--time-limit", "0.15"});
     EXPECT_TRUE(
         std::regex_match(mapped.out, std::regex("no winning shot found within the limit \\(\\d+ of "
                                                 "219600 aims played\\)\n")))

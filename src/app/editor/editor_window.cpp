@@ -91,7 +91,8 @@ struct EditorSession {
     std::optional<NameEntry> naming;
     // The file Save As was told to replace, asked about once.
     std::optional<std::filesystem::path> replaceAsked;
-    // One worker: the other core draws the frames.
+    // Every core the process may run on: a state let go after a drag wants its whole map
+    // at once, and a drag's own states only their coarse passes.
     EditorSolver solver;
     Clock clock = windowClock;
 };
