@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "app/input/key_table.hpp"
 #include "app/input/key_translation.hpp"
 #include "settings/key_names.hpp"
+#include "settings/settings_reader.hpp"
 
 using namespace velmora;
 
@@ -302,5 +305,35 @@ TEST(MouseClick, FollowsThePlayfieldInAWindowOfAnotherShape) {
         EXPECT_TRUE(input.clickPending);
         EXPECT_NEAR(input.clickX, c.clickX, 1e-3) << c.width << "x" << c.height;
         EXPECT_NEAR(input.clickY, c.clickY, 1e-3) << c.width << "x" << c.height;
+    }
+}
+
+// With the aim on A and D and Left given to restart, the arrows aim no more in play, but in
+// a list they still move and change as in any menu; the player's own keys work there too.
+TEST(KeyTranslation, ListsAnswerToTheArrowsBesideThePlayersKeys) {
+    using enum velmora::KeyAction;
+    using velmora::KeyCode;
+    std::vector<std::string> messages;
+    const velmora::KeyBindings chosen =
+        velmora::readSettings("key.aim-left = A\nkey.aim-right = D\nkey.restart = Left\n", messages)
+            .keys;
+    ASSERT_TRUE(messages.empty());
+    velmora::KeyTranslation keys(chosen, [](KeyCode printed) { return std::optional(printed); });
+    struct Case {
+        KeyCode key;
+        bool menu;
+        std::optional<velmora::KeyAction> action;
+    };
+    for (const Case& c : {Case{KeyCode::Left, false, Restart}, Case{KeyCode::Right, false, {}},
+                          Case{KeyCode::A, false, AimLeft}, Case{KeyCode::Left, true, AimLeft},
+                          Case{KeyCode::Right, true, AimRight}, Case{KeyCode::Up, true, SpeedUp},
+                          Case{KeyCode::Enter, true, Choose}, Case{KeyCode::A, true, AimLeft},
+                          Case{KeyCode::D, true, AimRight}}) {
+        const auto event = keys.translate(velmora::keyControl(c.key), velmora::Phase::Press,
+                                          velmora::gamePlace, c.menu);
+        EXPECT_EQ(event ? std::optional(event->action) : std::nullopt, c.action)
+            << static_cast<int>(c.key) << (c.menu ? " in a list" : " in play");
+        keys.translate(velmora::keyControl(c.key), velmora::Phase::Release, velmora::gamePlace,
+                       c.menu);
     }
 }

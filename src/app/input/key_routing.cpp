@@ -13,8 +13,8 @@ void routeAction(Overlays& overlays, InputState& input, WindowActions& window,
 
 void routeControl(KeyTranslation& translation, Overlays& overlays, InputState& input,
                   WindowActions& window, const Control& control, Phase phase, LevelRows rows) {
-    if (const auto event =
-            translation.translate(control, phase, gamePlaces(overlays.levelSelectShown))) {
+    if (const auto event = translation.translate(
+            control, phase, gamePlaces(overlays.levelSelectShown), overlays.open())) {
         routeAction(overlays, input, window, *event, rows);
     }
 }

@@ -25,8 +25,10 @@ class KeyTranslation {
     // The action of a control's event, in the first of `places` where the control gives
     // one; nothing when it gives none. A repeat or a release goes to the action its press
     // gave, wherever it is let go, so nothing stays held that an overlay opened over.
+    // `menu`: a list is open (keys, level select, settings), where the arrows and Enter move
+    // and choose as in any menu, whatever keys the player gave those actions.
     std::optional<ActionEvent> translate(const Control& control, Phase phase,
-                                         std::span<const KeyPlace> places);
+                                         std::span<const KeyPlace> places, bool menu = false);
     // The action a press of the control would give in `place`, remembering nothing.
     std::optional<KeyAction> actionIn(const Control& control, KeyPlace place) const;
 
