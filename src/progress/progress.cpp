@@ -126,6 +126,16 @@ bool recordAttempt(Progress& progress, const std::string& levelName, bool won, s
     if (!storableLevelName(levelName)) {
         return false;
     }
+    if (!won && medals != 0) {
+        // Medals alone, proven after the win: kept on a level won before, never a record made.
+        const auto found = progress.find(levelName);
+        if (found == progress.end() || !found->second.won) {
+            return false;
+        }
+        const std::uint8_t before = found->second.medals;
+        found->second.medals = static_cast<std::uint8_t>(before | (medals & allMedalBits));
+        return found->second.medals != before;
+    }
     const auto [entry, created] = progress.try_emplace(levelName);
     LevelRecord& record = entry->second;
     const LevelRecord before = record;

@@ -33,7 +33,9 @@ using Progress = std::map<std::string, LevelRecord>;
 
 // Folds one finished attempt into the level's record; true when the record changed.
 // A lost attempt only makes the level known as tried. `hinted`: the attempt was launched
-// with a hint shown.
+// with a hint shown. `medals`: the medals its replay proved (bits as the medal words
+// number them); with `won` false they are news of their own, proven after the win was
+// kept, and go only to a level already won, changing nothing else.
 bool recordAttempt(Progress& progress, const std::string& levelName, bool won, std::uint32_t score,
                    std::uint32_t attempts, bool hinted = false, std::uint8_t medals = 0);
 

@@ -92,6 +92,29 @@ TEST_F(Medals, AnotherLevelsGoalsAreSetWhileTheAttemptWaits) {
     EXPECT_NE(medals.goalsOf(level.name), nullptr) << "known to the level select from now on";
 }
 
+TEST_F(Medals, AWinOnALevelLeftBeforeItsGoalsStillEarnsItsMedals) {
+    LevelMedals medals({deepWell}, levelsFolder, folder, out);
+    Level mine = level.clone();
+    mine.name = "mine (yours)";
+    medals.levelLoaded(mine);
+    RecordedAttempt attempt = attemptOf(GoalKind::Swift);
+    attempt.replay.levelName = mine.name;
+    medals.attemptFinished(attempt);
+    // On to the campaign's level at once: the banner there is its own.
+    medals.levelLoaded(level);
+    std::optional<EarnedMedals> news;
+    for (int i = 0; i < 600 && !news; ++i) {
+        medals.poll();
+        news = medals.takeNews();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(news);
+    EXPECT_EQ(news->levelName, mine.name);
+    EXPECT_EQ(news->bits, 0b0111);
+    EXPECT_FALSE(medals.lastEarned());
+    EXPECT_NE(medals.goalsOf(mine.name), nullptr);
+}
+
 TEST_F(Medals, EachMedalKeepsItsBestReplay) {
     LevelMedals medals({deepWell}, levelsFolder, folder, out);
     medals.levelLoaded(level);

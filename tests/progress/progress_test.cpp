@@ -127,14 +127,22 @@ TEST(ProgressRecords, AWinWithHintsIsMarkedUntilOneWithout) {
 // before medals read (and salvage) as they always did.
 TEST(ProgressRecords, MedalsAreKeptInTheThirdVersionAndNeverTakenBack) {
     Progress progress;
-    EXPECT_TRUE(recordAttempt(progress, "a", false, 0, 1, false, 0b0001));
-    EXPECT_EQ(progress["a"].medals, 0) << "a lost attempt earns no medal";
+    EXPECT_FALSE(recordAttempt(progress, "a", false, 0, 0, false, 0b0001));
+    EXPECT_TRUE(progress.empty()) << "medals alone need a won level, and make no record";
+    EXPECT_TRUE(recordAttempt(progress, "a", false, 0, 1));
+    EXPECT_FALSE(recordAttempt(progress, "a", false, 0, 0, false, 0b0001));
+    EXPECT_EQ(progress["a"].medals, 0) << "a level not won holds no medal";
     EXPECT_TRUE(recordAttempt(progress, "a", true, 200, 2, false, 0b0101));
     EXPECT_TRUE(recordAttempt(progress, "a", true, 100, 3, false, 0b0011));
     EXPECT_EQ(progress["a"], (LevelRecord{true, 200, 2, false, 0b0111}));
     EXPECT_FALSE(recordAttempt(progress, "a", true, 200, 2, false, 0b0100)) << "nothing new";
     EXPECT_TRUE(recordAttempt(progress, "b", true, 400, 1, true, 0xff));
     EXPECT_EQ(progress["b"].medals, allMedalBits) << "only the bits of real medals";
+    // Medals proven after the win change nothing else of the record, its hints mark included.
+    EXPECT_TRUE(recordAttempt(progress, "c", true, 100, 4, true));
+    EXPECT_TRUE(recordAttempt(progress, "c", false, 0, 0, false, 0b0010));
+    EXPECT_EQ(progress["c"], (LevelRecord{true, 100, 4, true, 0b0010}));
+    progress.erase("c");
 
     progress["tried"] = {};
     progress["plain"] = {true, 300, 1};

@@ -64,6 +64,9 @@ std::size_t LevelMedals::campaignGoalCount() const {
 }
 
 void LevelMedals::levelLoaded(const Level& level) {
+    if (waiting && solver) {
+        earlier = Waiting{std::move(loaded), std::move(solver), std::move(*waiting)};
+    }
     solver.reset();
     waiting.reset();
     earned.reset();
@@ -77,7 +80,23 @@ void LevelMedals::levelLoaded(const Level& level) {
     }
 }
 
+std::optional<EarnedMedals> LevelMedals::takeNews() {
+    if (news.empty()) {
+        return std::nullopt;
+    }
+    EarnedMedals first = std::move(news.front());
+    news.erase(news.begin());
+    return first;
+}
+
 void LevelMedals::poll() {
+    if (earlier) {
+        if (std::optional<LevelGoals> set = earlier->solver->goals()) {
+            known[earlier->level.name] = *set;
+            judge(earlier->level, *set, earlier->replay, false);
+            earlier.reset();
+        }
+    }
     if (!solver) {
         return;
     }
@@ -89,7 +108,7 @@ void LevelMedals::poll() {
     known[loaded.name] = *set;
     current = std::move(set);
     if (waiting) {
-        judge(*std::exchange(waiting, std::nullopt));
+        judge(loaded, *current, *std::exchange(waiting, std::nullopt), true);
     }
 }
 
@@ -101,21 +120,25 @@ void LevelMedals::attemptFinished(const RecordedAttempt& attempt) {
         return;
     }
     if (current) {
-        judge(replay);
+        judge(loaded, *current, replay, true);
     } else if (solver) {
         waiting = replay;
     }
 }
 
-void LevelMedals::judge(const Replay& replay) {
-    const MedalVerdict verdict = judgeMedals(loaded, *current, replay);
+void LevelMedals::judge(const Level& level, const LevelGoals& goals, const Replay& replay,
+                        bool shown) {
+    const MedalVerdict verdict = judgeMedals(level, goals, replay);
     if (!verdict.proven) {
         return;
     }
-    earned =
-        EarnedMedals{loaded.name, verdict.playback.score, verdict.reached, verdict.medalBits()};
+    const EarnedMedals medals{level.name, verdict.playback.score, verdict.reached,
+                              verdict.medalBits()};
+    if (shown) {
+        earned = medals;
+    }
     if (!verdict.reached.empty()) {
-        news = earned;
+        news.push_back(medals);
     }
     for (const GoalKind kind : verdict.reached) {
         keepReplay(kind, replay);
@@ -127,8 +150,9 @@ void LevelMedals::keepReplay(GoalKind kind, const Replay& replay) {
         return;
     }
     const std::filesystem::path file = replaysFolder / medalReplayFileName(kind, replay.levelName);
-    const KeptFileOutcome outcome =
-        editKeptFile(file, largestReplayFile, [&](const WholeFile& there) {
+    const KeptFileOutcome outcome = editKeptFile(
+        file, largestReplayFile,
+        [&](const WholeFile& there) {
             KeptFileEdit edit{formatReplay(replay), false};
             if (there.state != WholeFile::State::whole) {
                 return edit;

@@ -64,13 +64,22 @@ class LevelMedals {
     const std::optional<EarnedMedals>& lastEarned() const { return earned; }
     // An attempt ended and waits for the level's goals.
     bool judging() const { return waiting.has_value(); }
-    // What was earned since the last call, for the progress.
-    std::optional<EarnedMedals> takeNews() { return std::exchange(news, std::nullopt); }
+    // What was earned since the last call, oldest first, one at a time, for the progress.
+    std::optional<EarnedMedals> takeNews();
     // The number of goals of the campaign's levels.
     std::size_t campaignGoalCount() const;
 
   private:
-    void judge(const Replay& replay);
+    // An attempt that ended before its level's goals were set, on the level as loaded.
+    struct Waiting {
+        Level level;
+        std::unique_ptr<GoalSolver> solver;
+        Replay replay;
+    };
+
+    // The medals a replay earns on a level; told as news, and kept for the banner when
+    // `shown`.
+    void judge(const Level& level, const LevelGoals& goals, const Replay& replay, bool shown);
     void keepReplay(GoalKind kind, const Replay& replay);
 
     std::vector<std::string> campaignNames;
@@ -83,7 +92,10 @@ class LevelMedals {
     std::unique_ptr<GoalSolver> solver;
     std::optional<Replay> waiting;
     std::optional<EarnedMedals> earned;
-    std::optional<EarnedMedals> news;
+    std::vector<EarnedMedals> news;
+    // A win on a level left before its goals were set: it still earns its medals, once they
+    // are (one such level at a time, the latest).
+    std::optional<Waiting> earlier;
     bool saveFailureTold = false;
 };
 

@@ -335,12 +335,12 @@ std::optional<std::string> PlayerGuide::medalLine() const {
 
 void PlayerGuide::keepNews() {
     std::vector<AttemptNews> news = watcher.takeNews();
-    endless.takeNews(news);
-    // Generated levels keep no record; their medals are only told on the banner.
-    if (const auto medals = replays.medals.takeNews(); medals && !endless.active()) {
-        news.push_back(
-            {medals->levelName, true, medals->score, watcher.launches(), false, medals->bits});
+    // Medals alone: the win itself is the watcher's news. A generated level keeps no record,
+    // so its medals are only told on the banner.
+    while (const auto medals = replays.medals.takeNews()) {
+        news.push_back({medals->levelName, false, 0, 0, false, medals->bits});
     }
+    endless.takeNews(news);
     if (!news.empty()) {
         for (AttemptNews& item : news) {
             item.hinted = item.won && hints.launchedWithHint();
