@@ -14,6 +14,7 @@
 #include "app/platform/game_graphics.hpp"
 #include "app/platform/glfw_window_actions.hpp"
 #include "app/platform/input_callbacks.hpp"
+#include "app/platform/window_events.hpp"
 #include "editor/editor_controls.hpp"
 #include "editor/editor_help.hpp"
 #include "editor/editor_panel.hpp"
@@ -33,8 +34,6 @@
 #include "render/text.hpp"
 #include "rules/game.hpp"
 #include "settings/player_settings.hpp"
-
-#include <GLFW/glfw3.h>
 
 namespace velmora {
 namespace {
@@ -97,37 +96,12 @@ struct EditorSession {
     Clock clock = windowClock;
 };
 
-EditorSession* sessionOf(GLFWwindow* window) {
-    return static_cast<EditorSession*>(glfwGetWindowUserPointer(window));
-}
-
-// A cursor position of the window in the virtual screen, y upwards, through the
-// letterboxed playfield.
+// A pointer place of the window in the virtual screen, y upwards, through the letterboxed
+// playfield.
 Vec2 virtualPoint(GLFWwindow* window, double x, double y) {
-    int width = 1;
-    int height = 1;
-    glfwGetWindowSize(window, &width, &height);
-    const ScreenPoint point = playfieldPoint(x, y, width, height);
+    const WindowSize size = windowSize(window);
+    const ScreenPoint point = playfieldPoint(x, y, size.width, size.height);
     return {static_cast<float>(point.x), 720.0f - static_cast<float>(point.y)};
-}
-
-// Where the cursor was at the last event: a busy frame may handle a press after the pointer
-// has moved on, and the press belongs where it happened.
-Vec2 cursorPoint(GLFWwindow* window) {
-    const EditorSession* const s = sessionOf(window);
-    return virtualPoint(window, s->cursorX, s->cursorY);
-}
-
-bool held(GLFWwindow* window, int left, int right) {
-    return glfwGetKey(window, left) == GLFW_PRESS || glfwGetKey(window, right) == GLFW_PRESS;
-}
-
-bool ctrlHeld(GLFWwindow* window) {
-    return held(window, GLFW_KEY_LEFT_CONTROL, GLFW_KEY_RIGHT_CONTROL);
-}
-
-bool shiftHeld(GLFWwindow* window) {
-    return held(window, GLFW_KEY_LEFT_SHIFT, GLFW_KEY_RIGHT_SHIFT);
 }
 
 void startFlight(EditorSession& s, std::optional<SpaceShip> aim) {
@@ -260,117 +234,103 @@ void flightControl(EditorSession& s, GLFWwindow* window, const Control& control,
     }
 }
 
-void onEditorKey(GLFWwindow* window, int code, int /*scancode*/, int action, int /*mods*/) {
-    EditorSession* const s = sessionOf(window);
-    if (s == nullptr)
-        return;
-    const auto key = static_cast<KeyCode>(code);
-    const Phase phase = phaseOf(action);
-    if (s->flight) {
-        flightControl(*s, window, keyControl(key), phase);
-        return;
-    }
-    if (s->naming) {
-        // Held, Backspace keeps taking characters back.
-        if (phase == Phase::Press || (phase == Phase::Repeat && key == KeyCode::Backspace))
-            nameKey(*s, key);
-        return;
-    }
-    if (phase != Phase::Press)
-        return;
-    const auto event = s->translation.translate(
-        keyControl(key, ctrlHeld(window), shiftHeld(window)), phase, editorPlace);
-    if (!event || event->action != KeyAction::Leave)
-        s->leaveAsked = false;
-    if (!event)
-        return;
-    switch (s->controls.act(event->action, cursorPoint(window))) {
-        case EditorCommand::None:
-            break;
-        case EditorCommand::Save:
-            save(*s, s->file, false);
-            break;
-        case EditorCommand::SaveAs:
-            askName(*s);
-            break;
-        case EditorCommand::TestFlight:
-            s->controls.release();
-            s->buttonHeld = false;
-            startFlight(*s, std::nullopt);
-            break;
-        case EditorCommand::Leave:
-            leave(*s);
-            break;
-    }
-}
+// The window's events while the editor has it.
+class EditorListener final : public WindowListener {
+  public:
+    EditorListener(GLFWwindow* window, EditorSession& session) : window(window), s(session) {}
 
-// Characters come without Ctrl or Alt held: Ctrl+Shift+S, which opens the name, types nothing.
-void onChar(GLFWwindow* window, unsigned int codepoint) {
-    EditorSession* const s = sessionOf(window);
-    if (s != nullptr && s->naming) {
-        s->naming->type(static_cast<char32_t>(codepoint));
-        s->replaceAsked.reset();
+    void key(KeyCode key, Phase phase) override {
+        if (s.flight) {
+            flightControl(s, window, keyControl(key), phase);
+            return;
+        }
+        if (s.naming) {
+            // Held, Backspace keeps taking characters back.
+            if (phase == Phase::Press || (phase == Phase::Repeat && key == KeyCode::Backspace))
+                nameKey(s, key);
+            return;
+        }
+        if (phase != Phase::Press)
+            return;
+        const HeldModifiers held = heldModifiers(window);
+        const auto event =
+            s.translation.translate(keyControl(key, held.ctrl, held.shift), phase, editorPlace);
+        if (!event || event->action != KeyAction::Leave)
+            s.leaveAsked = false;
+        if (!event)
+            return;
+        switch (s.controls.act(event->action, pointerPoint())) {
+            case EditorCommand::None:
+                break;
+            case EditorCommand::Save:
+                save(s, s.file, false);
+                break;
+            case EditorCommand::SaveAs:
+                askName(s);
+                break;
+            case EditorCommand::TestFlight:
+                s.controls.release();
+                s.buttonHeld = false;
+                startFlight(s, std::nullopt);
+                break;
+            case EditorCommand::Leave:
+                leave(s);
+                break;
+        }
     }
-}
 
-void onEditorMouseButton(GLFWwindow* window, int button, int action, int /*mods*/) {
-    EditorSession* const s = sessionOf(window);
-    if (s == nullptr || s->naming)
-        return;
-    if (s->flight) {
-        flightControl(*s, window, mouseControl(static_cast<MouseButton>(button)), phaseOf(action));
-        return;
+    // Characters come without Ctrl or Alt held: Ctrl+Shift+S, which opens the name, types
+    // nothing.
+    void character(char32_t codepoint) override {
+        if (s.naming) {
+            s.naming->type(codepoint);
+            s.replaceAsked.reset();
+        }
     }
-    if (button != GLFW_MOUSE_BUTTON_LEFT)
-        return;
-    if (action == GLFW_PRESS) {
-        s->buttonHeld = true;
-        s->controls.press(cursorPoint(window), ctrlHeld(window));
-    } else if (action == GLFW_RELEASE) {
-        s->buttonHeld = false;
-        s->controls.release();
+
+    void mouseButton(MouseButton button, Phase phase) override {
+        if (s.naming)
+            return;
+        if (s.flight) {
+            flightControl(s, window, mouseControl(button), phase);
+            return;
+        }
+        if (button != MouseButton::Left)
+            return;
+        if (phase == Phase::Press) {
+            s.buttonHeld = true;
+            s.controls.press(pointerPoint(), heldModifiers(window).ctrl);
+        } else if (phase == Phase::Release) {
+            s.buttonHeld = false;
+            s.controls.release();
+        }
     }
-}
 
-void onCursor(GLFWwindow* window, double x, double y) {
-    EditorSession* const s = sessionOf(window);
-    if (s == nullptr)
-        return;
-    s->cursorX = x;
-    s->cursorY = y;
-    if (s->flight || !s->buttonHeld)
-        return;
-    s->controls.drag(cursorPoint(window), ctrlHeld(window));
-}
-
-void onScroll(GLFWwindow* window, double /*x*/, double y) {
-    EditorSession* const s = sessionOf(window);
-    if (s == nullptr || s->flight || s->naming)
-        return;
-    const int notches = y > 0.0 ? 1 : (y < 0.0 ? -1 : 0);
-    s->controls.wheel(notches, shiftHeld(window));
-}
-
-void onEditorFramebufferSize(GLFWwindow* /*window*/, int width, int height) {
-    const Playfield field = fitPlayfield(width, height);
-    glViewport(field.x, field.y, field.width, field.height);
-}
-
-void onEditorWindowPos(GLFWwindow* window, int x, int y) {
-    if (EditorSession* const s = sessionOf(window)) {
-        handleWindowPos(s->input, x, y);
+    void pointerMoved(double x, double y) override {
+        s.cursorX = x;
+        s.cursorY = y;
+        if (s.flight || !s.buttonHeld)
+            return;
+        s.controls.drag(pointerPoint(), heldModifiers(window).ctrl);
     }
-}
 
-void installEditorCallbacks(GLFWwindow* window) {
-    glfwSetKeyCallback(window, onEditorKey);
-    glfwSetCharCallback(window, onChar);
-    glfwSetMouseButtonCallback(window, onEditorMouseButton);
-    glfwSetCursorPosCallback(window, onCursor);
-    glfwSetScrollCallback(window, onScroll);
-    glfwSetFramebufferSizeCallback(window, onEditorFramebufferSize);
-    glfwSetWindowPosCallback(window, onEditorWindowPos);
-}
+    void wheelTurned(double y) override {
+        if (s.flight || s.naming)
+            return;
+        const int notches = y > 0.0 ? 1 : (y < 0.0 ? -1 : 0);
+        s.controls.wheel(notches, heldModifiers(window).shift);
+    }
+
+    void windowMoved(int x, int y) override { handleWindowPos(s.input, x, y); }
+
+  private:
+    // Where the pointer was at the last event: a busy frame may handle a press after the
+    // pointer has moved on, and the press belongs where it happened.
+    Vec2 pointerPoint() const { return virtualPoint(window, s.cursorX, s.cursorY); }
+
+    GLFWwindow* window;
+    EditorSession& s;
+};
 
 void drawFlightBanner(const Programs& programs) {
     glDisable(GL_DEPTH_TEST);
@@ -407,7 +367,7 @@ class EditorFrames final : public FrameSteps {
 
     bool goOn(bool closeAsked) override {
         if (!s.leaving && closeAsked) {
-            glfwSetWindowShouldClose(window, GLFW_FALSE);
+            keepWindowOpen(window);
             s.flight.reset();
             leave(s);
         }
@@ -501,14 +461,13 @@ void runEditorIn(const GameGraphics& graphics, InputState& input, LevelEditor& e
     GLFWwindow* const window = graphics.window();
     EditorSession session(editor, input, file, std::move(onDisk), keys, out);
     EditorFrames frames(window, graphics.programs(), session);
-    glfwGetCursorPos(window, &session.cursorX, &session.cursorY);
-    installEditorCallbacks(window);
-    glfwSetWindowUserPointer(window, &session);
+    const PointerPlace pointer = GlfwWindowActions(window).pointer();
+    session.cursorX = pointer.x;
+    session.cursorY = pointer.y;
+    EditorListener listener(window, session);
+    listenToWindow(window, listener);
     runFrames(window, frames);
-    glfwSetWindowUserPointer(window, nullptr);
-    glfwSetCursorPosCallback(window, nullptr);
-    glfwSetScrollCallback(window, nullptr);
-    glfwSetCharCallback(window, nullptr);
+    stopListening(window);
 }
 
 int runEditorWindow(InputState& input, LevelEditor& editor, const std::filesystem::path& file,
