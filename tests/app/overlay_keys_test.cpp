@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/play/level_medals.hpp"
 #include "app/hud/guide_text.hpp"
+#include "app/hud/hud_text.hpp"
 #include "app/input/key_translation.hpp"
+#include "app/play/level_medals.hpp"
 #include "played_keys.hpp"
 #include "settings/key_names.hpp"
 #include "settings/settings_reader.hpp"

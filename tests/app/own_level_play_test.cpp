@@ -15,6 +15,7 @@
 #include "app/input/overlay_keys.hpp"
 #include "levels/level_catalog.hpp"
 #include "levels/level_reader.hpp"
+#include "played_keys.hpp"
 
 using namespace velmora;
 using velmora::testing::OutputCapture;
