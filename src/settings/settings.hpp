@@ -1,4 +1,4 @@
-// settings/: the player's settings and keys, and their file. Uses levels, storage.
+// settings/: the player's settings, the one table of actions, their file. Uses levels, storage.
 //
 // What the player chose in the settings file: how the game looks and which keys do what.
 // The defaults are the game as it plays without a settings file.

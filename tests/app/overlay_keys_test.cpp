@@ -229,7 +229,8 @@ TEST(GuideText, HintsAndListsNameTheKeysInForce) {
     std::vector<std::string> messages;
     const KeyBindings chosen = readSettings(
                                    "key.restart = K\nkey.aim-left = A\nkey.aim-right = D\n"
-                                   "key.keys = F2\nkey.launch = Enter\nkey.watch = X\n",
+                                   "key.keys = F2\nkey.launch = Enter\nkey.watch = X\n"
+                                   "key.choose = Space\n",
                                    messages)
                                    .keys;
     EXPECT_EQ(bannerHintText(chosen), "K: try again   N: next level");
@@ -239,7 +240,7 @@ TEST(GuideText, HintsAndListsNameTheKeysInForce) {
     EXPECT_EQ(firstAimHintText(chosen),
               "Space: launch   A/D: aim   Up/Down: speed   T: preview   O: field   F2: all keys");
     EXPECT_EQ(levelSelectHelpText(chosen),
-              "Up/Down, Enter: play   X: watch win   E: edit   L: close");
+              "Up/Down, Space: play   X: watch win   E: edit   L: close");
     const std::vector<KeyRow> rows = keyRows(chosen);
     const auto rowOf = [&rows](std::string_view action) {
         return std::ranges::find(rows, action, &KeyRow::action)->keys;

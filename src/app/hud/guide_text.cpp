@@ -1,6 +1,7 @@
 #include "app/hud/guide_text.hpp"
 
 #include "levels/terminal_text.hpp"
+#include "settings/key_names.hpp"
 #include "world/box.hpp"
 
 namespace velmora {
@@ -59,7 +60,12 @@ std::string pausedHintText(const KeyBindings& keys) {
 
 std::string levelSelectHelpText(const KeyBindings& keys) {
     using enum KeyAction;
-    return keys.namesOf(SpeedUp) + "/" + keys.namesOf(SpeedDown) + ", Enter: play   " +
+    // Enter, not the keypad's Enter beside it: the line is short.
+    const std::vector<Control>& choose = keys.controlsOf(Choose);
+    const std::string play = choose.empty() || choose.front().device == Device::Pad
+                                 ? keys.namesOf(Choose)
+                                 : controlName(choose.front());
+    return keys.namesOf(SpeedUp) + "/" + keys.namesOf(SpeedDown) + ", " + play + ": play   " +
            keys.namesOf(Watch) + ": watch win   " + keys.namesOf(Editor) + ": edit   " +
            keys.namesOf(LevelSelect) + ": close";
 }
