@@ -10,26 +10,17 @@ bool sameControl(const Control& a, const Control& b) {
     return a.device == b.device && a.code == b.code;
 }
 
-// What an arrow or Enter does in a list, as it does with the game's own keys.
+// What the game's own keys of moving and choosing do in a list, whatever keys the player
+// gave those actions: the arrows, Enter and the d-pad, as the table has them.
 std::optional<KeyAction> menuActionOf(const Control& control) {
-    if (control.device != Device::Key) {
-        return std::nullopt;
+    for (const KeyAction action : {KeyAction::SpeedUp, KeyAction::SpeedDown, KeyAction::AimLeft,
+                                   KeyAction::AimRight, KeyAction::Choose}) {
+        if (std::ranges::find(keyActionInfo(action).defaults, control) !=
+            keyActionInfo(action).defaults.end()) {
+            return action;
+        }
     }
-    switch (static_cast<KeyCode>(control.code)) {
-        case KeyCode::Up:
-            return KeyAction::SpeedUp;
-        case KeyCode::Down:
-            return KeyAction::SpeedDown;
-        case KeyCode::Left:
-            return KeyAction::AimLeft;
-        case KeyCode::Right:
-            return KeyAction::AimRight;
-        case KeyCode::Enter:
-        case KeyCode::KeypadEnter:
-            return KeyAction::Choose;
-        default:
-            return std::nullopt;
-    }
+    return std::nullopt;
 }
 
 }  // namespace
