@@ -4,6 +4,7 @@
 
 #include "analysis/stop_request.hpp"
 #include "rules/game.hpp"
+#include "world/units.hpp"
 
 namespace velmora {
 namespace {
@@ -84,7 +85,7 @@ AttemptResult playAttempt(const Level& source, const Shot& shot, const AttemptWa
             stopped.stopped = true;
             return stopped;
         }
-        now = static_cast<double>(frame) / framesPerSecond;
+        now = static_cast<double>(frame) / ticksPerSecond;
         game.beginFrame(now);
         const bool fires = std::find(shot.fireFrames.begin(), shot.fireFrames.end(), frame) !=
                            shot.fireFrames.end();

@@ -19,7 +19,6 @@ inline constexpr std::uint32_t defaultMaxTicks = 7200;
 // The longest attempt the tool plays: about 2 hours 19 minutes of play, far below where a
 // tick count could wrap, and short enough that even such an attempt ends in seconds.
 inline constexpr std::uint32_t maxTickLimit = 1'000'000;
-inline constexpr double framesPerSecond = 120.0;
 
 // What the player does in one attempt. Frames count from 1; Space in frame 1 launches.
 struct Shot {

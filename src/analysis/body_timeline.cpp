@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "world/constants.hpp"
+#include "world/units.hpp"
 
 namespace velmora {
 

@@ -7,6 +7,7 @@
 
 #include "rules/attempt_rules.hpp"
 #include "world/constants.hpp"
+#include "world/units.hpp"
 
 namespace velmora {
 namespace {
@@ -32,7 +33,7 @@ std::uint64_t signalLostTickAfter(const GameSession& session, std::uint64_t afte
         probe.flightTicks = tick;
         return offScreenSeconds(probe) >= signalLostSeconds;
     };
-    const auto limitTicks = static_cast<std::uint64_t>(signalLostSeconds * flightTicksPerSecond);
+    const auto limitTicks = static_cast<std::uint64_t>(signalLostSeconds * ticksPerSecond);
     std::uint64_t tick = std::max(after + 1, session.offScreenSinceTick + limitTicks - 2);
     while (!lost(tick)) ++tick;
     while (tick - 1 > after && lost(tick - 1)) --tick;

@@ -6,11 +6,13 @@
 #include <optional>
 #include <vector>
 
+#include "world/units.hpp"
+
 namespace velmora {
 namespace {
 
-constexpr double width = 1280.0;
-constexpr double height = 720.0;
+constexpr double width = screenWidth;
+constexpr double height = screenHeight;
 // Free space kept between the surfaces of bodies placed side by side: room for a ship.
 constexpr double passage = 40.0;
 
@@ -252,11 +254,6 @@ class Builder {
                 pointMassAt(*p, random.between(40, 200));
             }
         }
-    }
-
-    void pointMass(Point at, double mass) {
-        if (const auto p = place(layout, 20, 20, [&] { return at; }))
-            pointMassAt(*p, mass);
     }
 
     void pointMassAt(Point p, double mass) {

@@ -16,6 +16,7 @@
 #include "replay/replay_text.hpp"
 #include "rules/game.hpp"
 #include "world/constants.hpp"
+#include "world/units.hpp"
 
 namespace velmora {
 namespace {

@@ -36,7 +36,6 @@ struct SkyRating {
 
     // Percent of the share grid's aims that win fairly.
     double sharePercent() const { return 100.0 * wonAims / shareGridAims; }
-    double windowDegrees() const { return widest ? widest->windowTenths / 10.0 : 0.0; }
 };
 
 struct RatingOptions {

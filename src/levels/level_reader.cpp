@@ -13,6 +13,7 @@
 #include "levels/level_limits.hpp"
 #include "levels/terminal_text.hpp"
 #include "world/constants.hpp"
+#include "world/units.hpp"
 
 namespace velmora {
 namespace {
@@ -306,7 +307,7 @@ Level parse(std::string_view text, std::string_view path, std::ostream& out, Lev
         if (2.0f * mass > parent.mass) {
             in.report("Error: Moon's mass is too large");
         }
-        const float a = angle * 0.017453292f;
+        const float a = angle * radiansPerDegreeFloat;
         const float b = turn == 0 ? a + quarterTurn : a - quarterTurn;
         // A moon at distance 0, or around a planet whose mass and distance admit no
         // circular orbit, starts at rest instead of with an infinite or NaN speed.

@@ -3,11 +3,14 @@
 #include <cmath>
 #include <cstdint>
 
+#include "world/units.hpp"
+
 namespace velmora {
 namespace {
 
-constexpr std::int64_t fieldWidth = 1280;
-constexpr std::int64_t fieldHeight = 720;
+// In whole units, for exact integer arithmetic.
+constexpr auto fieldWidth = static_cast<std::int64_t>(screenWidth);
+constexpr auto fieldHeight = static_cast<std::int64_t>(screenHeight);
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "render/meshes.hpp"
+#include "world/units.hpp"
 
 #include <cmath>
 
@@ -23,10 +24,9 @@ Mesh makeUnitCircle() {
 }
 
 Mesh makeStarShape() {
-    constexpr double degree = 3.14159265358979323846 / 180.0;
     Mesh mesh{GL_TRIANGLE_FAN, {{0.0f, 0.0f}}};
     for (int degrees = 36; degrees <= 396; degrees += 36) {
-        mesh.vertices.push_back(onUnitCircle(degrees * degree));
+        mesh.vertices.push_back(onUnitCircle(degrees * radiansPerDegree));
     }
     return mesh;
 }

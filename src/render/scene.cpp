@@ -15,6 +15,7 @@
 #include "render/trail_drawing.hpp"
 #include "render/uniforms.hpp"
 #include "world/constants.hpp"
+#include "world/units.hpp"
 
 namespace velmora {
 namespace {

@@ -1,4 +1,5 @@
 #include "render/ship_locator.hpp"
+#include "world/units.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -123,7 +124,7 @@ Arrow arrowAt(Vec2 tip, Vec2 ship, const LocatorLook& look) {
 constexpr float slideStep = 12.0f;
 constexpr int slideSteps = 120;
 // Enough steps each way to cover the longest edge from anywhere on it.
-constexpr int edgeSteps = 1280 / 12 + 1;
+constexpr int edgeSteps = static_cast<int>(screenWidth / slideStep) + 1;
 constexpr int arrowRows = 4;
 constexpr float arrowRowStep = 30.0f;
 float slideOffset(int i) {

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "world/math.hpp"
+#include "world/units.hpp"
 
 namespace velmora {
 
@@ -33,8 +34,8 @@ struct ScreenDisc {
 };
 
 struct LocatorLook {
-    float screenWidth = 1280.0f;
-    float screenHeight = 720.0f;
+    float screenWidth = velmora::screenWidth;
+    float screenHeight = velmora::screenHeight;
     // From the screen's edge to the arrow's point.
     float inset = 10.0f;
     float arrowLength = 26.0f;

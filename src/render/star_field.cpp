@@ -4,12 +4,13 @@
 #include <cstdlib>
 
 #include "world/constants.hpp"
+#include "world/units.hpp"
 
 namespace velmora {
 namespace {
 
-constexpr int screenColumns = 1280;
-constexpr int screenRows = 720;
+constexpr int screenColumns = static_cast<int>(screenWidth);
+constexpr int screenRows = static_cast<int>(screenHeight);
 constexpr float jitter = 100.0f;
 
 // From -1 to 0.999 in steps of 0.001.

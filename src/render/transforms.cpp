@@ -3,9 +3,11 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 
+#include "world/units.hpp"
+
 namespace velmora {
 
-const Mat4 projectionMatrix = glm::ortho(0.0f, 1280.0f, 0.0f, 720.0f, -1.0f, 1.0f);
+const Mat4 projectionMatrix = glm::ortho(0.0f, screenWidth, 0.0f, screenHeight, -1.0f, 1.0f);
 
 Mat4 identityMatrix() {
     return Mat4(1.0f);

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "world/units.hpp"
+
 namespace velmora {
 
 GhostFlight::GhostFlight(const Level& source, Replay replay)
@@ -15,7 +17,7 @@ bool GhostFlight::flying() const {
 }
 
 void GhostFlight::flyOneTick() {
-    now += 1.0 / 120.0;
+    now += 1.0 / ticksPerSecond;
     game.beginFrame(now);
     driver.beforeTick(game);
     game.tick();

@@ -2,6 +2,7 @@
 
 #include "levels/terminal_text.hpp"
 #include "replay/replay_driver.hpp"
+#include "world/units.hpp"
 
 namespace velmora {
 namespace {
@@ -12,8 +13,6 @@ AttemptEnd endOf(const GameSession& session) {
     }
     return session.signalLost ? AttemptEnd::SignalLost : AttemptEnd::Lost;
 }
-
-constexpr double ticksPerSecond = 120.0;
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "world/constants.hpp"
+#include "world/units.hpp"
 
 namespace velmora {
 namespace {
@@ -19,7 +20,7 @@ std::int32_t wrappedAim(std::int64_t tenths) {
 }  // namespace
 
 float launchAngleFor(double degrees) {
-    float angle = static_cast<float>(degrees * (std::numbers::pi / 180.0));
+    float angle = static_cast<float>(degrees * radiansPerDegree);
     // An aim a hair below 360 degrees rounds up to the full turn in floats.
     if (angle >= fullTurn) {
         angle -= fullTurn;

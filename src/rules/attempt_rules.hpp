@@ -9,6 +9,7 @@
 #include "rules/game_session.hpp"
 #include "world/constants.hpp"
 #include "world/math.hpp"
+#include "world/units.hpp"
 
 namespace velmora {
 
@@ -21,7 +22,6 @@ inline constexpr float offScreenMargin = 20.0f;
 // Five seconds of the attempt's own clock, which runs 120 ticks a second whatever the
 // time scale and the frame rate.
 inline constexpr double signalLostSeconds = 5.0;
-inline constexpr double flightTicksPerSecond = 120.0;
 
 // Within the screen and its margin. Written so that a position that overflowed to NaN is
 // off screen, and such an attempt ends by losing the signal.
@@ -47,7 +47,7 @@ inline bool boxScoresOn(std::uint32_t mark, Vec2 box, Vec2 body, float radius) {
 
 // A flight tick's time on the attempt's clock.
 inline double flightSeconds(std::uint64_t flightTick) {
-    return static_cast<double>(flightTick) / flightTicksPerSecond;
+    return static_cast<double>(flightTick) / ticksPerSecond;
 }
 
 // Seconds of the attempt's clock the ship has been off screen; 0 while it is on screen.

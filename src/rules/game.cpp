@@ -8,6 +8,7 @@
 #include "levels/terminal_text.hpp"
 #include "rules/aim_grid.hpp"
 #include "world/constants.hpp"
+#include "world/units.hpp"
 
 namespace velmora {
 namespace {

@@ -29,7 +29,7 @@ using Clock = std::function<double()>;
 // down to 4 frames a second. A tick without the preview takes about a microsecond, so
 // even a full frame of them keeps the game responsive; a slower machine drops the rest
 // of the backlog and the game runs slower instead of stalling.
-inline constexpr unsigned maxTicksPerFrame = 120;
+inline constexpr auto maxTicksPerFrame = static_cast<unsigned>(ticksPerSecond);
 // An arrow held this long (seconds of the time source) turns the aim in every tick; a
 // shorter press is a tap, which turns it by exactly one step.
 inline constexpr double steeringHoldDelay = 0.2;

@@ -24,28 +24,28 @@ Rect hudLevelPanel(std::size_t levelNameBytes, std::size_t optionalLines, float 
     const float width =
         levelPanelWidthPerByte * static_cast<float>(levelNameBytes) + levelPanelBaseWidth;
     // The top stays as far below the screen's top as at size 1, times the size.
-    const float top = screenTop - (screenTop - levelPanelTop) * size;
+    const float top = screenHeight - (screenHeight - levelPanelTop) * size;
     return {levelPanelX, top - height * size, width * size, height * size};
 }
 
 Rect hudCountersPanel(float textWidth, float size) {
-    const float top = screenTop - countersTopGap * size;
-    return {screenRight - rightGap - textWidth - countersPadding * size,
+    const float top = screenHeight - countersTopGap * size;
+    return {screenWidth - rightGap - textWidth - countersPadding * size,
             top - countersHeight * size, textWidth + countersPadding * size, countersHeight * size};
 }
 
 Rect hudSoundOffBox(float textWidth, float size) {
     const float scale = smallScale * size;
-    const float baseline = screenTop - soundOffBaselineGap * size;
-    return {screenRight - soundOffRightGap - textWidth, baseline - glyphBottom * scale, textWidth,
+    const float baseline = screenHeight - soundOffBaselineGap * size;
+    return {screenWidth - soundOffRightGap - textWidth, baseline - glyphBottom * scale, textWidth,
             (glyphTop + glyphBottom) * scale};
 }
 
 Rect hudEndlessPanel(float textWidth, std::size_t lines, float size) {
-    const float top = screenTop - endlessTopGap * size;
+    const float top = screenHeight - endlessTopGap * size;
     const float height =
         endlessHeight * size + lineStep * size * static_cast<float>(lines > 0 ? lines - 1 : 0);
-    return {screenRight - rightGap - textWidth - countersPadding * size, top - height,
+    return {screenWidth - rightGap - textWidth - countersPadding * size, top - height,
             textWidth + countersPadding * size, height};
 }
 
@@ -53,7 +53,7 @@ Rect hudEndlessKeepOut(const Rect& levelPanel, float size) {
     const float line = lineScale * size;
     const float whole = endlessTextReserve * line;
     // The room the endless line's layout wraps to, beside the level panel.
-    const float room = screenRight - rightGap - countersPadding * size -
+    const float room = screenWidth - rightGap - countersPadding * size -
                        (levelPanel.x + levelPanel.width + 10.0f * size);
     if (size == 1.0f || whole <= room)
         return hudEndlessPanel(whole, 1, size);

@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "world/units.hpp"
+
 namespace velmora {
 
 // A rectangle in virtual-screen units, given by its lower-left corner.
@@ -27,8 +29,6 @@ inline constexpr float largestTextSize = 2.0f;
 
 namespace hud_box {
 
-inline constexpr float screenTop = 720.0f;
-inline constexpr float screenRight = 1280.0f;
 // The HUD's corner lines (the contract's scale) and the smaller guide lines.
 inline constexpr float lineScale = 0.5f;
 inline constexpr float smallScale = 0.4f;

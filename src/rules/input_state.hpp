@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "rules/request_press.hpp"
+#include "world/units.hpp"
 
 namespace velmora {
 
-inline constexpr float baseTickRate = 120.0f;
+inline constexpr float baseTickRate = static_cast<float>(ticksPerSecond);
 
 // Presses of an arrow key that have not turned the aim yet. A tap may be pressed and
 // released between two ticks; it still owes its one step, with the fine flag of the press.

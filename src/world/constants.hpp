@@ -13,7 +13,4 @@ inline constexpr float boxContactDistance = 1.6750001f;
 inline constexpr float fullTurn = 6.2831855f;
 inline constexpr float quarterTurn = 1.5707964f;
 
-inline constexpr float screenWidth = 1280.0f;
-inline constexpr float screenHeight = 720.0f;
-
 }  // namespace velmora

@@ -1,6 +1,7 @@
 #include "world/pick.hpp"
 
 #include "world/constants.hpp"
+#include "world/units.hpp"
 
 namespace velmora {
 namespace {

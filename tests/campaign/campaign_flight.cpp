@@ -10,6 +10,7 @@
 #include "rules/game.hpp"
 #include "world/constants.hpp"
 #include "world/trajectory.hpp"
+#include "world/units.hpp"
 
 namespace velmora::campaign {
 namespace {
@@ -68,7 +69,7 @@ Flight fly(const Level& source, double angleDegrees, double hudSpeed, std::uint3
     game.ship.restOn(level.planets.at(0));
     input.paused = false;
     for (std::uint32_t frame = 1; frame <= maxTicks; ++frame) {
-        now = frame / framesPerSecond;
+        now = frame / ticksPerSecond;
         game.beginFrame(now);
         input.spacePressed = frame == waitTicks + 1;
         game.handleRequests();

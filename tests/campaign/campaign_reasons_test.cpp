@@ -14,6 +14,7 @@
 
 #include "campaign_flight.hpp"
 #include "world/constants.hpp"
+#include "world/units.hpp"
 
 namespace velmora {
 

@@ -14,6 +14,7 @@
 #include "render/star_program.hpp"
 #include "render/text.hpp"
 #include "test_scene.hpp"
+#include "world/units.hpp"
 
 namespace velmora {
 namespace {

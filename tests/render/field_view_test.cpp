@@ -21,6 +21,7 @@
 #include "render/star_field.hpp"
 #include "rules/game.hpp"
 #include "test_scene.hpp"
+#include "world/units.hpp"
 
 namespace velmora {
 namespace {

@@ -20,6 +20,7 @@
 #include "world/gravity_lanes.hpp"
 #include "world/level.hpp"
 #include "world/trajectory.hpp"
+#include "world/units.hpp"
 
 using namespace velmora;
 

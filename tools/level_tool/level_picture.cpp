@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "picture_style.hpp"
+#include "world/units.hpp"
 
 namespace velmora {
 namespace {
@@ -12,7 +13,6 @@ namespace {
 constexpr double tau = 2.0 * std::numbers::pi;
 // Where the game's flag stands on the target at the start, in radians.
 constexpr double flagAngle = 1.6;
-constexpr double ticksPerSecond = 120.0;
 
 // The game's y grows upwards, the picture's downwards.
 struct Point {

@@ -4,11 +4,13 @@
 #include "analysis/flight_trace.hpp"
 #include "cairo_handles.hpp"
 #include "world/level.hpp"
+#include "world/units.hpp"
 
 namespace velmora {
 
-inline constexpr int levelPictureWidth = 1280;
-inline constexpr int levelPictureHeight = 720;
+// One pixel per unit of the playfield.
+inline constexpr int levelPictureWidth = static_cast<int>(screenWidth);
+inline constexpr int levelPictureHeight = static_cast<int>(screenHeight);
 
 // The level at its start: bodies in their colours, black holes, point masses with their
 // influence discs, the target's flag, moons' orbits and the motion of drifting planets.

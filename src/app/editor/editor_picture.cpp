@@ -13,6 +13,7 @@
 #include "render/gl.hpp"
 #include "render/shapes.hpp"
 #include "render/text.hpp"
+#include "world/units.hpp"
 
 namespace velmora {
 namespace {
@@ -93,8 +94,8 @@ void drawAimRing(const Programs& programs, const EditorPicture& s) {
         if (ring[degree] <= 0.0f)
             continue;
         const int step = std::min(steps - 1, static_cast<int>(ring[degree] * steps * 2.0f));
-        const Vec2 a = direction(static_cast<float>(degree) * 0.017453292f);
-        const Vec2 b = direction(static_cast<float>(degree + 1) * 0.017453292f);
+        const Vec2 a = direction(static_cast<float>(degree) * radiansPerDegreeFloat);
+        const Vec2 b = direction(static_cast<float>(degree + 1) * radiansPerDegreeFloat);
         const Vec2 c = start.position;
         sectors[step].insert(sectors[step].end(), {c + inner * a, c + outer * a, c + outer * b,
                                                    c + inner * a, c + outer * b, c + inner * b});

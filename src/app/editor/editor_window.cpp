@@ -34,6 +34,7 @@
 #include "render/text.hpp"
 #include "rules/game.hpp"
 #include "settings/player_settings.hpp"
+#include "world/units.hpp"
 
 namespace velmora {
 namespace {
@@ -101,7 +102,7 @@ struct EditorSession {
 Vec2 virtualPoint(GLFWwindow* window, double x, double y) {
     const WindowSize size = windowSize(window);
     const ScreenPoint point = playfieldPoint(x, y, size.width, size.height);
-    return {static_cast<float>(point.x), 720.0f - static_cast<float>(point.y)};
+    return {static_cast<float>(point.x), screenHeight - static_cast<float>(point.y)};
 }
 
 void startFlight(EditorSession& s, std::optional<SpaceShip> aim) {

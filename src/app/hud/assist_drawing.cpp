@@ -9,6 +9,7 @@
 #include "render/flat_shapes.hpp"
 #include "render/shapes.hpp"
 #include "render/text.hpp"
+#include "world/units.hpp"
 
 namespace velmora {
 namespace {
@@ -22,7 +23,6 @@ constexpr float labelTextScale = 0.4f;
 constexpr Vec4 backingColor{0.0f, 0.0f, 0.0f, 0.62f};
 constexpr float backingPadding = 5.0f;
 constexpr float labelTextPadding = 6.0f;
-constexpr float degreeInRadians = 0.017453292f;
 
 // Shapes laid over text and panels: like the panels, they leave the depth as it was.
 void drawOverlayShape(GLuint program, std::span<const Vec2> points, GLenum primitive, Vec4 color) {
@@ -119,7 +119,8 @@ void drawHintSector(const Programs& programs, const Game& game, const AimSector&
     const std::uint32_t steps = sector.widthTenths / 10;
     band.reserve(6 * steps);
     const auto at = [&](std::uint32_t tenths) {
-        return direction(static_cast<float>(sector.fromTenths + tenths) * 0.1f * degreeInRadians);
+        return direction(static_cast<float>(sector.fromTenths + tenths) * 0.1f *
+                         radiansPerDegreeFloat);
     };
     for (std::uint32_t i = 0; i < steps; ++i) {
         const Vec2 a = at(i * 10);

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "levels/terminal_text.hpp"
+#include "rules/attempt_rules.hpp"
 
 namespace velmora {
 namespace {
@@ -17,8 +18,6 @@ constexpr std::size_t timeScaleCharacters = 4;
 constexpr float lineHeight = hud_box::lineStep;
 constexpr float firstOptionalLineY = 630.0f;
 
-constexpr std::int32_t countdownStart = 5;
-constexpr double countdownFrom = 6.0;
 // Indexed by the digit: keeps the narrow and wide digits centred.
 constexpr std::array<std::int32_t, 6> countdownOffsets = {0, 10, 0, 2, 2, 3};
 
@@ -113,11 +112,7 @@ std::optional<Banner> bannerFor(const GameSession& session) {
 }
 
 Countdown countdownAfter(double offScreenSeconds) {
-    const double left = countdownFrom - offScreenSeconds;
-    // Outside 1 to 5 (the first tick off screen) shows 5.
-    // Tested before the cast, so a wild value never reaches the integer conversion.
-    const std::int32_t digit =
-        (left >= 1.0 && left < countdownFrom) ? static_cast<std::int32_t>(left) : countdownStart;
+    const std::int32_t digit = countdownDigitAfter(offScreenSeconds);
     return {digit, countdownOffsets[static_cast<std::size_t>(digit)]};
 }
 

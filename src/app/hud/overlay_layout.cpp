@@ -1,5 +1,6 @@
 #include "app/hud/overlay_layout.hpp"
 #include "app/hud/overlay_look.hpp"
+#include "world/units.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -8,12 +9,10 @@ namespace velmora {
 namespace {
 
 using overlay_look::lineScale;
-using overlay_look::screenRight;
 using overlay_look::smallScale;
-constexpr float overlayScreenTop = 720.0f;
 constexpr float tallestLetter = 38.0f;
 // The widest an overlay grows, so its text keeps clear of the screen's edges.
-constexpr float widestPanel = screenRight - 40.0f;
+constexpr float widestPanel = screenWidth - 40.0f;
 // How near the screen's foot a grown overlay may reach.
 constexpr float lowestPanelFoot = 5.0f;
 
@@ -30,13 +29,13 @@ Rect backdrop(float x, float y, float width, float height, float size, Grown gro
         return {x, y, width, height};
     }
     if (grown == Grown::WholeScreen) {
-        return {0.0f, 0.0f, screenRight, overlayScreenTop};
+        return {0.0f, 0.0f, screenWidth, screenHeight};
     }
-    return {0.0f, y, screenRight, height};
+    return {0.0f, y, screenWidth, height};
 }
 
 PlacedText centred(std::string text, float y, float scale, const TextMeasure& measure) {
-    const float x = (screenRight - measure(text, scale)) / 2.0f;
+    const float x = (screenWidth - measure(text, scale)) / 2.0f;
     return {std::move(text), x, y, scale};
 }
 
@@ -90,7 +89,7 @@ float keysFixedHeight(float size) {
 }
 
 std::size_t keysPerPage(std::size_t rows, float size) {
-    const float room = overlayScreenTop - keysFoot;
+    const float room = screenHeight - keysFoot;
     const float step = keyRowHeight(size);
     if (step * static_cast<float>(rows) + keysFixedHeight(size) <= room) {
         return std::max<std::size_t>(rows, 1);
@@ -119,10 +118,10 @@ OverlayLayout layoutKeysOverlay(const std::vector<KeyRow>& rows, int page,
     const bool paged = pages > 1;
 
     const float width = panelWidth(680.0f, s);
-    const float x = (screenRight - width) / 2.0f;
+    const float x = (screenWidth - width) / 2.0f;
     // Paged, the list takes the screen's whole height, so nothing of the HUD shows above.
-    const float height = paged ? overlayScreenTop - keysFoot
-                               : step * static_cast<float>(perPage) + keysFixedHeight(s);
+    const float height =
+        paged ? screenHeight - keysFoot : step * static_cast<float>(perPage) + keysFixedHeight(s);
     const float top = keysFoot + height - 60.0f * s;
     OverlayLayout layout;
     layout.panel = backdrop(x, keysFoot, width, height, s, Grown::WholeScreen);
@@ -160,7 +159,7 @@ LevelSelectLayout layoutLevelSelect(const LevelSelectTexts& texts, std::size_t c
     const float step = 26.0f * s;
     const float scale = smallScale * s;
     const float width = panelWidth(800.0f, s);
-    const float x = (screenRight - width) / 2.0f;
+    const float x = (screenWidth - width) / 2.0f;
     const float top = 625.0f - 15.0f * s;
     const float panelTop = top + 60.0f * s;
     const float textWidth = width - 40.0f * s;
@@ -287,7 +286,7 @@ OverlayLayout layoutSettingsOverlay(const SettingsTexts& texts, std::size_t curs
     const float step = 30.0f * s;
     const float scale = smallScale * s;
     const float width = panelWidth(680.0f, s);
-    const float x = (screenRight - width) / 2.0f;
+    const float x = (screenWidth - width) / 2.0f;
     constexpr float top = 520.0f;
     const float panelTop = top + 60.0f * s;
 
@@ -343,7 +342,7 @@ EndlessLineLayout layoutEndlessLine(const std::string& text, float size, const R
                                     const TextMeasure& measure) {
     const float s = size;
     const float scale = lineScale * s;
-    const float right = screenRight - 5.0f;
+    const float right = screenWidth - 5.0f;
     std::vector<std::string> lines{text};
     if (s != 1.0f) {
         const float room = right - 15.0f * s - (clearOf.x + clearOf.width + 10.0f * s);
@@ -357,7 +356,7 @@ EndlessLineLayout layoutEndlessLine(const std::string& text, float size, const R
     const float step = hud_box::lineStep * s;
     EndlessLineLayout layout;
     layout.panel = hudEndlessPanel(width, lines.size(), s);
-    float y = overlayScreenTop - hud_box::endlessTopGap * s - 23.0f * s;
+    float y = screenHeight - hud_box::endlessTopGap * s - 23.0f * s;
     for (const std::string& line : lines) {
         layout.lines.push_back({line, layout.panel.x + 8.0f * s, y, scale});
         y -= step;

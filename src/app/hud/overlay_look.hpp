@@ -12,7 +12,6 @@ inline constexpr Vec3 problemColor{1.0f, 0.45f, 0.35f};
 inline constexpr Vec4 panelColor{0.0f, 0.0f, 0.0f, 0.55f};
 inline constexpr float lineScale = 0.5f;
 inline constexpr float smallScale = 0.4f;
-inline constexpr float screenRight = 1280.0f;
 // Between a panel's edge and its text.
 inline constexpr float margin = 5.0f;
 

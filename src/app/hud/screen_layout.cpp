@@ -1,5 +1,6 @@
 #include "app/hud/screen_layout.hpp"
 #include "app/hud/overlay_look.hpp"
+#include "world/units.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -7,8 +8,6 @@
 namespace velmora {
 namespace {
 
-using overlay_look::screenRight;
-constexpr float screenTop = 720.0f;
 using overlay_look::lineScale;
 using overlay_look::smallScale;
 constexpr float bannerY = 345.0f;
@@ -75,13 +74,13 @@ HudLayout layoutHud(const HudTexts& texts, float size) {
     const float step = 30.0f * s;
     layout.lines = {{texts.angle, x, 10.0f * s, scale},
                     {texts.speed, x, 40.0f * s, scale},
-                    {texts.level, x, screenTop - step, scale},
-                    {texts.score, x, screenTop - 2.0f * step, scale}};
+                    {texts.level, x, screenHeight - step, scale},
+                    {texts.score, x, screenHeight - 2.0f * step, scale}};
     if (texts.showFps) {
-        layout.lines.push_back({texts.fps, x, screenTop - 3.0f * step, scale});
+        layout.lines.push_back({texts.fps, x, screenHeight - 3.0f * step, scale});
     }
     layout.lines.push_back(
-        {texts.status, x, screenTop - (texts.showFps ? 4.0f : 3.0f) * step, scale});
+        {texts.status, x, screenHeight - (texts.showFps ? 4.0f : 3.0f) * step, scale});
     return layout;
 }
 
@@ -90,7 +89,7 @@ PlacedText layoutBanner(const Banner& banner, float size, const TextMeasure& mea
     if (size == 1.0f) {
         return {text, banner.x, bannerY, 1.0f};
     }
-    return {text, (screenRight - measure(text, size)) / 2.0f, bannerY, size};
+    return {text, (screenWidth - measure(text, size)) / 2.0f, bannerY, size};
 }
 
 PlacedText layoutCountdown(const Countdown& countdown, float size, const TextMeasure& measure) {
@@ -98,7 +97,7 @@ PlacedText layoutCountdown(const Countdown& countdown, float size, const TextMea
     if (size == 1.0f) {
         return {text, 626.0f + static_cast<float>(countdown.offset), bannerY, 1.0f};
     }
-    return {text, (screenRight - measure(text, size)) / 2.0f, bannerY, size};
+    return {text, (screenWidth - measure(text, size)) / 2.0f, bannerY, size};
 }
 
 CountersLayout layoutCounters(const std::string& attempt, const std::string& supplies, float size,
@@ -109,15 +108,15 @@ CountersLayout layoutCounters(const std::string& attempt, const std::string& sup
     CountersLayout layout;
     layout.panel = hudCountersPanel(width, s);
     const float x = layout.panel.x + 8.0f * s;
-    layout.lines = {{attempt, x, screenTop - 30.0f * s, scale},
-                    {supplies, x, screenTop - 60.0f * s, scale}};
+    layout.lines = {{attempt, x, screenHeight - 30.0f * s, scale},
+                    {supplies, x, screenHeight - 60.0f * s, scale}};
     return layout;
 }
 
 PlacedText layoutSoundOff(std::string_view mark, float size, const TextMeasure& measure) {
     const float scale = smallScale * size;
     const Rect box = hudSoundOffBox(measure(mark, scale), size);
-    return {std::string(mark), box.x, screenTop - hud_box::soundOffBaselineGap * size, scale};
+    return {std::string(mark), box.x, screenHeight - hud_box::soundOffBaselineGap * size, scale};
 }
 
 std::vector<std::string> wrapText(const std::string& text, float width, float scale,
@@ -137,7 +136,7 @@ std::vector<std::string> wrapText(const std::string& text, float width, float sc
 }
 
 float bottomLineWidth(float size) {
-    return screenRight - 10.0f - (27.0f + 258.0f * size);
+    return screenWidth - 10.0f - (27.0f + 258.0f * size);
 }
 
 std::vector<PlacedText> layoutBottomLines(const std::vector<std::string>& groups, float size,
@@ -146,7 +145,7 @@ std::vector<PlacedText> layoutBottomLines(const std::vector<std::string>& groups
     const float scale = smallScale * s;
     // Right of the launch panel, as far as at size 1.
     const float x = 27.0f + 258.0f * s;
-    const float width = screenRight - 10.0f - x;
+    const float width = screenWidth - 10.0f - x;
     std::vector<PlacedText> placed;
     float y = 14.0f * s;
     for (std::size_t g = 0; g < groups.size(); ++g) {
@@ -172,13 +171,13 @@ std::vector<PlacedText> layoutUnderBanner(const std::vector<std::string>& groups
             y -= 35.0f * s;
         }
         const std::vector<std::string> lines =
-            wrapText(groups[g], screenRight - 2.0f * sideMargin, scale, measure);
+            wrapText(groups[g], screenWidth - 2.0f * sideMargin, scale, measure);
         for (std::size_t i = 0; i < lines.size(); ++i) {
             if (i > 0) {
                 y -= (g == 0 ? 30.0f : 26.0f) * s;
             }
             placed.push_back(
-                {lines[i], (screenRight - measure(lines[i], scale)) / 2.0f, y, scale, g});
+                {lines[i], (screenWidth - measure(lines[i], scale)) / 2.0f, y, scale, g});
         }
     }
     return placed;

@@ -3,13 +3,15 @@
 
 #include "app/platform/input_callbacks.hpp"
 #include "rules/input_state.hpp"
+#include "world/units.hpp"
 
 struct GLFWwindow;
 
 namespace velmora {
 
-inline constexpr int gameWindowWidth = 1280;
-inline constexpr int gameWindowHeight = 720;
+// One pixel per unit of the playfield.
+inline constexpr int gameWindowWidth = static_cast<int>(screenWidth);
+inline constexpr int gameWindowHeight = static_cast<int>(screenHeight);
 
 // Initialises the window system, opens the window, makes its context current, records
 // its position in the input state and installs the callbacks. Null when no window could

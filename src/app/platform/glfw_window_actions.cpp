@@ -1,16 +1,11 @@
 #include "app/platform/glfw_window_actions.hpp"
 
+#include "app/platform/game_window.hpp"
 #include "render/gl.hpp"
 
 #include <GLFW/glfw3.h>
 
 namespace velmora {
-namespace {
-
-constexpr int windowWidth = 1280;
-constexpr int windowHeight = 720;
-
-}  // namespace
 
 void GlfwWindowActions::requestClose() {
     glfwSetWindowShouldClose(window, GLFW_TRUE);
@@ -31,7 +26,7 @@ bool GlfwWindowActions::enterFullscreen() {
 }
 
 void GlfwWindowActions::leaveFullscreen(std::int32_t x, std::int32_t y) {
-    glfwSetWindowMonitor(window, nullptr, x, y, windowWidth, windowHeight, 0);
+    glfwSetWindowMonitor(window, nullptr, x, y, gameWindowWidth, gameWindowHeight, 0);
     glfwSetWindowPos(window, x, y);
 }
 

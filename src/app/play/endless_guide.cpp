@@ -9,13 +9,13 @@
 #include "render/gl.hpp"
 #include "render/shapes.hpp"
 #include "render/text.hpp"
+#include "world/units.hpp"
 
 namespace velmora {
 namespace {
 
 using overlay_look::lineScale;
 using overlay_look::panelColor;
-using overlay_look::screenRight;
 using overlay_look::smallScale;
 using overlay_look::textColor;
 
@@ -49,7 +49,7 @@ void drawChartingLine(const Programs& programs, std::uint32_t tried, double seco
     // Centred by its text without dots (spaces stand for them), so it stands still while
     // they move.
     const float width = textWidth(chartingText(tried, 0.0), scale);
-    drawText(programs.textProgram, chartingText(tried, seconds), (screenRight - width) / 2.0f, y,
+    drawText(programs.textProgram, chartingText(tried, seconds), (screenWidth - width) / 2.0f, y,
              scale, textColor);
 }
 

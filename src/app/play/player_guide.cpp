@@ -26,6 +26,7 @@
 #include "rules/hud_boxes.hpp"
 #include "settings/setting_rows.hpp"
 #include "settings/settings_reader.hpp"
+#include "world/units.hpp"
 
 namespace velmora {
 namespace {
@@ -37,7 +38,6 @@ using overlay_look::panelColor;
 // Opaque: nothing of the game beneath competes with the rows.
 constexpr Vec4 overlayColor{0.0f, 0.02f, 0.06f, 1.0f};
 using overlay_look::margin;
-using overlay_look::screenRight;
 using overlay_look::smallScale;
 
 void drawPanel(const Programs& programs, float x, float y, float width, float height, Vec4 color) {
@@ -431,7 +431,7 @@ void PlayerGuide::draw(const Programs& programs, const Game& game, const Setting
                 const std::string note =
                     saveNoteText(keeper.saveFailure()->place.string(), 690.0f, width);
                 saveNote =
-                    PlacedText{note, screenRight - margin - 5.0f - width(note), 66.0f, smallScale};
+                    PlacedText{note, screenWidth - margin - 5.0f - width(note), 66.0f, smallScale};
             } else {
                 // Larger, it joins the lines at the bottom, above them.
                 bottom.push_back(saveNoteText(keeper.saveFailure()->place.string(),

@@ -8,6 +8,7 @@
 #include "render/gl.hpp"
 #include "render/shapes.hpp"
 #include "render/text.hpp"
+#include "world/units.hpp"
 
 namespace velmora {
 namespace {
@@ -89,7 +90,7 @@ std::string ReplayWatch::label(bool held) const {
 void ReplayWatch::drawLabel(const Programs& programs, bool held) const {
     const std::string text = label(held);
     const float width = textWidth(text, labelScale);
-    const float x = (1280.0f - width) / 2.0f;
+    const float x = (screenWidth - width) / 2.0f;
     glDepthMask(GL_FALSE);
     drawRect(programs.guiProgram, x - 10.0f, labelY - 12.0f, width + 20.0f, 40.0f, panelColor);
     glDepthMask(GL_TRUE);
