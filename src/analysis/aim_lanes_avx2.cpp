@@ -79,9 +79,9 @@ struct Avx2Ops {
     }
     // Within the screen and its margin, as the game tests it (NaN is off screen).
     static M onScreen(F x, F y) {
-        const F low = _mm256_set1_ps(-offScreenMargin);
-        const F right = _mm256_set1_ps(screenWidth + offScreenMargin);
-        const F bottom = _mm256_set1_ps(screenHeight + offScreenMargin);
+        const F low = _mm256_set1_ps(onScreenLow);
+        const F right = _mm256_set1_ps(onScreenRight);
+        const F bottom = _mm256_set1_ps(onScreenTop);
         const F in = _mm256_and_ps(
             _mm256_and_ps(_mm256_cmp_ps(x, low, _CMP_GE_OQ), _mm256_cmp_ps(x, right, _CMP_LE_OQ)),
             _mm256_and_ps(_mm256_cmp_ps(y, low, _CMP_GE_OQ), _mm256_cmp_ps(y, bottom, _CMP_LE_OQ)));

@@ -65,9 +65,9 @@ struct Avx512Ops {
     static unsigned bits(M m) { return m; }
     // Within the screen and its margin, as the game tests it (NaN is off screen).
     static M onScreen(F x, F y) {
-        const F low = _mm512_set1_ps(-offScreenMargin);
-        const F right = _mm512_set1_ps(screenWidth + offScreenMargin);
-        const F bottom = _mm512_set1_ps(screenHeight + offScreenMargin);
+        const F low = _mm512_set1_ps(onScreenLow);
+        const F right = _mm512_set1_ps(onScreenRight);
+        const F bottom = _mm512_set1_ps(onScreenTop);
         M in = _mm512_cmp_ps_mask(x, low, _CMP_GE_OQ);
         in = _mm512_mask_cmp_ps_mask(in, x, right, _CMP_LE_OQ);
         in = _mm512_mask_cmp_ps_mask(in, y, low, _CMP_GE_OQ);

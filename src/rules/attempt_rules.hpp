@@ -23,11 +23,16 @@ inline constexpr float offScreenMargin = 20.0f;
 // time scale and the frame rate.
 inline constexpr double signalLostSeconds = 5.0;
 
+// The screen and its margin, every edge included: -20 to 1300 across, -20 to 740 up. The
+// lanes of the analysis test the same edges, several positions at once.
+inline constexpr float onScreenLow = -offScreenMargin;
+inline constexpr float onScreenRight = screenWidth + offScreenMargin;
+inline constexpr float onScreenTop = screenHeight + offScreenMargin;
+
 // Within the screen and its margin. Written so that a position that overflowed to NaN is
 // off screen, and such an attempt ends by losing the signal.
 inline bool onScreen(Vec2 p) {
-    return p.x >= -offScreenMargin && p.x <= screenWidth + offScreenMargin &&
-           p.y >= -offScreenMargin && p.y <= screenHeight + offScreenMargin;
+    return p.x >= onScreenLow && p.x <= onScreenRight && p.y >= onScreenLow && p.y <= onScreenTop;
 }
 
 // A ship that touched a body has landed on the target when it is that close to it.
