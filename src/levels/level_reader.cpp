@@ -153,7 +153,15 @@ class Reader {
         return read<std::uint32_t>(what, "0 or 1", asDirection);
     }
 
-    void report(std::string_view message) { out << message << '\n'; }
+    // A message whose text is fixed, on a line of its own as it always read, then where
+    // in the file it arose and what there: the line of `line`, as every other error tells it.
+    void report(std::string_view message, int line, const std::string& detail) {
+        out << message << '\n';
+        out << "Error: " << shownName(path) << ':' << line << ": " << detail << '\n';
+    }
+
+    // The line of the value read last.
+    int lastLine() const { return tokens.currentLine(); }
 
     // Refuses values that were each well-formed but do not make a sound level together.
     void reject(const std::string& message) { fail(tokens.currentLine(), message); }
@@ -221,6 +229,10 @@ std::string nth(std::string_view kind, std::uint32_t i) {
 
 }  // namespace
 
+bool isFixedLevelMessage(std::string_view line) {
+    return line == tooFewPlanetsMessage || line == planetIndexMessage || line == heavyMoonMessage;
+}
+
 std::string levelNameFor(std::string_view path) {
     const std::size_t slash = path.rfind('/');
     std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
@@ -258,9 +270,11 @@ Level parse(std::string_view text, std::string_view path, std::ostream& out, Lev
     }
 
     const std::uint32_t planetCount = in.count("the planet count");
+    const int planetCountLine = in.lastLine();
     bodies.declare(planetCount, "planet");
     if (!in.failed() && planetCount < 2) {
-        in.report("Error: Level needs at least 2 planets");
+        in.report(tooFewPlanetsMessage, planetCountLine,
+                  "the planet count is " + std::to_string(planetCount));
         level.valid = false;
     }
     for (std::uint32_t i = 0; i < planetCount && !in.failed(); ++i) {
@@ -289,10 +303,12 @@ Level parse(std::string_view text, std::string_view path, std::ostream& out, Lev
     for (std::uint32_t i = 0; i < moonCount && !in.failed(); ++i) {
         const std::string what = nth("of moon", i);
         const float mass = in.real("the mass " + what);
+        const int massLine = in.lastLine();
         const float radius = in.real("the radius " + what);
         const Vec3 color{in.real("the red " + what), in.real("the green " + what),
                          in.real("the blue " + what)};
         const std::uint32_t planetIndex = in.count("the planet index " + what);
+        const int planetIndexLine = in.lastLine();
         const float distance = in.real("the distance " + what);
         const float angle = in.real("the angle " + what);
         const std::uint32_t turn = in.direction("the direction " + what);
@@ -300,12 +316,17 @@ Level parse(std::string_view text, std::string_view path, std::ostream& out, Lev
             break;
 
         if (planetIndex >= level.planets.size()) {
-            in.report("Error: Planet index out of range");
+            in.report(planetIndexMessage, planetIndexLine,
+                      "the planet index " + what + " is " + std::to_string(planetIndex) +
+                          ", past the level's " + std::to_string(level.planets.size()) +
+                          " planets (counted from 0): the moon is left out");
             continue;
         }
         Planet& parent = level.planets[planetIndex];
         if (2.0f * mass > parent.mass) {
-            in.report("Error: Moon's mass is too large");
+            in.report(heavyMoonMessage, massLine,
+                      "the mass " + what + " is more than half the mass of planet " +
+                          std::to_string(planetIndex) + ": the moon is kept");
         }
         const float a = angle * radiansPerDegreeFloat;
         const float b = turn == 0 ? a + quarterTurn : a - quarterTurn;

@@ -77,8 +77,10 @@ TEST_F(Entry, EmptyCatalogueWaitsForOneLineAndEnds) {
     std::istringstream in("\nleft over\n");
     EXPECT_EQ(runEntry({}, in, recorder(5)), 0);
     EXPECT_TRUE(played.empty());
-    EXPECT_EQ(output.str(), "Error: Level needs at least 2 planets\nLoaded levels: 0\n" +
-                                emptyCatalogueLines + "\nLevels in the folder 'levels': broken\n");
+    EXPECT_EQ(output.str(),
+              "Error: Level needs at least 2 planets\n"
+              "Error: levels/broken.lvl:2: the planet count is 1\nLoaded levels: 0\n" +
+                  emptyCatalogueLines + "\nLevels in the folder 'levels': broken\n");
     std::string rest;
     std::getline(in, rest);
     EXPECT_EQ(rest, "left over") << "exactly one line is read";
@@ -148,6 +150,7 @@ TEST_F(Entry, WithoutArgumentPlaysTheFirstOfAllLevels) {
     EXPECT_EQ(indexWhenPlayed, 0u);
     EXPECT_EQ(output.str(),
               "Error: Level needs at least 2 planets\n"
+              "Error: levels/bad.lvl:2: the planet count is 1\n"
               "Loaded levels: 2\nlevel10\nlevel2\nLoading level: level10\n");
 }
 
@@ -180,6 +183,7 @@ TEST_F(Entry, StartLevelThatBrokeIsSkipped) {
               "Could not open levels/alpha.lvl\n"
               "Error: level 'alpha' can no longer be played\n"
               "Error: Level needs at least 2 planets\n"
+              "Error: levels/gamma.lvl:2: the planet count is 1\n"
               "Error: level 'gamma' can no longer be played\n"
               "Loading level: beta\n");
 }
@@ -192,6 +196,7 @@ TEST_F(Entry, NoLevelLeftEndsLikeAnEmptyCatalogue) {
     EXPECT_TRUE(played.empty());
     EXPECT_EQ(output.str(),
               "Error: Level needs at least 2 planets\n"
+              "Error: levels/gamma.lvl:2: the planet count is 1\n"
               "Error: level 'gamma' can no longer be played\n" +
                   emptyCatalogueLines + "\nLevels in the folder 'levels': gamma\n");
 }

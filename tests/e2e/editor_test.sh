@@ -37,12 +37,13 @@ wait_for_output() {
     fail "expected /$1/ on standard output"
 }
 
-# An invalid file: the reader's line, status 1, no window.
+# An invalid file: the reader's lines, status 1, no window.
 printf '0\n1\n20 30 0.3 0.6 0.7 640 110 0 0\n0\n0\n' >"$WORK/bad.lvl"
 status=0
 (cd "$WORK" && "$VELMORA" --edit bad.lvl >"$WORK/bad.out" </dev/null) || status=$?
 [[ "$status" == 1 ]] || fail "--edit on an invalid file: status $status"
-[[ "$(cat "$WORK/bad.out")" == "Error: Level needs at least 2 planets" ]] ||
+[[ "$(cat "$WORK/bad.out")" == "Error: Level needs at least 2 planets
+Error: bad.lvl:2: the planet count is 1" ]] ||
     fail "--edit on an invalid file said: $(cat "$WORK/bad.out")"
 # A pipe named like a level neither blocks nor opens: one "Error:" line, status 1.
 mkfifo "$WORK/pipe.lvl"

@@ -17,6 +17,7 @@ wait "$GAME_PID" || status=$?
 GAME_PID=
 [[ "$status" == 0 ]] || fail "exit status $status"
 expected="Error: Level needs at least 2 planets
+Error: levels/broken.lvl:1: the planet count is 1
 Loaded levels: 0
 Directory 'level' must contain at least 1 valid level with file extension '.lvl'
 Press Enter to exit

@@ -231,7 +231,8 @@ TEST_F(Catalogue, OneNamedLevel) {
     EXPECT_EQ(build("tutorial"), (LevelCatalog{"tutorial"}));
     EXPECT_EQ(out.take(), "");
     EXPECT_EQ(build("lonely"), LevelCatalog{});
-    EXPECT_EQ(out.take(), "Error: Level needs at least 2 planets\n");
+    EXPECT_EQ(out.take(), "Error: Level needs at least 2 planets\nError: " + levels() +
+                              "/lonely.lvl:1: the planet count is 1\n");
     EXPECT_EQ(build("missing"), LevelCatalog{});
     EXPECT_EQ(out.take(), "Could not open " + levels() + "/missing.lvl\n");
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "levels/level_limits.hpp"
+#include "levels/level_reader.hpp"
 #include "levels/terminal_text.hpp"
 #include "world/level.hpp"
 
@@ -15,13 +16,15 @@ namespace velmora::testing {
 
 // The messages that leave a level valid; every other message makes it not valid.
 inline bool toleratedMessage(std::string_view line) {
-    return line == "Error: Planet index out of range" || line == "Error: Moon's mass is too large";
+    return line == planetIndexMessage || line == heavyMoonMessage;
 }
 
 // Empty when the level and the reader's messages are sound, else what is wrong.
 inline std::string brokenInvariant(const Level& level, const std::string& messages) {
     const auto finite = [](Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); };
     bool onlyTolerated = true;
+    // The line after a message of fixed text tells where it arose, and is tolerated with it.
+    bool whereOfTolerated = false;
     std::istringstream lines(messages);
     for (std::string line; std::getline(lines, line);) {
         if (line.rfind("Error: ", 0) != 0) {
@@ -30,7 +33,9 @@ inline std::string brokenInvariant(const Level& level, const std::string& messag
         if (!isTerminalSafe(line)) {
             return "a message a terminal would act on: " + shownName(line);
         }
-        onlyTolerated = onlyTolerated && toleratedMessage(line);
+        const bool tolerated = whereOfTolerated || toleratedMessage(line);
+        whereOfTolerated = !whereOfTolerated && toleratedMessage(line);
+        onlyTolerated = onlyTolerated && tolerated;
     }
     if (!messages.empty() && messages.back() != '\n') {
         return "a message without a line end";

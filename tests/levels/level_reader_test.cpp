@@ -224,17 +224,41 @@ const std::string limit = std::to_string(maxLevelBodies);
 INSTANTIATE_TEST_SUITE_P(
     Table, LevelReaderMessages,
     ::testing::Values(
-        // The messages of the format itself keep their exact text.
+        // The messages of the format itself keep their exact text, each on its own line; the
+        // next line says where it arose, as every other message does.
         BadInput{"one_planet", "0\n1\n" + planet0 + "0\n0\n",
-                 "Error: Level needs at least 2 planets\n", false},
+                 "Error: Level needs at least 2 planets\n"
+                 "Error: levels/t.lvl:2: the planet count is 1\n",
+                 false},
         BadInput{"no_planets_then_a_moon", "0\n0\n1\n5 8 1 1 1 0 60 90 0\n0\n",
-                 "Error: Level needs at least 2 planets\nError: Planet index out of range\n",
+                 "Error: Level needs at least 2 planets\n"
+                 "Error: levels/t.lvl:2: the planet count is 0\n"
+                 "Error: Planet index out of range\n"
+                 "Error: levels/t.lvl:4: the planet index of moon 1 is 0, past the level's 0 "
+                 "planets (counted from 0): the moon is left out\n",
                  false},
         BadInput{"planet_index_out_of_range",
                  planets + "2\n5 8 1 1 1 2 60 90 0\n5 8 1 1 1 1 60 90 0\n0\n",
-                 "Error: Planet index out of range\n", true},
+                 "Error: Planet index out of range\n"
+                 "Error: levels/t.lvl:6: the planet index of moon 1 is 2, past the level's 2 "
+                 "planets (counted from 0): the moon is left out\n",
+                 true},
         BadInput{"moon_too_heavy", planets + "2\n40.5 8 1 1 1 1 60 90 0\n40 8 1 1 1 1 60 90 0\n0\n",
-                 "Error: Moon's mass is too large\n", true},
+                 "Error: Moon's mass is too large\n"
+                 "Error: levels/t.lvl:6: the mass of moon 1 is more than half the mass of planet "
+                 "1: the moon is kept\n",
+                 true},
+        // The value the message is about gives the line, however the file is laid out.
+        BadInput{"moon_too_heavy_over_lines", planets + "1\n40.5\n8 1 1 1\n1 60 90 0\n0\n",
+                 "Error: Moon's mass is too large\n"
+                 "Error: levels/t.lvl:6: the mass of moon 1 is more than half the mass of planet "
+                 "1: the moon is kept\n",
+                 true},
+        BadInput{"planet_index_over_lines", planets + "1\n5 8 1 1 1\n\n7\n60 90 0\n0\n",
+                 "Error: Planet index out of range\n"
+                 "Error: levels/t.lvl:8: the planet index of moon 1 is 7, past the level's 2 "
+                 "planets (counted from 0): the moon is left out\n",
+                 true},
         // A file that ends early names the last line that holds anything.
         BadInput{"empty_file", "",
                  "Error: levels/t.lvl:1: expected the point-mass count (a whole number), "

@@ -63,11 +63,12 @@ TEST(LevelWriter, EveryLevelReadsBackTheSameToTheBitAndWritesTheSameBytesTwice) 
         const Level copy = parseLevel(text, "levels/x.lvl", again, reread);
         EXPECT_EQ(levelDifference(original, copy), "") << path.filename();
         EXPECT_EQ(recordDifference(records, reread), "") << path.filename();
-        // A dropped moon is not written, so only its message is not repeated.
+        // A dropped moon is not written, so only its message, and the line after it that
+        // says where, is not repeated.
         std::string expected = messages.str();
         for (std::size_t at;
              (at = expected.find("Error: Planet index out of range\n")) != std::string::npos;) {
-            expected.erase(at, 33);
+            expected.erase(at, expected.find('\n', at + 33) + 1 - at);
         }
         EXPECT_EQ(again.str(), expected) << path.filename();
         EXPECT_EQ(writeLevelText(reread), text) << path.filename();

@@ -59,10 +59,13 @@ TEST(LevelToolCheck, ReportsEveryFileAfterTheReadersMessages) {
     };
     const std::vector<Case> cases = {
         {{"straight_up.lvl", "narrow.lvl"}, "straight_up.lvl: valid\nnarrow.lvl: valid\n", 0},
-        {{"heavy_moon.lvl"}, "Error: Moon's mass is too large\nheavy_moon.lvl: valid\n", 0},
+        {{"heavy_moon.lvl"},
+         "Error: Moon's mass is too large\nError: heavy_moon.lvl:6: the mass of moon 1 is more "
+         "than half the mass of planet 1: the moon is kept\nheavy_moon.lvl: valid\n",
+         0},
         {{"one_planet.lvl", "straight_up.lvl"},
-         "Error: Level needs at least 2 planets\none_planet.lvl: not valid (fewer than 2 "
-         "planets)\nstraight_up.lvl: valid\n",
+         "Error: Level needs at least 2 planets\nError: one_planet.lvl:2: the planet count is "
+         "1\none_planet.lvl: not valid (fewer than 2 planets)\nstraight_up.lvl: valid\n",
          1},
         {{"straight_up.lvl", "missing.lvl"},
          "straight_up.lvl: valid\nCould not open missing.lvl\nmissing.lvl: not valid (could not "

@@ -9,11 +9,7 @@ namespace velmora {
 namespace {
 
 constexpr std::string_view couldNotOpen = "Could not open ";
-constexpr std::string_view tooFewPlanets = "Error: Level needs at least 2 planets";
 constexpr std::string_view errorPrefix = "Error: ";
-// Messages after which the reader still returns a playable level.
-constexpr std::string_view nonFatal[] = {"Error: Planet index out of range",
-                                         "Error: Moon's mass is too large"};
 
 bool hasLineStarting(const std::string& text, std::string_view start) {
     std::istringstream lines(text);
@@ -28,9 +24,12 @@ bool hasLineStarting(const std::string& text, std::string_view start) {
 std::string firstFatalError(const std::string& text) {
     std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);) {
-        bool known = line == tooFewPlanets;
-        for (std::string_view message : nonFatal) known = known || line == message;
-        if (!known && line.starts_with(errorPrefix))
+        if (isFixedLevelMessage(line)) {
+            // The line after a known message tells where it arose: no fault of its own.
+            std::getline(lines, line);
+            continue;
+        }
+        if (line.starts_with(errorPrefix))
             return line.substr(errorPrefix.size());
     }
     return "the file is not a complete level";
@@ -66,7 +65,7 @@ LevelInspection inspectLevel(const std::string& path) {
     const Level& level = inspection.level;
     if (hasLineStarting(inspection.messages, couldNotOpen) && level.planets.empty()) {
         inspection.problem = LevelProblem::CouldNotOpen;
-    } else if (hasLineStarting(inspection.messages, tooFewPlanets)) {
+    } else if (hasLineStarting(inspection.messages, tooFewPlanetsMessage)) {
         inspection.problem = LevelProblem::TooFewPlanets;
     } else if (!level.valid) {
         inspection.problem = LevelProblem::Malformed;

@@ -22,8 +22,14 @@ std::optional<EditorStart> editorStartFor(const std::string& file, std::ostream&
     const Level level = readLevelFile(file, messages, start.level);
     const std::string said = messages.str();
     if (!said.empty() || !level.playable()) {
-        const std::string first = said.empty() ? shownName(file) + ": the level cannot be played"
-                                               : said.substr(0, said.find('\n'));
+        std::string first = said.empty() ? shownName(file) + ": the level cannot be played"
+                                         : said.substr(0, said.find('\n'));
+        // A message of fixed text comes with the line that says where it arose.
+        if (isFixedLevelMessage(first)) {
+            if (const std::size_t end = said.find('\n', first.size() + 1); end != said.npos) {
+                first = said.substr(0, end);
+            }
+        }
         // The reader's "Could not open" (a pipe, a folder, no permission) is an error here
         // too, and says so as the other refusals do.
         out << (first.starts_with("Error: ") ? "" : "Error: ") << first << '\n';
