@@ -12,12 +12,12 @@
 
 #include "app/hud/assist_drawing.hpp"
 #include "app/hud/screen_layout.hpp"
-#include "font_measure.hpp"
 #include "generator/generator.hpp"
 #include "levels/level_reader.hpp"
 #include "render/ship_locator.hpp"
 #include "rules/body_discs.hpp"
 #include "rules/hud_boxes.hpp"
+#include "support/font_measure.hpp"
 
 namespace velmora {
 namespace {

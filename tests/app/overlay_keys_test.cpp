@@ -6,9 +6,9 @@
 #include "app/hud/hud_text.hpp"
 #include "app/input/key_translation.hpp"
 #include "app/play/level_medals.hpp"
-#include "played_keys.hpp"
 #include "settings/key_names.hpp"
 #include "settings/settings_reader.hpp"
+#include "support/played_keys.hpp"
 
 #include <algorithm>
 

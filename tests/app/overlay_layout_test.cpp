@@ -13,8 +13,8 @@
 
 #include "app/hud/guide_text.hpp"
 #include "app/play/endless_guide.hpp"
-#include "font_measure.hpp"
 #include "settings/key_bindings.hpp"
+#include "support/font_measure.hpp"
 
 namespace velmora {
 namespace {

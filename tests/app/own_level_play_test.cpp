@@ -9,13 +9,13 @@
 #include <optional>
 #include <sstream>
 
-#include "../levels/level_files.hpp"
-#include "../world/output_capture.hpp"
 #include "app/hud/guide_text.hpp"
 #include "app/input/overlay_keys.hpp"
 #include "levels/level_catalog.hpp"
 #include "levels/level_reader.hpp"
-#include "played_keys.hpp"
+#include "support/level_files.hpp"
+#include "support/output_capture.hpp"
+#include "support/played_keys.hpp"
 
 using namespace velmora;
 using velmora::testing::OutputCapture;

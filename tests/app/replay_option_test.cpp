@@ -7,11 +7,11 @@
 #include <optional>
 #include <sstream>
 
-#include "../levels/level_files.hpp"
-#include "../world/output_capture.hpp"
 #include "levels/level_reader.hpp"
 #include "levels/own_levels.hpp"
 #include "replay/replay_file.hpp"
+#include "support/level_files.hpp"
+#include "support/output_capture.hpp"
 
 using namespace velmora;
 using velmora::testing::OutputCapture;

@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "../levels/level_files.hpp"
-#include "../world/output_capture.hpp"
 #include "app/input/key_routing.hpp"
 #include "app/shell/world_frame.hpp"
 #include "levels/level_catalog.hpp"
 #include "levels/level_reader.hpp"
 #include "rules/game.hpp"
 #include "settings/key_names.hpp"
+#include "support/level_files.hpp"
+#include "support/output_capture.hpp"
 
 using namespace velmora;
 using velmora::testing::OutputCapture;

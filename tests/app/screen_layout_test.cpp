@@ -13,9 +13,9 @@
 #include "app/hud/guide_text.hpp"
 #include "app/hud/overlay_layout.hpp"
 #include "app/play/endless_guide.hpp"
-#include "font_measure.hpp"
 #include "rules/hud_boxes.hpp"
 #include "settings/key_bindings.hpp"
+#include "support/font_measure.hpp"
 
 namespace velmora {
 namespace {

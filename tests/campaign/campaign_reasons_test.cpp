@@ -12,7 +12,7 @@
 #include <sstream>
 #include <string>
 
-#include "campaign_flight.hpp"
+#include "support/campaign_flight.hpp"
 #include "world/constants.hpp"
 #include "world/units.hpp"
 

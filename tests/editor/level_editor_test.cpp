@@ -9,8 +9,8 @@
 
 #include "editor/level_editor.hpp"
 #include "editor/palette.hpp"
-#include "level_bits.hpp"
 #include "levels/level_reader.hpp"
+#include "support/level_bits.hpp"
 
 using namespace velmora;
 using velmora::testing::levelDifference;

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "level_invariants.hpp"
 #include "levels/level_reader.hpp"
+#include "support/level_invariants.hpp"
 
 using namespace velmora;
 

@@ -8,11 +8,11 @@
 #include <sstream>
 #include <string_view>
 
-#include "level_bits.hpp"
-#include "level_invariants.hpp"
 #include "levels/level_reader.hpp"
 #include "levels/level_writer.hpp"
 #include "levels/terminal_text.hpp"
+#include "support/level_bits.hpp"
+#include "support/level_invariants.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);

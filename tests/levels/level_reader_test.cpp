@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "../world/output_capture.hpp"
-#include "level_files.hpp"
 #include "levels/level_limits.hpp"
 #include "levels/level_reader.hpp"
+#include "support/level_files.hpp"
+#include "support/output_capture.hpp"
 
 using namespace velmora;
 using velmora::testing::exampleLevel;

@@ -13,10 +13,10 @@
 #include <sstream>
 #include <vector>
 
-#include "level_bits.hpp"
-#include "level_files.hpp"
 #include "levels/level_reader.hpp"
 #include "levels/level_writer.hpp"
+#include "support/level_bits.hpp"
+#include "support/level_files.hpp"
 
 using namespace velmora;
 using velmora::testing::levelDifference;

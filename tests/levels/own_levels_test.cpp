@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "level_files.hpp"
+#include "support/level_files.hpp"
 
 using namespace velmora;
 using velmora::testing::TemporaryFolder;

@@ -8,13 +8,13 @@
 #include <sstream>
 #include <string>
 
-#include "gl_context.hpp"
 #include "render/field_program.hpp"
 #include "render/field_view.hpp"
 #include "render/quiet_program.hpp"
 #include "render/scene.hpp"
 #include "render/star_field.hpp"
-#include "test_scene.hpp"
+#include "support/gl_context.hpp"
+#include "support/test_scene.hpp"
 
 namespace velmora {
 namespace {

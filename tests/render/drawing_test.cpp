@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "gl_context.hpp"
 #include "render/body_drawing.hpp"
 #include "render/field_view.hpp"
 #include "render/font_file.hpp"
@@ -16,7 +15,8 @@
 #include "render/shapes.hpp"
 #include "render/star_field.hpp"
 #include "render/text.hpp"
-#include "test_scene.hpp"
+#include "support/gl_context.hpp"
+#include "support/test_scene.hpp"
 
 namespace velmora {
 namespace {

@@ -6,14 +6,14 @@
 #include <sstream>
 #include <string>
 
-#include "gl_context.hpp"
 #include "render/field_view.hpp"
 #include "render/scene.hpp"
 #include "render/shapes.hpp"
 #include "render/star_field.hpp"
 #include "render/star_program.hpp"
 #include "render/text.hpp"
-#include "test_scene.hpp"
+#include "support/gl_context.hpp"
+#include "support/test_scene.hpp"
 #include "world/units.hpp"
 
 namespace velmora {

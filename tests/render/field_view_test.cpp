@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "gl_context.hpp"
 #include "levels/level_reader.hpp"
 #include "render/field_program.hpp"
 #include "render/field_view.hpp"
@@ -20,7 +19,8 @@
 #include "render/scene.hpp"
 #include "render/star_field.hpp"
 #include "rules/game.hpp"
-#include "test_scene.hpp"
+#include "support/gl_context.hpp"
+#include "support/test_scene.hpp"
 #include "world/units.hpp"
 
 namespace velmora {

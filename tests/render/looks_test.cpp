@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "gl_context.hpp"
 #include "render/field_view.hpp"
 #include "render/hole_halo.hpp"
 #include "render/mesh_drawing.hpp"
 #include "render/scene.hpp"
-#include "test_scene.hpp"
+#include "support/gl_context.hpp"
+#include "support/test_scene.hpp"
 
 namespace velmora {
 namespace {

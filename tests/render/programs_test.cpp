@@ -5,9 +5,9 @@
 #include <fstream>
 #include <string>
 
-#include "gl_context.hpp"
 #include "render/programs.hpp"
 #include "render/transforms.hpp"
+#include "support/gl_context.hpp"
 
 namespace velmora {
 namespace {

@@ -3,12 +3,12 @@
 
 #include <cmath>
 
-#include "gl_context.hpp"
 #include "render/render_state.hpp"
 #include "render/scene.hpp"
 #include "render/shapes.hpp"
 #include "render/text.hpp"
-#include "test_scene.hpp"
+#include "support/gl_context.hpp"
+#include "support/test_scene.hpp"
 
 namespace velmora {
 namespace {

@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "gl_context.hpp"
 #include "render/scene.hpp"
-#include "test_scene.hpp"
+#include "support/gl_context.hpp"
+#include "support/test_scene.hpp"
 
 namespace velmora {
 namespace {

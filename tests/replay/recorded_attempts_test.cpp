@@ -7,9 +7,9 @@
 #include <bit>
 #include <set>
 
-#include "played_session.hpp"
 #include "replay/replay_player.hpp"
 #include "replay/replay_text.hpp"
+#include "support/played_session.hpp"
 
 using namespace velmora;
 using velmora::testing::KeyPress;

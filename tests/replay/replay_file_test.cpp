@@ -7,10 +7,10 @@
 #include <sstream>
 #include <vector>
 
-#include "../levels/level_files.hpp"
 #include "replay/replay_file.hpp"
 #include "replay/replay_keeper.hpp"
 #include "replay/replay_text.hpp"
+#include "support/level_files.hpp"
 
 using namespace velmora;
 using velmora::testing::TemporaryFolder;

@@ -4,12 +4,12 @@
 #include <memory>
 #include <optional>
 
-#include "../levels/level_files.hpp"
-#include "../world/output_capture.hpp"
 #include "levels/level_catalog.hpp"
 #include "levels/level_reader.hpp"
 #include "rules/attempt_watcher.hpp"
 #include "rules/hint_ladder.hpp"
+#include "support/level_files.hpp"
+#include "support/output_capture.hpp"
 
 using namespace velmora;
 using velmora::testing::OutputCapture;

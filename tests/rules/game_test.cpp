@@ -11,12 +11,12 @@
 #include <string>
 #include <string_view>
 
-#include "../levels/level_files.hpp"
-#include "../world/output_capture.hpp"
 #include "levels/level_catalog.hpp"
 #include "levels/level_reader.hpp"
 #include "rules/aim_grid.hpp"
 #include "rules/game.hpp"
+#include "support/level_files.hpp"
+#include "support/output_capture.hpp"
 
 using namespace velmora;
 using velmora::testing::OutputCapture;

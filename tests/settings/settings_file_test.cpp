@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "../storage/storage_fixture.hpp"
 #include "settings/settings_file.hpp"
 #include "settings/settings_reader.hpp"
+#include "support/storage_fixture.hpp"
 
 namespace velmora {
 namespace {

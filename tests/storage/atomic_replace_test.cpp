@@ -11,7 +11,7 @@
 
 #include "storage/atomic_replace.hpp"
 #include "storage/kept_file.hpp"
-#include "storage_fixture.hpp"
+#include "support/storage_fixture.hpp"
 
 using namespace velmora;
 namespace fs = std::filesystem;

@@ -7,7 +7,7 @@
 #include "storage/file_lock.hpp"
 #include "storage/kept_aside.hpp"
 #include "storage/kept_file.hpp"
-#include "storage_fixture.hpp"
+#include "support/storage_fixture.hpp"
 
 using namespace velmora;
 namespace fs = std::filesystem;

@@ -15,7 +15,7 @@
 #include "analysis/flight_trace.hpp"
 #include "level_inspection.hpp"
 #include "picture_style.hpp"
-#include "tool_run.hpp"
+#include "support/tool_run.hpp"
 #include "win_map_picture.hpp"
 
 namespace velmora {

@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "tool_run.hpp"
+#include "support/tool_run.hpp"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "tool_run.hpp"
+#include "support/tool_run.hpp"
 
 namespace {
 

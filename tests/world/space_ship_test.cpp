@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "output_capture.hpp"
+#include "support/output_capture.hpp"
 #include "world/moon.hpp"
 #include "world/space_ship.hpp"
 

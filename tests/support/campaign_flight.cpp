@@ -1,4 +1,4 @@
-#include "campaign_flight.hpp"
+#include "support/campaign_flight.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "test_scene.hpp"
+#include "support/test_scene.hpp"
 
 #include <sstream>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "played_session.hpp"
+#include "support/played_session.hpp"
 
 #include <algorithm>
 #include <bit>

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "../levels/level_files.hpp"
 #include "replay/ghost_flight.hpp"
 #include "replay/replay_recorder.hpp"
 #include "rules/game.hpp"
+#include "support/level_files.hpp"
 
 namespace velmora::testing {
 
