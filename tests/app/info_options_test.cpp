@@ -6,12 +6,15 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/unknown_option.hpp"
 #include "progress/progress_file.hpp"
+#include "settings/key_action.hpp"
+#include "settings/key_names.hpp"
 
 using velmora::answerInfoOption;
 
@@ -22,6 +25,73 @@ TEST(InfoOptions, HelpListsTheControlsAndExitsCleanly) {
         EXPECT_NE(out.str().find(line), std::string::npos) << line;
     }
 }
+
+namespace {
+
+using namespace velmora;
+
+// Each key named in a list, the pieces of "H, F1" and "] and /".
+std::set<std::string> keysNamedIn(const std::vector<std::string>& columns) {
+    std::set<std::string> names;
+    for (std::string column : columns) {
+        for (const std::string separator : {", ", " and "}) {
+            for (std::size_t at; (at = column.find(separator)) != std::string::npos;) {
+                column.replace(at, separator.size(), "\n");
+            }
+        }
+        std::istringstream pieces(column);
+        for (std::string name; std::getline(pieces, name);) {
+            names.insert(name);
+        }
+    }
+    return names;
+}
+
+// The help's and the manual's lists of controls name the table's own keys of the game, every
+// one of them and no other: the table is where a default key changes.
+TEST(InfoOptions, TheHelpAndTheManualNameTheTablesKeys) {
+    std::set<std::string> table;
+    for (const KeyActionInfo& info : keyActions()) {
+        if (info.place != KeyPlace::Game || (info.meaning.empty() && info.joiner.empty())) {
+            continue;
+        }
+        for (const Control& control : info.defaults) {
+            if (control.device != Device::Pad) {
+                table.insert(controlName(control));
+            }
+        }
+    }
+    std::ostringstream help;
+    answerInfoOption({"--help"}, help);
+    std::istringstream helpLines(help.str());
+    std::vector<std::string> helpColumns;
+    bool controls = false;
+    for (std::string line; std::getline(helpLines, line);) {
+        if (line == "Controls:") {
+            controls = true;
+        } else if (controls && line.empty()) {
+            break;
+        } else if (controls && line.size() > 2 && line[2] != ' ') {
+            helpColumns.push_back(line.substr(2, line.find("  ", 2) - 2));
+        }
+    }
+    EXPECT_EQ(keysNamedIn(helpColumns), table);
+
+    std::ifstream manual(std::string(VELMORA_SOURCE_DIR) + "/data/velmora.6");
+    std::vector<std::string> manualColumns;
+    controls = false;
+    std::string previous;
+    for (std::string line; std::getline(manual, line); previous = line) {
+        if (line.starts_with(".SH")) {
+            controls = line == ".SH CONTROLS";
+        } else if (controls && previous == ".TP" && line.starts_with(".B ")) {
+            manualColumns.push_back(line.substr(3));
+        }
+    }
+    EXPECT_EQ(keysNamedIn(manualColumns), table);
+}
+
+}  // namespace
 
 TEST(InfoOptions, VersionPrintsOneLine) {
     std::ostringstream out;
