@@ -195,7 +195,7 @@ SearchResult solveWithin(const AttemptRunner& runner, const SolveOptions& option
                     report(i, result.outcome == Outcome::Won ? std::optional(result.ticks)
                                                              : std::nullopt);
                 },
-                {options.search.threads, options.search.stop, nullptr});
+                {options.search.threads, options.search.stop, nullptr}, options.strays);
         };
     return searchWith(trial, options.search);
 }

@@ -46,9 +46,17 @@ struct SearchResult {
     bool stopped = false;
 };
 
+// A fair win: a plain launch that lands on the target within ten seconds at normal speed
+// and never strays more than the off-screen margin beyond the screen. A win that loops out of
+// sight, or that takes a minute, is no shot to show a player.
+inline constexpr std::uint32_t fairWinTicks = 1200;
+
 struct SolveOptions {
     SearchOptions search;
-    std::uint32_t maxTicks = defaultMaxTicks;
+    // Fair wins unless told otherwise: within maxTicks, and a flight that leaves the screen
+    // ends there.
+    std::uint32_t maxTicks = fairWinTicks;
+    Strays strays = Strays::End;
 };
 
 // The shot for an aim of the search: no boost, no boxes.
@@ -73,9 +81,9 @@ std::optional<Solution> searchAims(const AimTrial& trial, unsigned threads = 0);
 SearchResult searchAimsWithin(const AimTrial& trial, const SearchOptions& options);
 SearchResult searchAimGroupsWithin(const AimGroupTrial& trial, const SearchOptions& options);
 
-// Among the winning launches without boost or boxes, the middle of the widest run of
-// winning angles at one speed; ties go to the lower speed, then the lower angle. The level
-// must be playable and registered. Empty when no aim wins.
+// Among the winning launches without boost or boxes (fair ones, by default), the middle of the
+// widest run of winning angles at one speed; ties go to the lower speed, then the lower angle. The
+// level must be playable and registered. Empty when no aim wins.
 std::optional<Solution> solve(const Level& level, const SolveOptions& options = {});
 // The same, ending early when options.search.stop is raised.
 SearchResult solveWithin(const Level& level, const SolveOptions& options);

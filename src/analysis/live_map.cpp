@@ -284,7 +284,7 @@ void LiveMap::run() {
             std::vector<std::jthread> players;
             for (unsigned t = 0; t < threads; ++t) {
                 players.emplace_back([&] {
-                    runner.playPlain(feed, options.maxTicks, &stop);
+                    runner.playPlain(feed, options.maxTicks, &stop, options.strays);
                     const std::lock_guard lock(doneMutex);
                     if (--running == 0)
                         allDone.notify_all();

@@ -91,7 +91,9 @@ inline std::size_t winMapIndex(std::uint32_t angleTenths, std::uint32_t speedTen
 struct LiveMapOptions {
     // Worker threads; 0: as many as there are cores this process may run on.
     unsigned threads = 0;
-    std::uint32_t maxTicks = defaultMaxTicks;
+    // Fair wins, as solve counts them.
+    std::uint32_t maxTicks = fairWinTicks;
+    Strays strays = Strays::End;
     // Least time between two snapshots while a pass is under way (a finished pass is
     // published at once).
     std::chrono::milliseconds reportInterval{50};

@@ -11,7 +11,7 @@ namespace velmora {
 bool playPlainBatch(const AttemptRunner& runner, std::size_t count,
                     const std::function<PlainAim(std::size_t)>& aimOf, std::uint32_t maxTicks,
                     const std::function<void(std::size_t, const AttemptResult&)>& record,
-                    const AimPoolOptions& options) {
+                    const AimPoolOptions& options, Strays strays) {
     if (options.work != nullptr)
         options.work->plan(count);
     AimFeed feed(count, aimOf, [&](std::size_t i, const AttemptResult& result) {
@@ -29,8 +29,8 @@ bool playPlainBatch(const AttemptRunner& runner, std::size_t count,
     {
         std::vector<std::jthread> helpers;
         for (unsigned t = 1; t < threads; ++t)
-            helpers.emplace_back([&] { runner.playPlain(feed, maxTicks, options.stop); });
-        runner.playPlain(feed, maxTicks, options.stop);
+            helpers.emplace_back([&] { runner.playPlain(feed, maxTicks, options.stop, strays); });
+        runner.playPlain(feed, maxTicks, options.stop, strays);
     }
     return options.stop == nullptr || !options.stop->requested();
 }

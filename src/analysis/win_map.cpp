@@ -1,5 +1,7 @@
 #include "analysis/win_map.hpp"
 
+#include <algorithm>
+
 #include "analysis/aim_pool.hpp"
 #include "analysis/plain_batch.hpp"
 
@@ -33,8 +35,14 @@ AimState stateOf(Outcome outcome) {
     return AimState::Flying;
 }
 
-// Counts groups of touching winning aims with a union of sets over the grid.
-std::uint32_t countWindows(const WinMap& map) {
+struct Patches {
+    std::uint32_t count = 0;
+    std::uint32_t largest = 0;
+};
+
+// Groups of touching winning aims, by a union of sets over the grid: how many, and the
+// aims of the largest.
+Patches countWindows(const WinMap& map) {
     std::vector<std::uint32_t> parent(aimCount);
     for (std::uint32_t i = 0; i < aimCount; ++i) parent[i] = i;
     const auto find = [&](std::uint32_t i) {
@@ -71,7 +79,15 @@ std::uint32_t countWindows(const WinMap& map) {
                 join(a, s + 1);
         }
     }
-    return groups;
+    std::vector<std::uint32_t> sizes(aimCount, 0);
+    std::uint32_t largest = 0;
+    for (std::uint32_t s = lowestSpeedTenths; s <= highestSpeedTenths; ++s) {
+        for (std::uint32_t a = 0; a < angleSteps; ++a) {
+            if (wins(a, s))
+                largest = std::max(largest, ++sizes[find(id(a, s))]);
+        }
+    }
+    return {groups, largest};
 }
 
 }  // namespace
@@ -98,7 +114,7 @@ WinMap playWinMap(const AttemptRunner& runner, const SolveOptions& options) {
             const PlainAim aim = aimAt(static_cast<std::uint32_t>(i));
             map.at(aim.angleTenths, aim.speedTenths) = aimCellOf(result);
         },
-        {options.search.threads, options.search.stop, options.search.work});
+        {options.search.threads, options.search.stop, options.search.work}, options.strays);
     // A deadline that passes just after the last aim still leaves a complete map.
     map.complete = finished;
     for (std::uint32_t i = 0; !map.complete && i < aimCount; ++i) {
@@ -119,7 +135,9 @@ WinMapSummary summarize(const WinMap& map) {
             summary.won += state == AimState::Won ? 1 : 0;
         }
     }
-    summary.windows = countWindows(map);
+    const Patches patches = countWindows(map);
+    summary.windows = patches.count;
+    summary.largestPatch = patches.largest;
     // The search itself picks the widest window, so its tie rules are solve's.
     const AimTrial fromMap = [&map](std::uint32_t angleTenths,
                                     std::uint32_t speedTenths) -> std::optional<std::uint32_t> {
@@ -129,6 +147,14 @@ WinMapSummary summarize(const WinMap& map) {
         return cell.ticks;
     };
     summary.widest = searchAims(fromMap, 1);
+    const AimTrial wholeSpeeds = [&fromMap](
+                                     std::uint32_t angleTenths,
+                                     std::uint32_t speedTenths) -> std::optional<std::uint32_t> {
+        if (speedTenths % 10 != 0)
+            return std::nullopt;
+        return fromMap(angleTenths, speedTenths);
+    };
+    summary.widestAtWholeSpeeds = searchAims(wholeSpeeds, 1);
     return summary;
 }
 

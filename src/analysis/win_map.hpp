@@ -1,4 +1,5 @@
-// The outcome of every aim a player can set, played by the same attempts as solve.
+// The outcome of every aim a player can set, played by the same attempts as solve: fair
+// ones by default, a flight that leaves the screen ended there (a signal lost).
 #pragma once
 
 #include <cstdint>
@@ -57,8 +58,12 @@ struct WinMapSummary {
     // Groups of winning aims that do not touch one another: neighbours differ by a tenth
     // of a degree (round the full turn) or a tenth of speed.
     std::uint32_t windows = 0;
+    // The aims of the largest such group.
+    std::uint32_t largestPatch = 0;
     // The solver's answer over the aims played.
     std::optional<Solution> widest;
+    // The same among the whole speeds, 1.0, 2.0, ... 7.0: what the keys' whole steps reach.
+    std::optional<Solution> widestAtWholeSpeeds;
 };
 
 WinMapSummary summarize(const WinMap& map);

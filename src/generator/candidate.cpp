@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "rules/hud_boxes.hpp"
 #include "world/units.hpp"
 
 namespace velmora {
@@ -15,6 +16,8 @@ constexpr double width = screenWidth;
 constexpr double height = screenHeight;
 // Free space kept between the surfaces of bodies placed side by side: room for a ship.
 constexpr double passage = 40.0;
+// A drifting body is watched this long for the screen and the HUD (the fair flight's time).
+constexpr double driftWatchTicks = 1200.0;
 
 struct Point {
     double x = 0.0;
@@ -31,6 +34,42 @@ double whole(double value) {
 
 double hundredths(double value) {
     return std::round(value * 100.0) / 100.0;
+}
+
+// Wholly on the screen, and clear of every box of the HUD at its largest text size.
+bool inView(Point p, double reach, bool visible) {
+    if (p.x - reach < 0.0 || p.x + reach > width || p.y - reach < 0.0 || p.y + reach > height)
+        return false;
+    if (!visible)
+        return true;
+    static const std::vector<Rect> hud =
+        hudKeepOut(hud_box::longestGeneratedName, true, largestTextSize);
+    return std::none_of(hud.begin(), hud.end(), [&](const Rect& box) {
+        return box.overlapsDisc(static_cast<float>(p.x), static_cast<float>(p.y),
+                                static_cast<float>(reach));
+    });
+}
+
+// Along a straight drift, at a few points of the watched ticks.
+bool driftInView(Point p, Point velocity, double reach) {
+    for (int i = 0; i <= 12; ++i) {
+        const double t = driftWatchTicks * i / 12.0;
+        if (!inView({p.x + velocity.x * t, p.y + velocity.y * t}, reach, true))
+            return false;
+    }
+    return true;
+}
+
+// A moon's whole ring round a planet standing at p.
+bool ringInView(Point p, double distanceFromPlanet, double reach) {
+    for (int i = 0; i < 24; ++i) {
+        const double a = 2.0 * std::numbers::pi * i / 24.0;
+        if (!inView(
+                {p.x + distanceFromPlanet * std::cos(a), p.y + distanceFromPlanet * std::sin(a)},
+                reach + 3.0, true))
+            return false;
+    }
+    return true;
 }
 
 // The space each placed body claims, so the next one keeps its distance.
@@ -56,33 +95,14 @@ struct Way {
     Point from;
     Point to;
 
+    double length() const { return distance(from, to); }
     Point at(double along, double beside) const {
         const double dx = to.x - from.x;
         const double dy = to.y - from.y;
-        const double length = std::hypot(dx, dy);
-        return {from.x + dx * along - dy / length * beside,
-                from.y + dy * along + dx / length * beside};
+        const double l = std::hypot(dx, dy);
+        return {from.x + dx * along - dy / l * beside, from.y + dy * along + dx / l * beside};
     }
 };
-
-bool onScreen(Point p, double margin) {
-    return p.x >= margin && p.x <= width - margin && p.y >= margin && p.y <= height - margin;
-}
-
-// A free place for a body of that reach, drawn by `draw` until one fits; a few tries only,
-// so a crowded candidate simply does without the body.
-template <class Draw>
-std::optional<Point> place(Layout& layout, double reach, double margin, Draw draw) {
-    for (int attempt = 0; attempt < 24; ++attempt) {
-        const Point p = draw();
-        const Point rounded{whole(p.x), whole(p.y)};
-        if (onScreen(rounded, margin) && layout.clear(rounded, reach)) {
-            layout.claim(rounded, reach);
-            return rounded;
-        }
-    }
-    return std::nullopt;
-}
 
 Vec3 tint(SkyRandom& random, Vec3 base) {
     const auto jitter = [&](float c) {
@@ -96,35 +116,51 @@ Vec2 at(Point p) {
     return {static_cast<float>(p.x), static_cast<float>(p.y)};
 }
 
+Point pointOf(Vec2 v) {
+    return {v.x, v.y};
+}
+
 constexpr Vec3 startColour{0.38f, 0.60f, 0.84f};
 constexpr Vec3 targetColour{0.94f, 0.60f, 0.38f};
 constexpr Vec3 rockColour{0.60f, 0.56f, 0.52f};
+constexpr Vec3 heavyColour{0.72f, 0.50f, 0.36f};
+constexpr Vec3 driftColour{0.50f, 0.66f, 0.56f};
 constexpr Vec3 moonColour{0.75f, 0.74f, 0.72f};
 
 class Builder {
   public:
-    Builder(SkyRandom& random, std::uint32_t difficulty) : random(random), difficulty(difficulty) {}
+    Builder(SkyRandom& random, std::uint32_t difficulty, const SkySlot& slot, SkyIdea idea,
+            double tightness)
+        : random(random), difficulty(difficulty), slot(slot), main(idea), tight(tightness) {}
 
-    LevelFile build() {
+    Candidate build() {
         placeEnds();
-        if (difficulty == 1) {
-            if (random.chance(0.4))
-                idea(random.below(3));
-        } else {
-            if (difficulty >= 3)
-                blocker();
-            // 2: one or two ideas; 3: the blocker and two; 4: three; 5: three or four.
-            const std::uint32_t extra = difficulty == 2   ? 1 + random.below(2)
-                                        : difficulty == 5 ? 3 + random.below(2)
-                                                          : difficulty - 1;
-            for (std::uint32_t i = 0; i < extra; ++i) idea(random.below(ideaCount));
+        // The idea first, so it has the room it needs; every body it places is marked.
+        marking = true;
+        idea(main);
+        marking = false;
+        const bool blocks =
+            main == SkyIdea::EventHorizon || main == SkyIdea::TwinHoles || main == SkyIdea::Wall;
+        if (difficulty >= 2 && !blocks)
+            blocker();
+        const std::uint32_t extras = difficulty <= 2   ? 0
+                                     : difficulty == 3 ? random.below(2) + 0
+                                     : difficulty == 4 ? 1 + random.below(2)
+                                                       : 2 + random.below(2);
+        const std::span<const SkyIdea> all = ideasFor(difficulty);
+        for (std::uint32_t i = 0; i < extras; ++i) {
+            const SkyIdea extra = all[random.below(static_cast<std::uint32_t>(all.size()))];
+            if (extra != main)
+                idea(extra);
         }
-        return sketch;
+        Candidate candidate;
+        candidate.records = sketch;
+        candidate.idea = main;
+        candidate.withoutIdea = withoutIdea();
+        return candidate;
     }
 
   private:
-    static constexpr std::uint32_t ideaCount = 7;
-
     void placeEnds() {
         const bool heavy = difficulty >= 4 && random.chance(difficulty == 5 ? 0.5 : 0.3);
         PlanetRecord start;
@@ -133,212 +169,316 @@ class Builder {
         start.color = tint(random, startColour);
         PlanetRecord target;
         target.mass = float(whole(random.between(5, 40)));
-        target.radius = float(whole(difficulty <= 2   ? random.between(28, 40)
-                                    : difficulty <= 4 ? random.between(20, 32)
+        target.radius = float(whole(difficulty <= 2   ? random.between(26, 30)
+                                    : difficulty <= 4 ? random.between(20, 28)
                                                       : random.between(18, 26)));
         target.color = tint(random, targetColour);
-
-        // The start's reach keeps the resting ship (20 above the surface) clear of others.
-        const double startReach = start.radius + 30.0;
-        const double targetReach = target.radius + 10.0;
-        for (int attempt = 0; attempt < 64; ++attempt) {
-            const Point a{whole(random.between(80, width - 80)),
-                          whole(random.between(80, height - 80))};
-            const Point b{whole(random.between(80, width - 80)),
-                          whole(random.between(80, height - 80))};
-            if (distance(a, b) >= 480.0 || attempt == 63) {
-                way = {a, b};
-                break;
-            }
-        }
+        const auto jittered = [&](Vec2 cell) {
+            return Point{whole(cell.x + random.between(-cellJitter, cellJitter)),
+                         whole(cell.y + random.between(-cellJitter, cellJitter))};
+        };
+        way = {jittered(slot.start), jittered(slot.target)};
         start.position = at(way.from);
         target.position = at(way.to);
-        layout.claim(way.from, startReach);
-        layout.claim(way.to, targetReach);
+        // The resting ship stands 20 above the start's surface: room for it too.
+        layout.claim(way.from, start.radius + 30.0);
+        layout.claim(way.to, target.radius + 32.0);
         sketch.planets.push_back(start);
         sketch.planets.push_back(target);
+        ideaPlanet.assign(2, false);
     }
 
-    void idea(std::uint32_t which) {
+    void idea(SkyIdea which) {
         switch (which) {
-            case 0:
+            case SkyIdea::Slingshot:
                 heavyPlanet();
                 break;
-            case 1:
-                moonGate(random.chance(0.7) ? 1 : 0);
+            case SkyIdea::MoonGate:
+                moons(1, difficulty >= 4 ? 2 : 1, false);
                 break;
-            case 2:
-                driftingPlanet();
+            case SkyIdea::CounterMoons:
+                moons(0, 1, false);
+                moons(1, 1, true);
                 break;
-            case 3:
+            case SkyIdea::HiddenMasses:
                 unseenMasses();
                 break;
-            case 4:
-                blackHole(random.between(0.2, 0.8), random.between(-160, 160),
-                          random.between(30, 60 + 10.0 * difficulty));
+            case SkyIdea::EventHorizon:
+                blackHole(random.between(0.3, 0.6), random.between(-20, 20),
+                          random.between(70, 110 + 12.0 * difficulty));
                 break;
-            case 5:
+            case SkyIdea::MovingTarget:
                 movingTarget();
                 break;
-            default:
+            case SkyIdea::DriftingPlanet:
+                driftingPlanet();
+                break;
+            case SkyIdea::TwinHoles: {
+                const double along = random.between(0.35, 0.6);
+                const double apart = random.between(45, 80);
+                blackHole(along, apart, random.between(50, 90 + 8.0 * difficulty));
+                blackHole(along + random.between(-0.08, 0.08), -apart,
+                          random.between(50, 90 + 8.0 * difficulty));
+                break;
+            }
+            case SkyIdea::MoonHarvest:
+                harvest();
+                break;
+            case SkyIdea::Wall:
                 wall();
                 break;
         }
     }
 
-    // Something on the line from start to target, near enough to the start to cover more
-    // than the angles of a straight shot, so that none gets through.
+    // A planet on the line from start to target, near enough to the start to cover more
+    // than the angles of a straight shot.
     void blocker() {
-        const double length = distance(way.from, way.to);
+        const double length = way.length();
         const double ahead = sketch.planets[0].radius + random.between(110, 200);
         const double along = std::min(ahead / length, 0.5);
-        const double beside = random.between(-10, 10);
-        if (random.chance(0.6)) {
-            planetAt(way.at(along, beside), random.between(30, 90), random.between(30, 40), 0, 0);
-        } else {
-            blackHole(along, beside, random.between(100, 160));
+        planetAt(way.at(along, random.between(-10, 10)), tight * random.between(30, 90),
+                 random.between(28, 38), rockColour);
+    }
+
+    // A free place for a body of that reach, drawn by `draw` until one fits; a few tries
+    // only, so a crowded candidate simply does without the body.
+    template <class Draw>
+    std::optional<Point> place(double reach, bool visible, Draw draw) {
+        for (int attempt = 0; attempt < 24; ++attempt) {
+            const Point p = draw();
+            const Point rounded{whole(p.x), whole(p.y)};
+            if (inView(rounded, reach, visible) && layout.clear(rounded, reach)) {
+                layout.claim(rounded, reach);
+                return rounded;
+            }
         }
+        return std::nullopt;
     }
 
     void heavyPlanet() {
         const double side = random.chance(0.5) ? 1.0 : -1.0;
-        const double radius = whole(random.between(40, 58));
-        const double mass = whole(random.between(150, 250 + 120.0 * difficulty));
-        if (const auto p = place(layout, radius, radius + 10, [&] {
-                return way.at(random.between(0.2, 0.8), side * random.between(140, 300));
+        const double radius = whole(random.between(36, 52));
+        const double mass = whole(tight * random.between(160, 240 + 90.0 * difficulty));
+        if (const auto p = place(radius, true, [&] {
+                return way.at(random.between(0.25, 0.75), side * random.between(110, 240));
             })) {
-            addPlanet(*p, mass, radius, 0, 0);
+            addPlanet(*p, mass, radius, 0, 0, heavyColour);
         }
     }
 
-    void moonGate(std::uint32_t parentIndex) {
+    void moons(std::uint32_t parentIndex, std::uint32_t count, bool clockwise) {
         const PlanetRecord& parent = sketch.planets[parentIndex];
-        const std::uint32_t count = difficulty >= 4 ? 1 + random.below(2) : 1;
+        const Point centre = pointOf(parent.position);
+        // Clear of the resting ship and the flag; each further moon's ring clear of the last's,
+        // so moons turning opposite ways pass without touching.
+        double inner = parent.radius + 34.0;
         for (std::uint32_t i = 0; i < count; ++i) {
             MoonRecord moon;
-            moon.radius = float(whole(random.between(8, 14)));
-            moon.mass =
-                float(std::min(whole(random.between(4, 13)), std::floor(parent.mass / 2.0)));
+            moon.radius = float(whole(random.between(8, 13)));
+            moon.mass = float(
+                std::min(whole(tight * random.between(6, 16)), std::floor(parent.mass / 2.0)));
             moon.color = tint(random, moonColour);
             moon.planet = parentIndex;
-            // Clear of the resting ship, and of the parent's other moons.
-            const double inner = parent.radius + 32.0 + moon.radius + 30.0 * i;
-            moon.distance = float(whole(inner + random.between(0, 50)));
+            moon.distance = float(whole(inner + moon.radius + random.between(0, 30)));
+            inner = moon.distance + moon.radius + 6.0;
             moon.angle = float(whole(random.between(0, 360)));
-            moon.direction = random.chance(0.5) ? 1 : 0;
-            if (moon.mass <= 0.0f)
+            moon.direction = clockwise ? 1 : (count > 1 ? i % 2 : (random.chance(0.5) ? 1 : 0));
+            if (moon.mass <= 0.0f || !ringInView(centre, moon.distance, moon.radius))
                 return;
             sketch.moons.push_back(moon);
-            layout.claim({parent.position.x, parent.position.y}, moon.distance + moon.radius);
+            ideaMoon.push_back(marking);
+            layout.claim(centre, moon.distance + moon.radius);
         }
     }
 
     void driftingPlanet() {
-        const double radius = whole(random.between(20, 34));
-        const double speed = random.between(0.1, 0.45);
-        const double heading = random.between(0, 2 * std::numbers::pi);
-        if (const auto p = place(layout, radius, radius + 10, [&] {
-                return way.at(random.between(0.25, 0.75), random.between(-220, 220));
-            })) {
-            addPlanet(*p, whole(random.between(20, 70)), radius,
-                      hundredths(speed * std::cos(heading)), hundredths(speed * std::sin(heading)));
+        const double radius = whole(random.between(22, 34));
+        for (int attempt = 0; attempt < 8; ++attempt) {
+            const double speed = random.between(0.1, 0.3);
+            const double heading = random.between(0, 2 * std::numbers::pi);
+            const Point velocity{hundredths(speed * std::cos(heading)),
+                                 hundredths(speed * std::sin(heading))};
+            const Point p = way.at(random.between(0.3, 0.7), random.between(-160, 160));
+            const Point rounded{whole(p.x), whole(p.y)};
+            // Its whole drift: the room it sweeps is claimed at both ends.
+            const Point end{rounded.x + velocity.x * driftWatchTicks,
+                            rounded.y + velocity.y * driftWatchTicks};
+            if (!driftInView(rounded, velocity, radius) || !layout.clear(rounded, radius) ||
+                !layout.clear(end, radius))
+                continue;
+            layout.claim(rounded, radius);
+            layout.claim(end, radius);
+            addPlanet(rounded, whole(tight * random.between(50, 110 + 15.0 * difficulty)), radius,
+                      velocity.x, velocity.y, driftColour);
+            return;
         }
     }
 
     void unseenMasses() {
         const std::uint32_t count = 1 + random.below(difficulty >= 3 ? 3 : 2);
         for (std::uint32_t i = 0; i < count; ++i) {
-            if (const auto p = place(layout, 20, 20, [&] {
-                    return way.at(random.between(0.2, 0.8), random.between(-220, 220));
+            if (const auto p = place(20, false, [&] {
+                    const double side = random.chance(0.5) ? 1.0 : -1.0;
+                    return way.at(random.between(0.25, 0.75), side * random.between(40, 170));
                 })) {
-                pointMassAt(*p, random.between(40, 200));
+                PointMassRecord record;
+                record.mass = float(whole(tight * random.between(60, 160 + 20.0 * difficulty)));
+                record.position = velmora::at(*p);
+                sketch.pointMasses.push_back(record);
+                ideaPointMass.push_back(marking);
             }
         }
     }
 
-    void pointMassAt(Point p, double mass) {
-        PointMassRecord record;
-        record.mass = float(whole(mass));
-        record.position = velmora::at(p);
-        sketch.pointMasses.push_back(record);
-    }
-
     void blackHole(double along, double beside, double heaviness) {
-        const double mass = whole(heaviness);
+        const double mass = whole(std::min(tight, 1.6) * heaviness);
         const double radius = 0.22358906 * mass;
-        if (const auto p =
-                place(layout, radius + 10, radius + 10, [&] { return way.at(along, beside); })) {
+        if (const auto p = place(radius + 10, false, [&] { return way.at(along, beside); })) {
             BlackHoleRecord hole;
             hole.mass = float(mass);
             hole.position = velmora::at(*p);
             sketch.blackHoles.push_back(hole);
+            ideaBlackHole.push_back(marking);
         }
     }
 
-    // The target drifts, slowly enough to stay on the screen for ten seconds.
+    // The target drifts, slowly enough to stay on the screen and clear of the HUD.
     void movingTarget() {
         PlanetRecord& target = sketch.planets[1];
         if (target.velocity != Vec2{0.0f, 0.0f})
             return;
-        for (int attempt = 0; attempt < 8; ++attempt) {
-            const double speed = random.between(0.1, 0.4);
+        for (int attempt = 0; attempt < 12; ++attempt) {
+            const double speed = random.between(0.12, 0.35);
             const double heading = random.between(0, 2 * std::numbers::pi);
-            const double vx = hundredths(speed * std::cos(heading));
-            const double vy = hundredths(speed * std::sin(heading));
-            const Point end{target.position.x + vx * 1200.0, target.position.y + vy * 1200.0};
-            if (onScreen(end, target.radius)) {
-                target.velocity = {float(vx), float(vy)};
+            const Point velocity{hundredths(speed * std::cos(heading)),
+                                 hundredths(speed * std::sin(heading))};
+            const Point end{target.position.x + velocity.x * driftWatchTicks,
+                            target.position.y + velocity.y * driftWatchTicks};
+            if (driftInView(pointOf(target.position), velocity, target.radius + 32.0) &&
+                layout.clear(end, target.radius + 32.0)) {
+                target.velocity = {float(velocity.x), float(velocity.y)};
+                layout.claim(end, target.radius + 32.0);
+                targetMoves = marking;
                 return;
             }
         }
     }
 
-    // A row of planets across the way, with or without a gap.
+    // A planet beside the way with a moon each way round: boxes dropped on them score.
+    void harvest() {
+        const double radius = whole(random.between(24, 32));
+        const double side = random.chance(0.5) ? 1.0 : -1.0;
+        const double ring = radius + 30.0;
+        if (const auto p = place(ring + 38.0, true, [&] {
+                return way.at(random.between(0.35, 0.65), side * random.between(70, 170));
+            })) {
+            addPlanet(*p, whole(tight * random.between(70, 140)), radius, 0, 0, rockColour);
+            const auto index = static_cast<std::uint32_t>(sketch.planets.size() - 1);
+            for (std::uint32_t i = 0; i < 2; ++i) {
+                MoonRecord moon;
+                moon.radius = float(whole(random.between(7, 10)));
+                moon.mass = float(whole(random.between(4, 10)));
+                moon.color = tint(random, moonColour);
+                moon.planet = index;
+                moon.distance = float(whole(ring + 26.0 * i));
+                moon.angle = float(whole(random.between(0, 360)));
+                moon.direction = i;
+                sketch.moons.push_back(moon);
+                ideaMoon.push_back(marking);
+            }
+        }
+    }
+
+    // A row of planets across the way, with a gap somewhere or none.
     void wall() {
-        const double along = random.between(0.35, 0.65);
-        const double radius = whole(random.between(24, 34));
-        const std::uint32_t count = 2 + random.below(3);
-        const double spacing = 2.0 * radius + random.between(10, 60);
-        const double offset = random.between(-1.0, 1.0) * spacing;
+        const double along = random.between(0.4, 0.6);
+        const double radius = whole(random.between(22, 30));
+        const std::uint32_t count = 3 + random.below(2);
+        const double spacing = 2.0 * radius + random.between(8, 30);
+        const double offset = random.between(-0.6, 0.6) * spacing;
         for (std::uint32_t i = 0; i < count; ++i) {
             const double beside = offset + (i - (count - 1) / 2.0) * spacing;
             const Point p = way.at(along, beside);
             const Point rounded{whole(p.x), whole(p.y)};
             // The wall's own planets stand close together on purpose.
-            if (!layout.clear(rounded, radius - passage / 2.0) || !onScreen(rounded, -60))
+            if (!layout.clear(rounded, radius - passage / 2.0) || !inView(rounded, radius, true))
                 continue;
-            addPlanet(rounded, whole(random.between(20, 40)), radius, 0, 0);
+            addPlanet(rounded, whole(random.between(20, 45)), radius, 0, 0, rockColour);
+            layout.claim(rounded, radius - passage / 2.0);
         }
     }
 
-    void planetAt(Point at, double mass, double radius, double vx, double vy) {
+    void planetAt(Point where, double mass, double radius, Vec3 colour) {
         const double r = whole(radius);
-        if (const auto p = place(layout, r, r + 10, [&] { return at; }))
-            addPlanet(*p, whole(mass), r, vx, vy);
+        if (const auto p = place(r, true, [&] { return where; }))
+            addPlanet(*p, whole(mass), r, 0, 0, colour);
     }
 
-    void addPlanet(Point at, double mass, double radius, double vx, double vy) {
+    void addPlanet(Point where, double mass, double radius, double vx, double vy, Vec3 colour) {
         PlanetRecord planet;
         planet.mass = float(mass);
         planet.radius = float(radius);
-        planet.color = tint(random, rockColour);
-        planet.position = velmora::at(at);
+        planet.color = tint(random, colour);
+        planet.position = velmora::at(where);
         planet.velocity = {float(vx), float(vy)};
         sketch.planets.push_back(planet);
-        layout.claim(at, radius);
+        ideaPlanet.push_back(marking);
+        layout.claim(where, radius);
+    }
+
+    // The sky without the idea's bodies; moons of a removed planet go with it.
+    LevelFile withoutIdea() const {
+        LevelFile rest;
+        std::vector<std::int64_t> newIndex(sketch.planets.size(), -1);
+        for (std::size_t i = 0; i < sketch.planets.size(); ++i) {
+            if (ideaPlanet[i])
+                continue;
+            newIndex[i] = static_cast<std::int64_t>(rest.planets.size());
+            rest.planets.push_back(sketch.planets[i]);
+        }
+        if (targetMoves)
+            rest.planets[1].velocity = {0.0f, 0.0f};
+        for (std::size_t i = 0; i < sketch.moons.size(); ++i) {
+            MoonRecord moon = sketch.moons[i];
+            if (ideaMoon[i] || newIndex[moon.planet] < 0)
+                continue;
+            moon.planet = static_cast<std::uint32_t>(newIndex[moon.planet]);
+            rest.moons.push_back(moon);
+        }
+        for (std::size_t i = 0; i < sketch.pointMasses.size(); ++i) {
+            if (!ideaPointMass[i])
+                rest.pointMasses.push_back(sketch.pointMasses[i]);
+        }
+        for (std::size_t i = 0; i < sketch.blackHoles.size(); ++i) {
+            if (!ideaBlackHole[i])
+                rest.blackHoles.push_back(sketch.blackHoles[i]);
+        }
+        return rest;
     }
 
     SkyRandom& random;
     std::uint32_t difficulty;
+    SkySlot slot;
+    SkyIdea main;
+    double tight;
     Layout layout;
     Way way;
     LevelFile sketch;
+    bool marking = false;
+    bool targetMoves = false;
+    std::vector<bool> ideaPlanet;
+    std::vector<bool> ideaMoon;
+    std::vector<bool> ideaPointMass;
+    std::vector<bool> ideaBlackHole;
 };
 
 }  // namespace
 
-LevelFile sketchCandidate(SkyRandom& random, std::uint32_t difficulty) {
-    return Builder(random, std::clamp(difficulty, lowestDifficulty, highestDifficulty)).build();
+Candidate sketchCandidate(SkyRandom& random, std::uint32_t difficulty, const SkySlot& slot,
+                          SkyIdea idea, double tightness) {
+    return Builder(random, std::clamp(difficulty, lowestDifficulty, highestDifficulty), slot, idea,
+                   tightness)
+        .build();
 }
 
 }  // namespace velmora

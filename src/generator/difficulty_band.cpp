@@ -17,11 +17,11 @@ bool DifficultyBand::holds(const SkyRating& rating) const {
 
 DifficultyBand bandFor(std::uint32_t difficulty) {
     static constexpr std::array<DifficultyBand, 5> bands = {{
-        {1.0, 100.0, 231, 3600},
-        {0.8, 3.0, 122, 230},
-        {0.6, 2.5, 57, 121},
-        {0.4, 1.5, 34, 56},
-        {0.05, 0.5, 15, 33},
+        {1.0, 100.0, 261, 3600},
+        {0.6, 3.0, 123, 260},
+        {0.5, 2.5, 84, 122},
+        {0.3, 2.0, 47, 83},
+        {0.05, 1.0, 15, 46},
     }};
     return bands[std::clamp<std::uint32_t>(difficulty, 1, 5) - 1];
 }

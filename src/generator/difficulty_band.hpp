@@ -1,6 +1,6 @@
-// What each difficulty asks of a level's rating: a range of the fair-win share and of the
-// widest window, set from the campaign (docs/levels.md says how): difficulty 1 plays like
-// levels 01-03, 5 like 13-15.
+// What each difficulty asks of a level's fair rating: a range of the share of all aims that
+// win fairly and of the widest fair window, set from the campaign (docs/levels.md says how):
+// difficulty 1 plays like levels 01-03, 5 like 13-15.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +10,7 @@
 namespace velmora {
 
 struct DifficultyBand {
-    // Percent of the share grid's aims, both ends included.
+    // Percent of every aim a player can set, both ends included.
     double lowestShare = 0.0;
     double highestShare = 100.0;
     // Tenths of a degree, both ends included.

@@ -7,12 +7,10 @@
 #include <optional>
 #include <span>
 
+#include "analysis/aim_search.hpp"
 #include "analysis/attempt_runner.hpp"
 
 namespace velmora {
-
-// Ten seconds at normal speed.
-inline constexpr std::uint32_t fairWinTicks = 1200;
 
 // The ticks of a fair win at each aim, or nothing, into ticks (as many as aims).
 // Neighbouring aims are played side by side in the runner's lanes, a flight ending in the

@@ -1,11 +1,12 @@
 // generator/: generated levels and endless runs. Uses analysis, replay, progress.
 //
 // Generated levels: from a seed and a difficulty, candidate after candidate of that seed
-// until one meets every rule of a good level, each measured by playing it: start and
-// target on screen and apart, no bodies overlapping in the first minute, a published shot
-// that wins fairly, from difficulty 3 no straight shot that wins, and the difficulty's band
-// of fair-win share and widest window. The same seed, difficulty and program give the same
-// level, byte for byte, on any machine and with any number of threads.
+// (each built round the seed's idea, at the seed's place) until one meets every rule of a
+// good level, each measured by playing it: start and target on screen and apart, no bodies
+// overlapping in the first minute, every body on the screen and clear of the HUD, from
+// difficulty 2 no straight shot that wins, the difficulty's band of the fair rating, a
+// published shot that wins fairly and loses without the idea. The same seed, difficulty and program
+// give the same level, byte for byte, on any machine and with any number of threads.
 #pragma once
 
 #include <atomic>
@@ -18,6 +19,7 @@
 #include "analysis/aim_search.hpp"
 #include "analysis/stop_request.hpp"
 #include "generator/endless_run.hpp"
+#include "generator/sky_idea.hpp"
 #include "generator/sky_rating.hpp"
 #include "levels/level_file.hpp"
 #include "levels/level_writer.hpp"
@@ -45,7 +47,11 @@ struct GenerateOptions {
 
 struct GeneratedLevel {
     EndlessLevel id;
+    // What the sky is built around, as the game names it when the level starts.
+    SkyIdea idea = SkyIdea::Slingshot;
     LevelFile records;
+    // The same sky without its idea, where the published shot loses.
+    LevelFile withoutIdea;
     // The level file: the four sections, then the shot line.
     std::string text;
     // The published shot: the middle of the widest window of fair wins.

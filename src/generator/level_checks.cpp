@@ -15,6 +15,7 @@
 #include "generator/fair_win.hpp"
 #include "replay/replay_text.hpp"
 #include "rules/game.hpp"
+#include "rules/hud_boxes.hpp"
 #include "world/constants.hpp"
 #include "world/units.hpp"
 
@@ -105,6 +106,47 @@ std::optional<std::string> overlapProblem(const Level& source, std::uint32_t tic
         if (const auto pair = overlappingPair(x, y, radius))
             return overlapText(pair->first, pair->second, tick);
     }
+    return std::nullopt;
+}
+
+std::optional<std::string> layoutProblem(const AttemptRunner& runner) {
+    const Level& level = runner.level();
+    const BodyTimeline& timeline = runner.timeline();
+    const std::size_t count = level.registry.size();
+    const std::size_t planets = level.pointMasses.size();
+    const std::size_t moonsEnd = planets + level.planets.size() + level.moons.size();
+    const std::size_t target = planets + 1;
+    const std::vector<Rect> hud = hudKeepOut(hud_box::longestGeneratedName, true, largestTextSize);
+    const std::uint32_t last = std::min(layoutWatchTicks, timeline.tickLimit());
+    for (std::uint32_t tick = 0; tick <= last; ++tick) {
+        const BodyColumns now = tick == 0 ? BodyColumns{} : timeline.at(tick);
+        for (std::size_t i = 0; i < count; ++i) {
+            const float x = tick == 0 ? level.registry[i]->position.x : now.x[i];
+            const float y = tick == 0 ? level.registry[i]->position.y : now.y[i];
+            const float r = level.registry[i]->radius;
+            const std::string body = "body " + std::to_string(i) + " of the registry";
+            if (!(x - r >= 0.0f && x + r <= screenWidth && y - r >= 0.0f && y + r <= screenHeight))
+                return body + " leaves the screen in tick " + std::to_string(tick);
+            if (i < planets || i >= moonsEnd)
+                continue;
+            const float reach = i == target ? r + flagReach : r;
+            for (const Rect& box : hud) {
+                if (box.overlapsDisc(x, y, reach))
+                    return body + " stands under a box of the HUD in tick " + std::to_string(tick);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ideaNeededProblem(const Level& withoutIdea, std::uint32_t angleTenths,
+                                             std::uint32_t speedTenths) {
+    if (!withoutIdea.playable())
+        return std::nullopt;
+    const AttemptResult result =
+        playAttempt(withoutIdea, plainShot(angleTenths, speedTenths, fairWinTicks));
+    if (result.outcome == Outcome::Won)
+        return "the published shot wins without the idea, in tick " + std::to_string(result.ticks);
     return std::nullopt;
 }
 

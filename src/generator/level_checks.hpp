@@ -17,7 +17,11 @@ inline constexpr std::uint32_t overlapWatchTicks = 7200;
 // The start's and the target's centres are at least this far apart.
 inline constexpr float startTargetDistance = 400.0f;
 // From this difficulty no aim near the line from the start to the target wins.
-inline constexpr std::uint32_t straightShotRuleFrom = 3;
+inline constexpr std::uint32_t straightShotRuleFrom = 2;
+// Every body stays wholly on the screen this long, drifting or circling.
+inline constexpr std::uint32_t layoutWatchTicks = 1200;
+// The target's flag reaches this far beyond its surface, as it goes round.
+inline constexpr float flagReach = 32.0f;
 inline constexpr double straightShotDegrees = 4.0;
 
 // The start and target planets lie wholly on the screen and apart.
@@ -30,6 +34,16 @@ std::optional<std::string> overlapProblem(const Level& level,
 // The same read from a runner's timeline, which the aims played after it then share.
 std::optional<std::string> overlapProblem(const AttemptRunner& runner,
                                           std::uint32_t ticks = overlapWatchTicks);
+
+// A body not wholly on the screen at the start or in one of the first layoutWatchTicks
+// ticks, or a planet or moon (the target with its flag) under a box of the HUD at its largest
+// text size (a generated level's name, the endless line shown). Names the first.
+std::optional<std::string> layoutProblem(const AttemptRunner& runner);
+
+// The published shot still wins (within fairWinTicks, in any way) on the level without its
+// idea: the idea is not needed.
+std::optional<std::string> ideaNeededProblem(const Level& withoutIdea, std::uint32_t angleTenths,
+                                             std::uint32_t speedTenths);
 
 // A published shot (angle and speed in tenths) that does not win fairly: within 1200
 // ticks and on screen all the way, replayed as the level tool's simulate plays it.

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "analysis/aim_pool.hpp"
+#include "analysis/win_map.hpp"
 #include "generator/fair_win.hpp"
 
 namespace velmora {
@@ -93,41 +94,22 @@ std::optional<std::uint32_t> countWins(AimBook& book, const std::vector<AimBook:
     return wins;
 }
 
-std::optional<std::optional<Solution>> widestFairWindow(AimBook& book,
-                                                        const RatingOptions& options) {
-    const AimGroupTrial trial = [&](std::span<const PlainAim> aims,
-                                    std::span<std::optional<std::uint32_t>> ticks) {
-        // Only the rating's speeds are played; the search asks about every speed.
-        std::array<PlainAim, aimGroupSize> rated;
-        std::array<std::size_t, aimGroupSize> at;
-        std::array<std::optional<std::uint32_t>, aimGroupSize> won;
-        std::size_t count = 0;
-        for (std::size_t i = 0; i < aims.size(); ++i) {
-            ticks[i] = std::nullopt;
-            if (ratingSpeed(aims[i].speedTenths)) {
-                rated[count] = aims[i];
-                at[count++] = i;
-            }
-        }
-        book.fairWinsAt(std::span(rated).first(count), std::span(won).first(count), options);
-        for (std::size_t i = 0; i < count; ++i) ticks[at[i]] = won[i];
-    };
-    const SearchResult result =
-        searchAimGroupsWithin(trial, {options.threads, options.stop, nullptr});
-    if (result.stopped)
-        return std::nullopt;
-    return result.best;
+double SkyRating::sharePercent() const {
+    return 100.0 * wonAims / aimCount;
 }
 
 std::optional<SkyRating> rateSky(const AttemptRunner& runner, const RatingOptions& options) {
-    AimBook book(runner);
-    const auto wins = countWins(book, aimGrid(10, ratingSpeedStep), options);
-    if (!wins)
+    SolveOptions fair;
+    fair.search.threads = options.threads;
+    fair.search.stop = options.stop;
+    const WinMap map = playWinMap(runner, fair);
+    if (options.played != nullptr)
+        options.played->fetch_add(aimCount, std::memory_order_relaxed);
+    if (!map.complete)
         return std::nullopt;
-    const auto widest = widestFairWindow(book, options);
-    if (!widest)
-        return std::nullopt;
-    return SkyRating{*wins, *widest};
+    const WinMapSummary summary = summarize(map);
+    return SkyRating{summary.won, summary.widest, summary.widestAtWholeSpeeds,
+                     summary.largestPatch};
 }
 
 std::optional<SkyRating> rateSky(const Level& level, const RatingOptions& options) {

@@ -1,9 +1,10 @@
-// How forgiving a level is, by its fair wins (fair_win.hpp), over the rating grid's speeds,
-// every half step of the HUD's speed (1.0, 1.5, ... 7.0): the share of winning aims at every
-// whole degree, and the widest window, the widest unbroken run of winning angles at one of
-// those speeds to the tenth of a degree, found by the solver's own search. Its middle is
-// the shot a generated level publishes. A fifth of the speeds keeps a rating near a
-// second; the measure is the same for the campaign the bands are set on.
+// How forgiving a level is, by its fair wins (a plain launch that lands within ten seconds and
+// never leaves the screen), over every aim a player can set, every tenth of a degree at every
+// tenth of speed: the share of those aims that win, the widest window (the widest unbroken
+// run of winning angles at one speed, whose middle is the shot a level publishes), the widest
+// window at the whole speeds the keys' whole steps reach, and the largest patch of touching
+// winning aims. `velmora-level solve` and `map` measure the same. A coarse look at whole
+// degrees and half speeds (the share grid) turns down most candidates before the full grid.
 #pragma once
 
 #include <atomic>
@@ -20,9 +21,9 @@
 
 namespace velmora {
 
-// The rating's speeds: every half step from 1.0 to 7.0, in tenths.
+// The coarse look's speeds: every half step from 1.0 to 7.0, in tenths.
 inline constexpr std::uint32_t ratingSpeedStep = 5;
-// The share grid: every whole degree (360) at each of the 13 rating speeds.
+// The coarse look's grid: every whole degree (360) at each of the 13 half speeds.
 inline constexpr std::uint32_t shareGridAims = 360 * 13;
 
 // A speed of the rating grid.
@@ -31,11 +32,14 @@ inline bool ratingSpeed(std::uint32_t speedTenths) {
 }
 
 struct SkyRating {
+    // Fair wins among all 219,600 aims.
     std::uint32_t wonAims = 0;
     std::optional<Solution> widest;
+    std::optional<Solution> widestAtWholeSpeeds;
+    std::uint32_t largestPatch = 0;
 
-    // Percent of the share grid's aims that win fairly.
-    double sharePercent() const { return 100.0 * wonAims / shareGridAims; }
+    // Percent of every aim a player can set.
+    double sharePercent() const;
 };
 
 struct RatingOptions {
@@ -81,12 +85,7 @@ std::vector<AimBook::Aim> aimGrid(std::uint32_t angleStepTenths, std::uint32_t s
 std::optional<std::uint32_t> countWins(AimBook& book, const std::vector<AimBook::Aim>& aims,
                                        const RatingOptions& options);
 
-// The widest window of fair wins by the solver's search and tie rules, taking what the
-// book knows. Empty when stopped; holds an empty widest when nothing wins.
-std::optional<std::optional<Solution>> widestFairWindow(AimBook& book,
-                                                        const RatingOptions& options);
-
-// The whole rating in one go. Empty when stopped.
+// The rating over every aim, played in full. Empty when stopped.
 std::optional<SkyRating> rateSky(const Level& level, const RatingOptions& options = {});
 std::optional<SkyRating> rateSky(const AttemptRunner& runner, const RatingOptions& options = {});
 

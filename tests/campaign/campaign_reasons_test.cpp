@@ -12,6 +12,10 @@
 #include <sstream>
 #include <string>
 
+#include <cmath>
+#include <vector>
+
+#include "analysis/win_map.hpp"
 #include "support/campaign_flight.hpp"
 #include "world/constants.hpp"
 #include "world/units.hpp"
@@ -147,8 +151,8 @@ TEST(CampaignReasons, NoStraightShotWins) {
         double degreesEitherSide;
     };
     const std::vector<Case> cases = {
-        {"10-event-horizon", 5.0},
-        {"12-twin-holes", 4.0},
+        {"03-crossing-traffic", 4.0}, {"06-moon-gate", 4.0}, {"10-event-horizon", 5.0},
+        {"12-twin-holes", 4.0},       {"13-clockwork", 4.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
@@ -169,7 +173,7 @@ TEST(CampaignReasons, CirclingObstaclesComeBack) {
     };
     const std::vector<Case> cases = {
         {"03-crossing-traffic", 500, 1400},
-        {"06-moon-gate", 330, 460},
+        {"06-moon-gate", 220, 300},
         {"07-counter-orbits", 280, 400},
     };
     for (const Case& c : cases) {
@@ -220,14 +224,14 @@ TEST(CampaignReasons, PreviewShowsThePublishedShotWinning) {
     }
 }
 
-// The harvest: on the published arc, boxes dropped in ticks 120, 250 and 485 mark both
+// The harvest: on the published arc, boxes dropped in ticks 110, 250 and 365 mark both
 // moons and the middle planet, 700 with the landing.
 TEST(CampaignReasons, MoonHarvestBoxesScoreOnBothMoons) {
     const Published published11 = published("11-moon-harvest");
     Shot shot;
     shot.angleDegrees = published11.angle;
     shot.hudSpeed = published11.speed;
-    shot.fireFrames = {120, 250, 485};
+    shot.fireFrames = {110, 250, 365};
     const AttemptResult result = playAttempt(shipped("11-moon-harvest"), shot);
     EXPECT_EQ(result.outcome, Outcome::Won);
     EXPECT_EQ(result.score, 700u);
@@ -267,6 +271,82 @@ TEST(CampaignReasons, LastGateRouteGoesThroughTheGate) {
         }
     }
     EXPECT_TRUE(through);
+}
+
+// The moon gate and the counter orbits teach two things: the gate's way round the rock on its
+// line leaves no win near that line, while the counter orbits' open line is the way, timed
+// past both moons; their published shots point apart.
+TEST(CampaignReasons, MoonGateAndCounterOrbitsDiffer) {
+    const Level gate = shipped("06-moon-gate");
+    const Level orbits = shipped("07-counter-orbits");
+    EXPECT_FALSE(anyWin(gate, anglesAroundTarget(gate, 4.0), 1, 1200));
+    EXPECT_TRUE(anyWin(orbits, anglesAroundTarget(orbits, 4.0), 1, 1200));
+    const double apart =
+        std::fabs(published("06-moon-gate").angle - published("07-counter-orbits").angle);
+    EXPECT_GT(std::min(apart, 360.0 - apart), 20.0);
+}
+
+// Spearman's rank correlation of a measure with the levels' places: ranks by value (ties
+// share their mean rank), then the correlation of the two rankings.
+double rankCorrelation(const std::vector<double>& values) {
+    const auto ranks = [](const std::vector<double>& v) {
+        std::vector<double> r(v.size());
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            double below = 0.0;
+            double equal = 0.0;
+            for (const double w : v) {
+                below += w < v[i] ? 1.0 : 0.0;
+                equal += w == v[i] ? 1.0 : 0.0;
+            }
+            r[i] = below + (equal + 1.0) / 2.0;
+        }
+        return r;
+    };
+    std::vector<double> places(values.size());
+    for (std::size_t i = 0; i < places.size(); ++i) places[i] = static_cast<double>(i + 1);
+    const std::vector<double> a = ranks(places);
+    const std::vector<double> b = ranks(values);
+    const double n = static_cast<double>(values.size());
+    double ma = 0.0, mb = 0.0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        ma += a[i] / n;
+        mb += b[i] / n;
+    }
+    double ab = 0.0, aa = 0.0, bb = 0.0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        ab += (a[i] - ma) * (b[i] - mb);
+        aa += (a[i] - ma) * (a[i] - ma);
+        bb += (b[i] - mb) * (b[i] - mb);
+    }
+    return ab / std::sqrt(aa * bb);
+}
+
+TEST(CampaignOrder, RankCorrelationOfTheTableIsExact) {
+    EXPECT_DOUBLE_EQ(rankCorrelation({5, 4, 3, 2, 1}), -1.0);
+    EXPECT_DOUBLE_EQ(rankCorrelation({1, 2, 3, 4, 5}), 1.0);
+    EXPECT_NEAR(rankCorrelation({5, 4, 4, 2, 1}), -0.9747, 1e-4);
+}
+
+// The campaign gets harder as it goes on every fair measure over every aim: the widest fair
+// window, the widest at whole speeds (what the keys reach without Shift) and the largest
+// patch of winning aims each fall with the level's place (rank correlation -0.9 or lower).
+TEST(CampaignOrder, EveryMeasureFallsAlongTheCampaign) {
+    std::vector<double> widest, whole, patch;
+    std::string table;
+    for (const auto& [name, shot] : campaignTable()) {
+        const WinMapSummary summary = summarize(playWinMap(shipped(name), SolveOptions{}));
+        ASSERT_TRUE(summary.widest && summary.widestAtWholeSpeeds) << name;
+        widest.push_back(summary.widest->windowTenths);
+        whole.push_back(summary.widestAtWholeSpeeds->windowTenths);
+        patch.push_back(summary.largestPatch);
+        table += name + " " + std::to_string(summary.widest->windowTenths) + " " +
+                 std::to_string(summary.widestAtWholeSpeeds->windowTenths) + " " +
+                 std::to_string(summary.largestPatch) + "\n";
+    }
+    ASSERT_EQ(widest.size(), 15u);
+    EXPECT_LE(rankCorrelation(widest), -0.9) << table;
+    EXPECT_LE(rankCorrelation(whole), -0.9) << table;
+    EXPECT_LE(rankCorrelation(patch), -0.9) << table;
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 # Reads the solver's answer for every level of the campaign in play order and fails when
-# there are fewer than 15 levels, when, from the third level on, a level's winning window
-# is wider than the window of the level before it, or when the guide's campaign table does
-# not show the solver's shot and window for a level.
+# there are fewer than 15 levels, or when the guide's campaign table does not show the
+# solver's shot and window for a level. (That the campaign gets harder is campaign_reasons_test's
+# CampaignOrder, on three measures over every aim.)
 #   -DLEVELS=<levels/a.lvl;levels/b.lvl;...> in play order
 #   -DSOLVED=<folder> holding NAME.txt, what `velmora-level solve levels/NAME.lvl` printed
 #   -DGUIDE=<docs/levels.md>
@@ -12,10 +12,7 @@ if(count LESS 15)
   message(FATAL_ERROR "the campaign has ${count} levels, at least 15 are needed")
 endif()
 
-set(index 0)
-set(previous "")
 foreach(level IN LISTS LEVELS)
-  math(EXPR index "${index} + 1")
   get_filename_component(name "${level}" NAME_WE)
   if(NOT EXISTS "${SOLVED}/${name}.txt")
     message(FATAL_ERROR "${level}: not solved (no ${SOLVED}/${name}.txt)")
@@ -34,10 +31,4 @@ foreach(level IN LISTS LEVELS)
                         "\"${row}\" (the solver's shot and window), it reads:\n${guide_row}")
   endif()
   message(STATUS "${level}: window ${window}")
-  # The first two levels teach the controls and may be as generous as they like.
-  if(index GREATER 3 AND window GREATER previous)
-    message(FATAL_ERROR "${level} is more forgiving (window ${window}) than the level "
-                        "before it (window ${previous})")
-  endif()
-  set(previous "${window}")
 endforeach()

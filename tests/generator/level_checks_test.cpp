@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "analysis/attempt_runner.hpp"
 #include "levels/level_reader.hpp"
 
 namespace velmora {
@@ -88,6 +89,53 @@ TEST(OverlapRule, WatchesTheFirstMinuteOfMotion) {
         "0\n3\n30 30 0.4 0.6 0.8 200 360 0 0\n20 25 0.9 0.6 0.4 1000 360 0 0\n" + moonPath + "0\n";
     const auto moon = overlapProblem(levelFrom(moonLevel));
     ASSERT_TRUE(moon);
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// Every body on the screen through the first 1200 ticks, and the planets, moons and the
+// target with its flag clear of the HUD's boxes at the largest text size.
+TEST(LayoutRule, ScreenAndHudAtTheLargestTextSize) {
+    struct Case {
+        const char* what;
+        std::string level;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"both in the free middle", twoPlanets("200 300", "1000 300"), nullptr},
+        {"the target under the level panel", twoPlanets("200 300", "300 620"), "HUD"},
+        {"the start under the launch panel", twoPlanets("200 60", "1000 300"), "HUD"},
+        {"the target's flag reaching under the counters", twoPlanets("200 300", "1100 560"), "HUD"},
+        {"a drifting planet leaving the screen",
+         twoPlanets("200 300", "1000 300", "20 20 0.5 0.5 0.5 640 200 0 -0.2\n", 1),
+         "leaves the screen"},
+        {"a point mass may stand under the HUD",
+         "1\n50 100 650 0 0\n" + twoPlanets("200 300", "1000 300").substr(2), nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto problem = layoutProblem(AttemptRunner(levelFrom(c.level)));
+        if (c.problem == nullptr) {
+            EXPECT_FALSE(problem) << *problem;
+        } else {
+            ASSERT_TRUE(problem);
+            EXPECT_NE(problem->find(c.problem), std::string::npos) << *problem;
+        }
+    }
+}
+
+// The idea is needed when the published shot loses without it.
+TEST(IdeaNeededRule, TheShotMustLoseWithoutTheIdea) {
+    // Straight up onto a target above: the shot wins whatever else there is.
+    const Level open = levelFrom(twoPlanets("640 200", "640 600"));
+    EXPECT_TRUE(ideaNeededProblem(open, 900, 30));
+    // The same shot at a target far to the side does not win: that idea was needed.
+    const Level aside = levelFrom(twoPlanets("640 200", "1100 300"));
+    EXPECT_FALSE(ideaNeededProblem(aside, 900, 30));
 }
 
 }  // namespace

@@ -27,13 +27,13 @@ struct ShippedLevel {
 };
 
 const ShippedLevel shippedLevels[] = {
-    {"01-first-flight", 900, 20, 465},       {"02-long-throw", 186, 24, 990},
-    {"03-crossing-traffic", 3469, 33, 1101}, {"04-falling-star", 3383, 30, 1181},
-    {"05-slingshot", 3296, 55, 577},         {"06-moon-gate", 236, 40, 1039},
-    {"07-counter-orbits", 26, 38, 1187},     {"08-hidden-mass", 3220, 31, 1067},
-    {"09-dark-lanes", 3252, 33, 582},        {"10-event-horizon", 644, 38, 1033},
-    {"11-moon-harvest", 730, 39, 821},       {"12-twin-holes", 749, 11, 1047},
-    {"13-clockwork", 556, 24, 912},          {"14-deep-well", 917, 70, 143},
+    {"01-first-flight", 900, 20, 465},      {"02-long-throw", 163, 24, 988},
+    {"03-crossing-traffic", 3192, 35, 909}, {"04-falling-star", 3434, 30, 1095},
+    {"05-slingshot", 3296, 55, 577},        {"06-moon-gate", 3294, 43, 824},
+    {"07-counter-orbits", 3572, 39, 1013},  {"08-hidden-mass", 795, 39, 616},
+    {"09-dark-lanes", 3252, 33, 582},       {"10-event-horizon", 513, 39, 743},
+    {"11-moon-harvest", 728, 39, 816},      {"12-twin-holes", 746, 11, 1041},
+    {"13-clockwork", 571, 27, 843},         {"14-deep-well", 917, 70, 143},
     {"15-last-gate", 43, 69, 301},
 };
 

@@ -133,7 +133,8 @@ TEST(WinMap, EveryCellIsTheOutcomeOfItsAimAndTheWidestWindowIsSolves) {
     std::smatch m;
     ASSERT_TRUE(std::regex_match(run.out, m,
                                  std::regex("won: (\\d+\\.\\d\\d)% of 219600 aims, separate "
-                                            "windows: (\\d+), widest: ([^\n]+)\n")))
+                                            "windows: (\\d+), largest patch: \\d+, widest at "
+                                            "whole speeds: [0-9.]+, widest: ([^\n]+)\n")))
         << run.out;
     const ToolRun solved = runTool({"solve", "walled.lvl"});
     EXPECT_EQ(m[3].str() + "\n", solved.out);

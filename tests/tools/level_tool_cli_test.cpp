@@ -178,7 +178,8 @@ TEST(LevelToolSolve, FindsTheStraightShotAndItsWindowReplays) {
     EXPECT_EQ(replay.ticks, ticks);
     EXPECT_EQ(replay.score, 200u);
 
-    // Both ends of the window win and the tenths just outside do not.
+    // Both ends of the window win and the tenths just outside do not win fairly (within ten
+    // seconds: a later win, or one off the screen, is no fair win).
     const int first = angle - (window - 1) / 2;
     const int last = first + window - 1;
     for (int a : {first, last}) {
@@ -186,7 +187,10 @@ TEST(LevelToolSolve, FindsTheStraightShotAndItsWindowReplays) {
             << tenths(a);
     }
     for (int a : {first - 1, last + 1}) {
-        EXPECT_NE(simulate("narrow.lvl", {"--angle", tenths(a), "--speed", speed}).result, "won")
+        EXPECT_NE(
+            simulate("narrow.lvl", {"--angle", tenths(a), "--speed", speed, "--max-ticks", "1200"})
+                .result,
+            "won")
             << tenths(a);
     }
 }
@@ -305,7 +309,8 @@ std::filesystem::path writeCrowdedLevel(const std::string& name, int pointMasses
     std::ofstream out(file);
     out << pointMasses << '\n';
     for (int i = 0; i < pointMasses; ++i) {
-        out << "0.01 " << 100 + (i * 37) % 1100 << ' ' << 60 + (i * 53) % 600 << " 0 0\n";
+        // Heavy enough to keep most flights on the screen for long: a search that takes time.
+        out << "5 " << 100 + (i * 37) % 1100 << ' ' << 60 + (i * 53) % 600 << " 0 0\n";
     }
     out << "2\n10 20 0.3 0.6 1.0 640 100 0 0\n10 20 1 0.4 0.2 100000 100000 0 0\n0\n0\n";
     return file;

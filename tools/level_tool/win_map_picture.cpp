@@ -156,8 +156,8 @@ void drawLegend(cairo_t* cr, const WinMap& map, const Level& level) {
         std::string text;
     };
     std::vector<Entry> entries{{toRgb24(wonColor), "won"},
-                               {toRgb24(signalLostColor), "signal lost"},
-                               {toRgb24(flyingColor), "still flying at the tick limit"}};
+                               {toRgb24(signalLostColor), "left the screen"},
+                               {toRgb24(flyingColor), "still flying after 10 s"}};
     if (notPlayed)
         entries.push_back({toRgb24(notPlayedColor), "not played (stopped at the time limit)"});
     for (std::size_t i = 0; i < ranked.size() && i < legendBodies; ++i) {

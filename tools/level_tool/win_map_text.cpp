@@ -22,7 +22,11 @@ std::string summaryLine(const WinMap& map, const WinMapSummary& summary) {
     const std::string fraction = std::to_string(hundredths % 100);
     line += "won: " + std::to_string(hundredths / 100) + "." + (fraction.size() < 2 ? "0" : "") +
             fraction + "% of " + std::to_string(total) +
-            " aims, separate windows: " + std::to_string(summary.windows) + ", widest: ";
+            " aims, separate windows: " + std::to_string(summary.windows) +
+            ", largest patch: " + std::to_string(summary.largestPatch) +
+            ", widest at whole speeds: " +
+            tenths(summary.widestAtWholeSpeeds ? summary.widestAtWholeSpeeds->windowTenths : 0) +
+            ", widest: ";
     if (!summary.widest)
         return line + "none";
     const Solution& w = *summary.widest;
