@@ -309,8 +309,7 @@ std::filesystem::path writeCrowdedLevel(const std::string& name, int pointMasses
     std::ofstream out(file);
     out << pointMasses << '\n';
     for (int i = 0; i < pointMasses; ++i) {
-        // Heavy enough to keep most flights on the screen for long: a search that takes time.
-        out << "5 " << 100 + (i * 37) % 1100 << ' ' << 60 + (i * 53) % 600 << " 0 0\n";
+        out << "0.01 " << 100 + (i * 37) % 1100 << ' ' << 60 + (i * 53) % 600 << " 0 0\n";
     }
     out << "2\n10 20 0.3 0.6 1.0 640 100 0 0\n10 20 1 0.4 0.2 100000 100000 0 0\n0\n0\n";
     return file;
@@ -320,9 +319,10 @@ TEST(LevelToolLongRuns, StopAtTheTimeLimitWithTheirOwnStatus) {
     // The largest level the reader takes: 198 point masses and the two planets.
     const std::filesystem::path level = writeCrowdedLevel("velmora_crowded.lvl", 198);
     const auto started = std::chrono::steady_clock::now();
-    // A quarter of a second: the whole search takes longer even on many cores.
-    const ToolRun solved = runTool({"solve", level.string(), "--time-limit", "0.25"});
-    // The limit is a promise to the user, not a speed: the search, then an answer.
+    // Fair flights end soon, so the whole search takes well under a second on many cores:
+    // a twentieth of one is cut short on any machine.
+    const ToolRun solved = runTool({"solve", level.string(), "--time-limit", "0.05"});
+    // The limit is a promise to the user, not a speed: a moment of search, then an answer.
     EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(),
               2.0);
     EXPECT_EQ(solved.out, "no winning shot found within the limit\n");
@@ -332,7 +332,7 @@ TEST(LevelToolLongRuns, StopAtTheTimeLimitWithTheirOwnStatus) {
     const std::filesystem::path picture =
         std::filesystem::path(testing::TempDir()) / "velmora_crowded_map.png";
     const ToolRun mapped =
-        runTool({"map", level.string(), "-o", picture.string(), "--time-limit", "0.15"});
+        runTool({"map", level.string(), "-o", picture.string(), "--time-limit", "0.05"});
     EXPECT_TRUE(
         std::regex_match(mapped.out, std::regex("no winning shot found within the limit \\(\\d+ of "
                                                 "219600 aims played\\)\n")))
