@@ -98,6 +98,9 @@ LoadedProgress updateProgress(const fs::path& file, const std::function<void(Pro
         if (outcome.keptAside) {
             line += "; kept as " + shownPath(*outcome.keptAside) + ", " +
                     recordCount(salvageProgress(outcome.before.text).size()) + " salvaged";
+        } else if (outcome.failure && outcome.failure->reason == outcome.before.reason) {
+            // A link the kept-file rules refuse: why it was not read is why it stays.
+            line += ", so nothing is saved over it";
         } else if (outcome.failure) {
             line += "; it could not be kept aside (" + outcome.failure->reason +
                     "), so it is left as it is and nothing is saved over it";

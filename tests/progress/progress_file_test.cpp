@@ -339,3 +339,28 @@ TEST_F(ProgressFile, TheKeeperTellsOnceAndSavesEachChange) {
 }
 
 }  // namespace
+
+namespace {
+
+using ProgressLink = ProgressFile;
+
+// progress.txt a link to a file of the player's elsewhere: a reset deletes nothing, a save
+// writes nothing, and one line says why, once.
+TEST_F(ProgressLink, ALinkOutOfTheFolderIsLeftAloneAndItsFileToo) {
+    write(root / "elsewhere" / "notes.txt", "1 200 1 not progress\n");
+    fs::create_directories(file.parent_path());
+    fs::create_symlink(root / "elsewhere" / "notes.txt", file);
+    const std::string reason = "a symbolic link to a place outside its folder, left as it is";
+    const LoadedProgress loaded = loadProgress(file);
+    EXPECT_TRUE(loaded.progress.empty());
+    EXPECT_EQ(loaded.message, "Progress file " + file.string() + " cannot be read (" + reason +
+                                  "), so nothing is saved over it");
+    EXPECT_EQ(forgetProgress(file), reason);
+    Progress won;
+    won["01-first-flight"] = {true, 200, 1};
+    EXPECT_EQ(saveProgress(file, won), reason);
+    EXPECT_TRUE(fs::is_symlink(file));
+    EXPECT_EQ(contents(root / "elsewhere" / "notes.txt"), "1 200 1 not progress\n");
+}
+
+}  // namespace
