@@ -8,6 +8,7 @@
 #include "replay/replay_text.hpp"
 #include "storage/fitted_name.hpp"
 #include "storage/kept_file.hpp"
+#include "storage/kept_link.hpp"
 
 namespace velmora {
 
@@ -47,6 +48,11 @@ const std::optional<Replay>& ReplayKeeper::kept(const std::string& levelName) {
         return slot;
     }
     const fs::path file = bestFile(levelName);
+    // A link out of the folder is not followed, not even to read it: it is not the game's.
+    if (const auto problem = keptLinkProblem(file)) {
+        tell("Replay " + shownName(file.string()) + ": " + problem->reason + "; it is not used");
+        return slot;
+    }
     ReadReplay read = readReplayFile(file);
     if (read.replay && !keepsBest(*read.replay, *read.replay)) {
         read.message = "Replay " + shownName(file.string()) + ": it is not a win";

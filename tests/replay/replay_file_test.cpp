@@ -151,6 +151,27 @@ TEST(ReplayKeeper, TellsABrokenFileOnceAndSetsItAsideBeforeKeepingANewWin) {
     EXPECT_EQ(readReplayFile(broken).replay, win("a", 300, 200));
 }
 
+// A best replay that is a link out of the replays folder: not read, not set aside, not
+// written over; the file it names stays as it was, and a new win is not kept there.
+TEST(ReplayKeeper, ALinkOutOfTheFolderIsNeitherReadNorReplaced) {
+    TemporaryFolder folder;
+    folder.write("elsewhere/mine.txt", formatReplay(win("a", 100, 200)));
+    fs::create_directories(folder.path() / "replays");
+    const fs::path link = folder.path() / "replays" / "best-a.replay";
+    fs::create_symlink(folder.path() / "elsewhere" / "mine.txt", link);
+    std::ostringstream told;
+    ReplayKeeper keeper(folder.path() / "replays", told);
+    EXPECT_EQ(keeper.bestWin("a", 7), std::nullopt);
+    keeper.take({win("a", 500, 200), true});
+    const std::string reason = "a symbolic link to a place outside its folder, left as it is";
+    EXPECT_EQ(told.str(), "Replay " + link.string() + ": " + reason + "; it is not used\n" +
+                              "Replay " + link.string() + " cannot be saved (" + link.string() +
+                              ": " + reason + ")\n");
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(contents(folder.path() / "elsewhere" / "mine.txt"), formatReplay(win("a", 100, 200)));
+    EXPECT_EQ(readReplayFile(folder.path() / "replays" / "last.replay").replay, win("a", 500, 200));
+}
+
 TEST(ReplayKeeper, KeepsNothingThatDidNotProveItself) {
     TemporaryFolder folder;
     std::ostringstream told;
