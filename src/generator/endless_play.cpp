@@ -60,6 +60,10 @@ std::optional<EndlessLevel> EndlessPlay::current() const {
     return playing ? std::optional(playing->id) : std::nullopt;
 }
 
+std::optional<std::string> EndlessPlay::currentIdea() const {
+    return playing ? std::optional(ideaLine(playing->idea)) : std::nullopt;
+}
+
 bool EndlessPlay::load(Level& level, bool restart) {
     if (restart && !playing) {
         return false;

@@ -39,6 +39,8 @@ class EndlessPlay {
     bool load(Level& level, bool restart);
     // The level being played; empty before the first is loaded.
     std::optional<EndlessLevel> current() const;
+    // What the level being played is built round: "Slingshot: swing round the heavy planet".
+    std::optional<std::string> currentIdea() const;
     // Its level file's text; empty before the first is loaded.
     std::optional<std::string> currentText() const;
     // The first win on the level being played: the run grows.

@@ -317,3 +317,33 @@ TEST(GuideText, TheSaveNoteNamesTheFolderCutFromItsStart) {
         EXPECT_EQ(saveNoteText(c.folder, c.maxWidth, width), c.note) << c.folder;
     }
 }
+
+namespace {
+
+// On the level select's last row, endless play, the aim keys choose the difficulty a run
+// starts at, 1 to 5; on any other row they do nothing there. Every press is counted, so the
+// level's idea line can go at the first.
+TEST(OverlayKeys, TheEndlessRowTakesItsDifficultyFromTheAimKeys) {
+    Overlays overlays;
+    press(overlays, KeyCode::L, 0, 4);
+    press(overlays, KeyCode::Right, 0, 4);
+    EXPECT_EQ(overlays.endlessDifficulty, 1u) << "a level's row leaves the difficulty be";
+    press(overlays, KeyCode::Up, 0, 4);
+    ASSERT_EQ(overlays.cursor, 3u);
+    for (const auto& [key, expected] :
+         std::vector<std::pair<KeyCode, std::uint32_t>>{{KeyCode::Left, 1},
+                                                        {KeyCode::Right, 2},
+                                                        {KeyCode::Right, 3},
+                                                        {KeyCode::Right, 4},
+                                                        {KeyCode::Right, 5},
+                                                        {KeyCode::Right, 5},
+                                                        {KeyCode::Left, 4}}) {
+        EXPECT_TRUE(press(overlays, key, 0, 4));
+        EXPECT_EQ(overlays.endlessDifficulty, expected);
+    }
+    EXPECT_EQ(overlays.presses, 10u);
+    overlayKey(overlays, KeyCode::Left, Phase::Release, 0, 4);
+    EXPECT_EQ(overlays.presses, 10u) << "only presses count";
+}
+
+}  // namespace

@@ -58,6 +58,10 @@ std::vector<Shown> busyMoments(float size) {
     }
     add(moments[0],
         layoutBottomLines({firstAimHintText(keys), pausedHintText(keys), saveNote}, size, measure));
+    add(moments[0], layoutIdeaLine("endless-4294967295-5 Counter orbits: out past one moon, in "
+                                   "past the other",
+                                   size, measure)
+                        .lines);
     moments[1].texts.push_back(layoutBanner({"Signal lost", 496.0f}, size, measure));
     add(moments[1], layoutUnderBanner({bannerHintText(keys)}, size, measure));
     add(moments[1],

@@ -364,6 +364,29 @@ EndlessLineLayout layoutEndlessLine(const std::string& text, float size, const R
     return layout;
 }
 
+IdeaLineLayout layoutIdeaLine(const std::string& text, float size, const TextMeasure& measure) {
+    const float scale = lineScale * size;
+    const std::vector<std::string> wrapped =
+        wrapText(text, screenWidth - 80.0f * size, scale, measure);
+    IdeaLineLayout layout;
+    // Below the level panel with both its optional lines at the largest size, above the
+    // banner's place.
+    constexpr float firstBaseline = 420.0f;
+    float y = firstBaseline;
+    float left = screenWidth;
+    float right = 0.0f;
+    for (const std::string& line : wrapped) {
+        layout.lines.push_back(centred(line, y, scale, measure));
+        left = std::min(left, layout.lines.back().x);
+        right = std::max(right, layout.lines.back().x + measure(line, scale));
+        y -= 30.0f * size;
+    }
+    const float top = firstBaseline + tallestLetter * scale + 8.0f * size;
+    const float bottom = y + 30.0f * size - 11.0f * scale - 8.0f * size;
+    layout.panel = {left - 12.0f * size, bottom, right - left + 24.0f * size, top - bottom};
+    return layout;
+}
+
 PlacedText layoutChartingLine(const std::string& steady, float size,
                               const std::vector<PlacedText>& underBanner,
                               const TextMeasure& measure) {

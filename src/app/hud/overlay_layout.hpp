@@ -110,6 +110,15 @@ EndlessLineLayout layoutEndlessLine(const std::string& text, float size, const R
 
 // The line that tells a sky is being charted, centred: `steady` is its text without the
 // moving dots. Under the lines under the banner when those stand at its height.
+// The level's idea when it starts ("05 Slingshot: swing round the heavy planet"), centred in
+// the upper middle of the screen where no other text stands, wrapped at spaces to the
+// screen's width, with the panel behind it.
+struct IdeaLineLayout {
+    Rect panel;
+    std::vector<PlacedText> lines;
+};
+IdeaLineLayout layoutIdeaLine(const std::string& text, float size, const TextMeasure& measure);
+
 PlacedText layoutChartingLine(const std::string& steady, float size,
                               const std::vector<PlacedText>& underBanner,
                               const TextMeasure& measure);

@@ -7,6 +7,9 @@ namespace {
 
 using enum KeyAction;
 
+constexpr std::uint32_t lowestEndlessDifficulty = 1;
+constexpr std::uint32_t highestEndlessDifficulty = 5;
+
 bool handleLevelSelectAction(Overlays& overlays, KeyAction action, std::size_t levelCount) {
     const auto count = static_cast<std::uint32_t>(levelCount);
     switch (action) {
@@ -28,6 +31,16 @@ bool handleLevelSelectAction(Overlays& overlays, KeyAction action, std::size_t l
             overlays.editLevel = overlays.cursor;
             overlays.levelSelectShown = false;
             return true;
+        case AimLeft:
+        case AimRight: {
+            if (overlays.cursor + 1 != count)
+                return false;
+            const std::uint32_t d = overlays.endlessDifficulty;
+            overlays.endlessDifficulty = action == AimLeft
+                                             ? (d > lowestEndlessDifficulty ? d - 1 : d)
+                                             : (d < highestEndlessDifficulty ? d + 1 : d);
+            return true;
+        }
         default:
             return false;
     }
@@ -110,6 +123,8 @@ bool handleOverlayAction(Overlays& overlays, const ActionEvent& event, std::uint
                          std::size_t levelCount) {
     const KeyAction action = event.action;
     const bool press = event.phase == Phase::Press;
+    if (press)
+        ++overlays.presses;
     const bool pressOrRepeat = press || event.phase == Phase::Repeat;
     // Held, the speed keys keep moving through the list.
     if (overlays.levelSelectShown && levelCount > 0 && pressOrRepeat &&

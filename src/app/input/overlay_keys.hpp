@@ -59,6 +59,11 @@ struct Overlays {
     bool endlessPlaying = false;
     // Presses of the hint key not yet seen by the hints.
     std::uint32_t hintPresses = 0;
+    // The difficulty an endless run chosen in the level select starts at: the aim keys change
+    // it while the endless row is highlighted.
+    std::uint32_t endlessDifficulty = 1;
+    // Every press of any action so far: the level's idea line goes at the first one.
+    std::uint64_t presses = 0;
 
     // The keys list, the level select or the settings cover the game.
     bool open() const { return keysShown || levelSelectShown || settingsShown; }
@@ -68,8 +73,9 @@ struct Overlays {
 // the added actions, and while an overlay is open every press but quit, fullscreen, mute,
 // fine steps and the pick (the level select's speed keys move through it, choose plays the
 // row, watch and editor watch and edit the row's level; in the settings the speed keys
-// choose a row and the aim keys change its value; in the keys list the speed keys turn its
-// pages). Releases always pass, so an action let go behind an overlay is not left held.
+// choose a row and the aim keys change its value; on the level select's last row, endless
+// play, the aim keys change the difficulty it starts at; in the keys list the speed keys turn
+// its pages). Releases always pass, so an action let go behind an overlay is not left held.
 // `current` is the row of the level being played, where the select opens; `levelCount`
 // the number of rows: the catalogue's, then the player's own levels.
 bool handleOverlayAction(Overlays& overlays, const ActionEvent& event, std::uint32_t current,

@@ -44,6 +44,15 @@ std::string endlessRowRecord(const EndlessRecord& record) {
            std::to_string(record.highestDifficulty);
 }
 
+std::string endlessChoiceText(std::uint32_t difficulty, std::uint64_t seed) {
+    return "difficulty " + std::to_string(difficulty) + ", seed " + std::to_string(seed);
+}
+
+std::string endlessKeysText(const KeyBindings& keys) {
+    return keys.namesOf(KeyAction::AimLeft) + "/" + keys.namesOf(KeyAction::AimRight) +
+           ": difficulty";
+}
+
 void drawChartingLine(const Programs& programs, std::uint32_t tried, double seconds, float y,
                       float scale) {
     // Centred by its text without dots (spaces stand for them), so it stands still while

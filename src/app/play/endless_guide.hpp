@@ -19,6 +19,7 @@
 #include "render/programs.hpp"
 #include "rules/attempt_watcher.hpp"
 #include "rules/game.hpp"
+#include "settings/key_bindings.hpp"
 
 namespace velmora {
 
@@ -31,6 +32,10 @@ std::string endlessHudText(std::uint64_t seed, std::uint32_t difficulty, std::ui
 std::string chartingText(std::uint32_t tried, double seconds);
 // The endless row's record: "longest run 4, difficulty 3", or "not played yet".
 std::string endlessRowRecord(const EndlessRecord& record);
+// What the endless row offers: "difficulty 3, seed 1234567890".
+std::string endlessChoiceText(std::uint32_t difficulty, std::uint64_t seed);
+// "Left/Right: difficulty", the keys as the player's bindings name them.
+std::string endlessKeysText(const KeyBindings& keys);
 
 // The charting line, centred at height y.
 void drawChartingLine(const Programs& programs, std::uint32_t tried, double seconds, float y,

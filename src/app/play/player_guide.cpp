@@ -16,6 +16,7 @@
 #include "editor/level_saving.hpp"
 #include "generator/candidate.hpp"
 #include "levels/level_catalog.hpp"
+#include "levels/level_ideas.hpp"
 #include "levels/level_reader.hpp"
 #include "levels/own_levels.hpp"
 #include "progress/progress_file.hpp"
@@ -117,7 +118,7 @@ CampaignTotal totalWithMedals(const Progress& progress, const LevelCatalog& camp
 void drawLevelSelect(const Programs& programs, const Overlays& overlays,
                      const LevelCatalog& campaign, const ProgressKeeper& keeper,
                      const KeyBindings& keys, const OwnLevelPlay& own, const EndlessRecord& endless,
-                     const LevelMedals& medals, float size) {
+                     const LevelMedals& medals, std::uint64_t endlessSeed, float size) {
     LevelSelectTexts texts;
     const Progress& progress = keeper.progress();
     // The progress's name of each row, for its medals.
@@ -136,10 +137,19 @@ void drawLevelSelect(const Programs& programs, const Overlays& overlays,
         rowKeys.push_back(key);
     }
     texts.heading = ownLevelsHeading;
-    texts.lastRow = {std::string(endlessRowName), endlessRowRecord(endless)};
+    texts.lastRow = {std::string(endlessRowName),
+                     endlessChoiceText(overlays.endlessDifficulty, endlessSeed)};
     if (overlays.cursor < rowKeys.size()) {
         const std::string& key = rowKeys[overlays.cursor];
         texts.detail = levelGoalsText(progress, key, medals.goalsOf(key));
+        // A campaign level's idea first, as the level says it when it starts.
+        if (overlays.cursor < texts.campaignRows) {
+            if (const auto idea = campaignIdeaLine(key))
+                texts.detail = *idea + (texts.detail.empty() ? "" : "   " + texts.detail);
+        }
+    } else {
+        texts.detail = endlessRowRecord(endless) + "   " + endlessKeysText(keys) +
+                       "   each level is built round one idea, named when it starts";
     }
     texts.summary = campaignText(totalWithMedals(progress, campaign, medals));
     texts.help =
@@ -202,7 +212,9 @@ PlayerGuide::PlayerGuide(const Game& game, Campaign campaign, std::ostream& out)
       own(ownLevelsFolder(), out),
       endless(progressFolderFromEnvironment(), out),
       hints(game),
-      levelAtStart(game.level.clone()) {
+      levelAtStart(game.level.clone()),
+      endlessSeed(freshEndlessSeed()),
+      ideaLevel(game.level.name) {
     showOwnLevels();
 }
 
@@ -222,6 +234,19 @@ void PlayerGuide::beforeRequests(Game& game) {
     followHints();
 }
 
+std::optional<std::string> PlayerGuide::ideaLine(const Game& game) const {
+    // Gone at the first key after the level started, and until the next level.
+    if (overlays.presses != pressesAtIdea || game.level.name != ideaLevel)
+        return std::nullopt;
+    if (endless.active()) {
+        const auto idea = endless.run()->currentIdea();
+        return idea ? std::optional(game.level.name + " " + *idea) : std::nullopt;
+    }
+    if (own.playing())
+        return std::nullopt;
+    return campaignIdeaLine(game.level.name);
+}
+
 std::uint32_t PlayerGuide::endlessRow() const {
     return static_cast<std::uint32_t>(campaign.levels.size() + own.levels().size());
 }
@@ -230,7 +255,8 @@ void PlayerGuide::requestRow(Game& game, std::uint32_t row) {
     if (row == endlessRow()) {
         if (!endless.active()) {
             own.stop();
-            endless.start(freshEndlessSeed(), lowestDifficulty);
+            endless.start(endlessSeed, overlays.endlessDifficulty);
+            endlessSeed = freshEndlessSeed();
         }
         return;
     }
@@ -311,6 +337,11 @@ void PlayerGuide::afterRequest(const Game& game, const GameEvents& events) {
     hints.follow(game, events);
     if (reloaded) {
         levelAtStart = game.level.clone();
+        // A level that starts, not the same one again after a restart.
+        if (game.level.name != ideaLevel) {
+            ideaLevel = game.level.name;
+            pressesAtIdea = overlays.presses;
+        }
     }
     keepNews();
 }
@@ -502,11 +533,18 @@ void PlayerGuide::draw(const Programs& programs, const Game& game, const Setting
         }
     }
     endless.draw(programs, game, size, hudPanels(game, size).levelPanel, underBanner);
+    if (const auto idea = ideaLine(game); idea && !overlays.open() && game.input.hudVisible) {
+        const IdeaLineLayout layout = layoutIdeaLine(*idea, size, textAdvance);
+        drawPanel(programs, layout.panel.x, layout.panel.y, layout.panel.width, layout.panel.height,
+                  panelColor);
+        for (const PlacedText& line : layout.lines)
+            drawText(text, line.text, line.x, line.y, line.scale, highlightColor);
+    }
     if (overlays.keysShown) {
         drawKeysOverlay(programs, keys, overlays.keysPage, size);
     } else if (overlays.levelSelectShown) {
         drawLevelSelect(programs, overlays, campaign.levels, keeper, keys, own, endless.kept(),
-                        replays.medals, size);
+                        replays.medals, endlessSeed, size);
     } else if (overlays.settingsShown) {
         drawSettingsOverlay(programs, overlays, settings, size);
     }

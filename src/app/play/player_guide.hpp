@@ -90,6 +90,13 @@ class PlayerGuide {
 
     // The level as the current attempt started it: what the hints are solved on.
     Level levelAtStart;
+    // The seed the level select's endless row offers (shown there, so it can be shared).
+    std::uint64_t endlessSeed;
+    // The level whose idea line is up, until the first press after it started.
+    std::string ideaLevel;
+    std::uint64_t pressesAtIdea = 0;
+    // The line naming the level and its idea; empty for a level without one.
+    std::optional<std::string> ideaLine(const Game& game) const;
     std::uint32_t solvedVisit = 0;
     std::unique_ptr<HintSolver> hintSolver;
 };
