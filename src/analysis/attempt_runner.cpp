@@ -288,10 +288,10 @@ AttemptResult AttemptRunner::fly(const Shot& shot, const StopRequest* stop,
                 session.won = true;
                 score += landingPoints(boostUsed);
             }
-        } else if (strays == Strays::End && !onScreen(position)) {
+        } else if (const bool seen = onScreen(position); strays == Strays::End && !seen) {
             session.gameOver = true;
             session.signalLost = true;
-        } else if (countOffScreen(session, onScreen(position))) {
+        } else if (countOffScreen(session, seen)) {
             session.gameOver = true;
             session.signalLost = true;
         }

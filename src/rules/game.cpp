@@ -279,11 +279,18 @@ void Game::simulateTick() {
     if (!session.gameOver) {
         endOfGameTests();
     }
-    followCountdown();
+    if (options.views) {
+        followCountdown();
+    }
     scoreBoxes();
 }
 
 void Game::stepBoxes() {
+    // Most ticks of most attempts fly no box.
+    if (level.boxes.empty()) {
+        level.stepWorld();
+        return;
+    }
     static_assert(maxBoxes <= 32);
     std::uint32_t stuckBefore = 0;
     for (std::size_t b = 0; b < level.boxes.size() && b < maxBoxes; ++b) {

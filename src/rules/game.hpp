@@ -61,8 +61,10 @@ enum class LevelLoad {
 using LevelSource = std::function<LevelLoad(Level& level, bool restart)>;
 
 struct GameOptions {
-    // The field grid and the preview only serve the picture; a search that plays many
-    // attempts can do without them. The rules and the results are the same.
+    // The field grid and the preview only serve the picture, and the countdown's events the
+    // picture and the sound; a search that plays many attempts can do without them (the
+    // countdown's digit costs a tenth of a tick off screen). The rules and the results are
+    // the same, and so are the other events.
     bool views = true;
 };
 
