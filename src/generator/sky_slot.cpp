@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "rules/hud_boxes.hpp"
+#include "world/units.hpp"
 
 namespace velmora {
 namespace {
@@ -13,10 +14,10 @@ std::vector<Vec2> cellsClearBy(float reach) {
     const float corner = reach + cellJitter * std::sqrt(2.0f);
     const std::vector<Rect> hud = hudKeepOut(hud_box::longestGeneratedName, true, largestTextSize);
     std::vector<Vec2> cells;
-    for (float y = 50.0f; y < 720.0f; y += cellSpacing) {
-        for (float x = 45.0f; x < 1280.0f; x += cellSpacing) {
-            if (x - corner < 0.0f || x + corner > 1280.0f || y - corner < 0.0f ||
-                y + corner > 720.0f)
+    for (float y = 50.0f; y < screenHeight; y += cellSpacing) {
+        for (float x = 45.0f; x < screenWidth; x += cellSpacing) {
+            if (x - corner < 0.0f || x + corner > screenWidth || y - corner < 0.0f ||
+                y + corner > screenHeight)
                 continue;
             bool clear = true;
             for (const Rect& box : hud) clear = clear && !box.overlapsDisc(x, y, corner);
