@@ -11,10 +11,13 @@
 
 namespace velmora {
 
-// What a run of like steps changes: one quantity of one body, as wheel notches do.
+// What a run of like steps changes: one quantity of one body, as wheel notches do, or the
+// place of the bodies an arrow key nudges.
+enum class RunQuantity { Radius, Mass, Place };
+
 struct EditRun {
     EditedBody body;
-    bool mass = false;  // the mass; otherwise the radius
+    RunQuantity quantity = RunQuantity::Radius;
 
     bool operator==(const EditRun&) const = default;
 };

@@ -3,29 +3,27 @@
 #include "settings/key_list.hpp"
 
 namespace velmora {
-namespace {
-
-// Characters of a line at the help's text size that stay inside the panel.
-constexpr std::size_t helpLineLength = 150;
-
-}  // namespace
 
 std::vector<std::string> editorHelpLines(const KeyBindings& keys) {
+    const auto item = [&keys](KeyAction action, const char* words) {
+        return keys.namesOf(action) + " " + words;
+    };
+    return {item(KeyAction::EditorHelp, "every key") + "   " +
+            item(KeyAction::EditValues, "type values") + "   " +
+            item(KeyAction::FlyWidest, "fly the widest shot") + "   " +
+            item(KeyAction::FitView, "fit all") + "   " +
+            item(KeyAction::FoldPanels, "fold the panels")};
+}
+
+std::vector<std::string> editorKeyList(const KeyBindings& keys) {
     std::vector<std::string> lines{
-        "Click select, drag move (Ctrl: snap to 5)  Wheel radius, Shift+wheel mass  "
-        "Drag the handle: drift"};
-    std::string line;
-    for (const KeyRow& row : keyListRows(keys, KeyPlace::Editor)) {
-        std::string item = row.keys + " " + std::string(row.action);
-        if (!line.empty() && line.size() + 2 + item.size() > helpLineLength) {
-            lines.push_back(line);
-            line.clear();
-        }
-        line += (line.empty() ? "" : "  ") + item;
-    }
-    if (!line.empty()) {
-        lines.push_back(line);
-    }
+        "The editor's keys (" + keys.namesOf(KeyAction::EditorHelp) + " or Esc closes this list)",
+        "Click: select a body; Shift+click: add it or take it out; drag: move (Ctrl: snap)",
+        "Drag on empty space: select the bodies in the box; drag the handle: a planet's drift",
+        "Wheel over a body: its radius, Shift+wheel its mass; elsewhere: zoom",
+        "Middle button held, or the pan key held: move the view"};
+    for (const KeyRow& row : keyListRows(keys, KeyPlace::Editor))
+        lines.push_back(row.keys + "   " + std::string(row.action));
     return lines;
 }
 

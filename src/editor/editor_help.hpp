@@ -1,5 +1,6 @@
-// The editor's help at the bottom of its window: what the mouse does, then every action of
-// the editor with its keys in force, from the one table of actions.
+// The editor's help: a short line of the keys to start from, and the whole list (H or F1):
+// what the mouse does, then every action of the editor with its keys in force, from the one
+// table of actions.
 #pragma once
 
 #include <string>
@@ -9,7 +10,10 @@
 
 namespace velmora {
 
-// A few lines, each short enough for the panel's width.
+// One short line: the help's own keys and a few to start with.
 std::vector<std::string> editorHelpLines(const KeyBindings& keys);
+
+// Every action of the editor, one line each, after the mouse's lines.
+std::vector<std::string> editorKeyList(const KeyBindings& keys);
 
 }  // namespace velmora

@@ -1,44 +1,78 @@
 #include "editor/editor_panel.hpp"
 
+#include <array>
+
 #include "levels/terminal_text.hpp"
 
 namespace velmora {
+namespace {
 
-std::vector<std::string> editorPanelLines(const LevelEditor& editor, bool unsaved) {
+std::string titleOf(EditedBody body) {
+    std::string title = std::string(kindName(body.kind)) + " " + std::to_string(body.index);
+    if (body.kind == EditKind::Planet && body.index == 0)
+        title += " (start)";
+    if (body.kind == EditKind::Planet && body.index == 1)
+        title += " (target)";
+    if (body.kind == EditKind::PointMass)
+        title += " (unseen in play)";
+    title[0] = static_cast<char>(title[0] - 'a' + 'A');
+    return title;
+}
+
+std::string kindsOf(const std::vector<EditedBody>& chosen) {
+    std::array<std::size_t, 4> counts{};
+    for (const EditedBody& body : chosen) ++counts[static_cast<std::size_t>(body.kind)];
+    std::string words;
+    for (const EditKind kind :
+         {EditKind::Planet, EditKind::Moon, EditKind::BlackHole, EditKind::PointMass}) {
+        const std::size_t n = counts[static_cast<std::size_t>(kind)];
+        if (n == 0)
+            continue;
+        words +=
+            (words.empty() ? "" : ", ") + std::to_string(n) + " " + std::string(kindName(kind));
+        if (n > 1)
+            words += kind == EditKind::PointMass ? "es" : "s";
+    }
+    return words;
+}
+
+}  // namespace
+
+std::vector<std::string> editorPanelLines(const LevelEditor& editor, bool unsaved,
+                                          const ValueForm* form) {
     std::vector<std::string> lines;
     lines.push_back("Editing " + editor.level().name + (unsaved ? " (not saved)" : ""));
     const LevelFile& file = editor.file();
-    lines.push_back(std::to_string(file.bodyCount()) + " of 200 bodies, " +
-                    std::to_string(editor.level().planets.size()) + " planets");
-    const auto selected = editor.selected();
-    if (!selected) {
-        lines.push_back("Click a body to select it");
+    std::string bodies = std::to_string(file.bodyCount()) + " of 200 bodies, " +
+                         std::to_string(editor.level().planets.size()) + " planets";
+    if (editor.grid() > 0.0f)
+        bodies += ", grid " + fieldText(editor.grid()) + " units";
+    lines.push_back(bodies);
+    const std::vector<EditedBody>& chosen = editor.chosen();
+    if (chosen.empty()) {
+        lines.push_back("Click a body, or drag a box round several");
         return lines;
     }
-    const std::uint32_t i = selected->index;
-    std::string title = std::string(kindName(selected->kind)) + " " + std::to_string(i);
-    switch (selected->kind) {
-        case EditKind::PointMass:
-            lines.push_back(title + " (unseen): mass x y - -");
-            lines.push_back(recordText(file.pointMasses[i]));
-            break;
-        case EditKind::Planet:
-            if (i == 0)
-                title += " (start)";
-            if (i == 1)
-                title += " (target)";
-            lines.push_back(title + ": mass radius red green blue x y drift-x drift-y");
-            lines.push_back(recordText(file.planets[i]));
-            break;
-        case EditKind::Moon:
-            lines.push_back(title + ": mass radius red green blue planet distance angle turn");
-            lines.push_back(recordText(file.moons[i]));
-            break;
-        case EditKind::BlackHole:
-            lines.push_back(title + ": mass x y - -");
-            lines.push_back(recordText(file.blackHoles[i]));
-            break;
+    if (chosen.size() == 1) {
+        lines.push_back(titleOf(chosen.front()));
+    } else {
+        lines.push_back(std::to_string(chosen.size()) + " bodies: " + kindsOf(chosen));
     }
+    const std::vector<FieldRow> rows = form ? form->rows() : fieldRowsOf(editor);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const FieldRow& row = rows[i];
+        std::string value;
+        if (form) {
+            value = form->textOf(i) + (i == form->current() ? "_" : "");
+        } else if (const auto v = editor.valueOf(row.field)) {
+            value = fieldText(*v);
+        }
+        const bool marked = form && i == form->current();
+        lines.push_back(std::string(marked ? "> " : "  ") + std::string(row.label) + ": " + value +
+                        (row.unit.empty() ? "" : "  " + std::string(row.unit)));
+    }
+    lines.push_back(form ? "Typing: Tab next value, Enter applies, Esc leaves"
+                         : "Enter: type the values");
     return lines;
 }
 

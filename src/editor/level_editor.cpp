@@ -12,21 +12,14 @@
 namespace velmora {
 namespace {
 
-// Positions the mouse gives are rounded to tenths, so a saved file reads "523.5" and not
-// "523.4567"; with snapping, to whole units of 5.
-float tidy(float value, bool snap) {
-    if (snap)
-        return std::round(value / 5.0f) * 5.0f;
+float tenthsOf(float value) {
     return std::round(value * 10.0f) / 10.0f;
-}
-
-Vec2 tidy(Vec2 point, bool snap) {
-    return {tidy(point.x, snap), tidy(point.y, snap)};
 }
 
 // The angle of a direction in degrees, 0 to below 360, in tenths (whole fives with snap).
 float degreesOf(Vec2 v, bool snap) {
-    float degrees = tidy(static_cast<float>(std::atan2(v.y, v.x) * 180.0 / 3.14159265358979), snap);
+    const float exact = static_cast<float>(std::atan2(v.y, v.x) * 180.0 / 3.14159265358979);
+    float degrees = snap ? std::round(exact / 5.0f) * 5.0f : tenthsOf(exact);
     if (degrees < 0.0f)
         degrees += 360.0f;
     if (degrees >= 360.0f)
@@ -51,7 +44,62 @@ float nextMass(float mass, int notches) {
     return m;
 }
 
+bool sameBody(const EditedBody& a, const EditedBody& b) {
+    return a == b;
+}
+
+// The level without the bodies named: a planet's moons go with it and the moons after
+// it count their planets anew.
+LevelFile without(const LevelFile& file, const std::vector<EditedBody>& gone) {
+    const auto isGone = [&](EditKind kind, std::uint32_t i) {
+        return std::ranges::any_of(gone, [&](const EditedBody& b) {
+            return sameBody(b, EditedBody{kind, i});
+        });
+    };
+    LevelFile next;
+    std::vector<std::uint32_t> newPlanet(file.planets.size(), 0);
+    std::vector<bool> planetGone(file.planets.size(), false);
+    for (std::uint32_t i = 0; i < file.pointMasses.size(); ++i)
+        if (!isGone(EditKind::PointMass, i))
+            next.pointMasses.push_back(file.pointMasses[i]);
+    for (std::uint32_t i = 0; i < file.planets.size(); ++i) {
+        planetGone[i] = isGone(EditKind::Planet, i);
+        newPlanet[i] = static_cast<std::uint32_t>(next.planets.size());
+        if (!planetGone[i])
+            next.planets.push_back(file.planets[i]);
+    }
+    for (std::uint32_t i = 0; i < file.moons.size(); ++i) {
+        const MoonRecord& moon = file.moons[i];
+        if (isGone(EditKind::Moon, i) ||
+            (moon.planet < planetGone.size() && planetGone[moon.planet]))
+            continue;
+        MoonRecord kept = moon;
+        if (moon.planet < newPlanet.size())
+            kept.planet = newPlanet[moon.planet];
+        next.moons.push_back(kept);
+    }
+    for (std::uint32_t i = 0; i < file.blackHoles.size(); ++i)
+        if (!isGone(EditKind::BlackHole, i))
+            next.blackHoles.push_back(file.blackHoles[i]);
+    return next;
+}
+
+// Where the pasted copy of a duplicate goes, from the original.
+constexpr Vec2 duplicateOffset{40.0f, -40.0f};
+
 }  // namespace
+
+float LevelEditor::tidy(float value, bool snap) const {
+    if (snap && gridStep > 0.0f)
+        return std::round(value / gridStep) * gridStep;
+    if (snap)
+        return std::round(value / 5.0f) * 5.0f;
+    return tenthsOf(value);
+}
+
+Vec2 LevelEditor::tidy(Vec2 point, bool snap) const {
+    return {tidy(point.x, snap), tidy(point.y, snap)};
+}
 
 LevelEditor::LevelEditor(const LevelFile& start, std::string path)
     : history(start), filePath(std::move(path)) {
@@ -85,10 +133,56 @@ void LevelEditor::setPath(std::string path) {
 void LevelEditor::rebuild() {
     std::ostringstream ignored;
     built = parseLevel(writeLevelText(file()), filePath, ignored);
+    overlapping = overlapsIn(built);
+}
+
+std::optional<EditedBody> LevelEditor::selected() const {
+    if (selection.size() != 1)
+        return std::nullopt;
+    return selection.front();
+}
+
+bool LevelEditor::isChosen(EditedBody body) const {
+    return std::ranges::find(selection, body) != selection.end();
 }
 
 void LevelEditor::select(std::optional<EditedBody> body) {
-    selection = body;
+    selection.clear();
+    if (body)
+        selection.push_back(*body);
+}
+
+void LevelEditor::toggle(EditedBody body) {
+    if (const auto found = std::ranges::find(selection, body); found != selection.end())
+        selection.erase(found);
+    else
+        selection.push_back(body);
+}
+
+void LevelEditor::selectInBox(Vec2 a, Vec2 b, bool add) {
+    if (!add)
+        selection.clear();
+    const Vec2 low{std::min(a.x, b.x), std::min(a.y, b.y)};
+    const Vec2 high{std::max(a.x, b.x), std::max(a.y, b.y)};
+    const auto take = [&](EditKind kind, std::size_t count) {
+        for (std::uint32_t i = 0; i < count; ++i) {
+            const EditedBody body{kind, i};
+            const Vec2 at = positionOf(body);
+            if (at.x >= low.x && at.x <= high.x && at.y >= low.y && at.y <= high.y &&
+                !isChosen(body))
+                selection.push_back(body);
+        }
+    };
+    take(EditKind::Planet, built.planets.size());
+    take(EditKind::Moon, built.moons.size());
+    take(EditKind::BlackHole, built.blackHoles.size());
+    take(EditKind::PointMass, built.pointMasses.size());
+}
+
+void LevelEditor::selectAll() {
+    selection.clear();
+    selectInBox({-std::numeric_limits<float>::max(), -std::numeric_limits<float>::max()},
+                {std::numeric_limits<float>::max(), std::numeric_limits<float>::max()}, false);
 }
 
 Vec2 LevelEditor::positionOf(EditedBody body) const {
@@ -105,7 +199,7 @@ Vec2 LevelEditor::positionOf(EditedBody body) const {
     return {};
 }
 
-std::optional<EditedBody> LevelEditor::bodyAt(Vec2 point) const {
+std::optional<EditedBody> LevelEditor::bodyAt(Vec2 point, float leastReach) const {
     std::optional<EditedBody> best;
     float bestGap = std::numeric_limits<float>::infinity();
     const auto consider = [&](EditKind kind, std::uint32_t index, Vec2 at, float radius) {
@@ -136,7 +230,7 @@ EditOutcome LevelEditor::commit(LevelFile next, std::optional<EditedBody> select
         history.record(std::move(next), *run);
     else
         history.record(std::move(next));
-    selection = selectAfter;
+    select(selectAfter);
     ++changes;
     rebuild();
     return {};
@@ -192,11 +286,22 @@ EditOutcome LevelEditor::add(EditKind kind, Vec2 at, bool snap) {
 }
 
 EditOutcome LevelEditor::removeSelected() {
-    if (!selection)
+    if (selection.empty())
         return EditOutcome::refused("Select a body first");
+    if (selection.size() > 1) {
+        std::vector<EditedBody> gone;
+        for (const EditedBody& body : selection)
+            if (body.kind != EditKind::Planet || body.index >= 2)
+                gone.push_back(body);
+        if (gone.empty())
+            return EditOutcome::refused(
+                "The start and target planets stay: move them, or swap them with X");
+        return commit(without(file(), gone), std::nullopt);
+    }
+    const EditedBody only = selection.front();
     LevelFile next = file();
-    const std::uint32_t i = selection->index;
-    switch (selection->kind) {
+    const std::uint32_t i = only.index;
+    switch (only.kind) {
         case EditKind::PointMass:
             next.pointMasses.erase(next.pointMasses.begin() + i);
             break;
@@ -223,12 +328,13 @@ EditOutcome LevelEditor::removeSelected() {
 }
 
 EditOutcome LevelEditor::moveSelected(Vec2 to, bool snap) {
-    if (!selection)
+    const auto only = selected();
+    if (!only)
         return EditOutcome::refused("Select a body first");
     LevelFile next = file();
-    const std::uint32_t i = selection->index;
+    const std::uint32_t i = only->index;
     const Vec2 place = tidy(to, snap);
-    switch (selection->kind) {
+    switch (only->kind) {
         case EditKind::PointMass:
             next.pointMasses[i].position = place;
             break;
@@ -246,18 +352,19 @@ EditOutcome LevelEditor::moveSelected(Vec2 to, bool snap) {
             next.blackHoles[i].position = place;
             break;
     }
-    return commit(std::move(next), selection);
+    return commit(std::move(next), only);
 }
 
 EditOutcome LevelEditor::changeRadius(int notches) {
-    if (!selection)
+    const auto only = selected();
+    if (!only)
         return EditOutcome::refused("Select a body first");
     LevelFile next = file();
-    const std::uint32_t i = selection->index;
+    const std::uint32_t i = only->index;
     const auto grow = [notches](float& radius) {
         radius = std::max(1.0f, std::round(radius) + static_cast<float>(notches));
     };
-    switch (selection->kind) {
+    switch (only->kind) {
         case EditKind::Planet:
             grow(next.planets[i].radius);
             break;
@@ -269,16 +376,17 @@ EditOutcome LevelEditor::changeRadius(int notches) {
             // A black hole's size is its mass; a point mass has none.
             return changeMass(notches);
     }
-    return commit(std::move(next), selection, EditRun{*selection, false});
+    return commit(std::move(next), only, EditRun{*only, RunQuantity::Radius});
 }
 
 EditOutcome LevelEditor::changeMass(int notches) {
-    if (!selection)
+    const auto only = selected();
+    if (!only)
         return EditOutcome::refused("Select a body first");
     LevelFile next = file();
-    const std::uint32_t i = selection->index;
+    const std::uint32_t i = only->index;
     float* mass = nullptr;
-    switch (selection->kind) {
+    switch (only->kind) {
         case EditKind::PointMass:
             mass = &next.pointMasses[i].mass;
             break;
@@ -293,47 +401,51 @@ EditOutcome LevelEditor::changeMass(int notches) {
             break;
     }
     *mass = nextMass(*mass, notches);
-    return commit(std::move(next), selection, EditRun{*selection, true});
+    return commit(std::move(next), only, EditRun{*only, RunQuantity::Mass});
 }
 
 EditOutcome LevelEditor::setDrift(Vec2 handle, bool snap) {
-    if (!selection || selection->kind != EditKind::Planet)
+    const auto only = selected();
+    if (!only || only->kind != EditKind::Planet)
         return EditOutcome::refused("Only a planet drifts: select one");
     LevelFile next = file();
-    PlanetRecord& planet = next.planets[selection->index];
+    PlanetRecord& planet = next.planets[only->index];
     const Vec2 drift = (handle - planet.position) / driftHandleTicks;
     // Whole twentieths of a unit per tick with snap, else thousandths.
     const float steps = snap ? 20.0f : 1000.0f;
     planet.velocity = {std::round(drift.x * steps) / steps, std::round(drift.y * steps) / steps};
-    return commit(std::move(next), selection);
+    return commit(std::move(next), only);
 }
 
 EditOutcome LevelEditor::nextMoonPlanet() {
-    if (!selection || selection->kind != EditKind::Moon)
+    const auto only = selected();
+    if (!only || only->kind != EditKind::Moon)
         return EditOutcome::refused("Select a moon first");
     LevelFile next = file();
-    MoonRecord& moon = next.moons[selection->index];
+    MoonRecord& moon = next.moons[only->index];
     moon.planet = (moon.planet + 1) % static_cast<std::uint32_t>(next.planets.size());
-    return commit(std::move(next), selection);
+    return commit(std::move(next), only);
 }
 
 EditOutcome LevelEditor::flipMoonDirection() {
-    if (!selection || selection->kind != EditKind::Moon)
+    const auto only = selected();
+    if (!only || only->kind != EditKind::Moon)
         return EditOutcome::refused("Select a moon first");
     LevelFile next = file();
-    MoonRecord& moon = next.moons[selection->index];
+    MoonRecord& moon = next.moons[only->index];
     moon.direction = 1 - moon.direction;
-    return commit(std::move(next), selection);
+    return commit(std::move(next), only);
 }
 
 EditOutcome LevelEditor::nextColor(bool backwards) {
-    if (!selection || (selection->kind != EditKind::Planet && selection->kind != EditKind::Moon))
+    const auto only = selected();
+    if (!only || (only->kind != EditKind::Planet && only->kind != EditKind::Moon))
         return EditOutcome::refused("Select a planet or a moon first");
     LevelFile next = file();
-    Vec3& color = selection->kind == EditKind::Planet ? next.planets[selection->index].color
-                                                      : next.moons[selection->index].color;
+    Vec3& color = only->kind == EditKind::Planet ? next.planets[only->index].color
+                                                 : next.moons[only->index].color;
     color = nextPaletteColor(color, backwards);
-    return commit(std::move(next), selection);
+    return commit(std::move(next), only);
 }
 
 EditOutcome LevelEditor::swapStartAndTarget() {
@@ -343,13 +455,350 @@ EditOutcome LevelEditor::swapStartAndTarget() {
         if (moon.planet < 2)
             moon.planet = 1 - moon.planet;
     }
-    std::optional<EditedBody> after = selection;
-    if (after && after->kind == EditKind::Planet && after->index < 2)
-        after->index = 1 - after->index;
-    return commit(std::move(next), after);
+    std::vector<EditedBody> after = selection;
+    for (EditedBody& body : after)
+        if (body.kind == EditKind::Planet && body.index < 2)
+            body.index = 1 - body.index;
+    const EditOutcome outcome = commit(std::move(next), std::nullopt);
+    if (outcome.accepted)
+        selection = after;
+    return outcome;
+}
+
+void LevelEditor::beginGesture() {
+    history.beginGesture();
+    gestureFile = file();
+    gestureLevel = built.clone();
+}
+
+void LevelEditor::placeMoon(MoonRecord& moon, const Level& from, Vec2 at, bool snap) const {
+    const Vec2 centre = from.planets[moon.planet].position;
+    moon.distance = tidy(length(at - centre), snap);
+    moon.angle = degreesOf(at - centre, snap);
+}
+
+EditOutcome LevelEditor::moveFrom(const LevelFile& start, const Level& startLevel, Vec2 offset,
+                                  bool snap, std::optional<EditRun> run) {
+    if (selection.empty())
+        return EditOutcome::refused("Select a body first");
+    LevelFile next = start;
+    const auto planetChosen = [this](std::uint32_t planet) {
+        return isChosen(EditedBody{EditKind::Planet, planet});
+    };
+    for (const EditedBody& body : selection) {
+        const std::uint32_t i = body.index;
+        switch (body.kind) {
+            case EditKind::PointMass:
+                next.pointMasses[i].position = tidy(start.pointMasses[i].position + offset, snap);
+                break;
+            case EditKind::Planet:
+                next.planets[i].position = tidy(start.planets[i].position + offset, snap);
+                break;
+            case EditKind::Moon:
+                // Round its planet, which stays; a moon of a moved planet goes with it.
+                if (!planetChosen(next.moons[i].planet))
+                    placeMoon(next.moons[i], startLevel, startLevel.moons[i].position + offset,
+                              snap);
+                break;
+            case EditKind::BlackHole:
+                next.blackHoles[i].position = tidy(start.blackHoles[i].position + offset, snap);
+                break;
+        }
+    }
+    const std::vector<EditedBody> keep = selection;
+    const EditOutcome outcome = commit(std::move(next), std::nullopt, run);
+    selection = keep;
+    return outcome;
+}
+
+EditOutcome LevelEditor::moveChosenBy(Vec2 offset, bool snap) {
+    if (gestureFile)
+        return moveFrom(*gestureFile, gestureLevel, offset, snap, std::nullopt);
+    const LevelFile start = file();
+    const Level startLevel = built.clone();
+    return moveFrom(start, startLevel, offset, snap, std::nullopt);
+}
+
+EditOutcome LevelEditor::nudge(Vec2 offset) {
+    if (selection.empty())
+        return EditOutcome::refused("Select a body first");
+    gestureFile.reset();
+    const LevelFile start = file();
+    const Level startLevel = built.clone();
+    return moveFrom(start, startLevel, offset, false,
+                    EditRun{selection.front(), RunQuantity::Place});
+}
+
+std::optional<float> LevelEditor::valueOf(BodyField field) const {
+    if (selection.empty())
+        return std::nullopt;
+    if (selection.size() > 1) {
+        Vec2 sum{0.0f, 0.0f};
+        for (const EditedBody& body : selection) sum = sum + positionOf(body);
+        const Vec2 middle = sum / static_cast<float>(selection.size());
+        if (field == BodyField::X)
+            return tenthsOf(middle.x);
+        if (field == BodyField::Y)
+            return tenthsOf(middle.y);
+        return std::nullopt;
+    }
+    const EditedBody body = selection.front();
+    const LevelFile& f = file();
+    const std::uint32_t i = body.index;
+    switch (body.kind) {
+        case EditKind::PointMass:
+            switch (field) {
+                case BodyField::X:
+                    return f.pointMasses[i].position.x;
+                case BodyField::Y:
+                    return f.pointMasses[i].position.y;
+                case BodyField::Mass:
+                    return f.pointMasses[i].mass;
+                default:
+                    return std::nullopt;
+            }
+        case EditKind::Planet:
+            switch (field) {
+                case BodyField::X:
+                    return f.planets[i].position.x;
+                case BodyField::Y:
+                    return f.planets[i].position.y;
+                case BodyField::Radius:
+                    return f.planets[i].radius;
+                case BodyField::Mass:
+                    return f.planets[i].mass;
+                case BodyField::DriftX:
+                    return f.planets[i].velocity.x;
+                case BodyField::DriftY:
+                    return f.planets[i].velocity.y;
+                default:
+                    return std::nullopt;
+            }
+        case EditKind::Moon:
+            switch (field) {
+                case BodyField::Radius:
+                    return f.moons[i].radius;
+                case BodyField::Mass:
+                    return f.moons[i].mass;
+                case BodyField::Planet:
+                    return static_cast<float>(f.moons[i].planet);
+                case BodyField::Distance:
+                    return f.moons[i].distance;
+                case BodyField::Angle:
+                    return f.moons[i].angle;
+                case BodyField::Direction:
+                    return static_cast<float>(f.moons[i].direction);
+                default:
+                    return std::nullopt;
+            }
+        case EditKind::BlackHole:
+            switch (field) {
+                case BodyField::X:
+                    return f.blackHoles[i].position.x;
+                case BodyField::Y:
+                    return f.blackHoles[i].position.y;
+                case BodyField::Mass:
+                    return f.blackHoles[i].mass;
+                default:
+                    return std::nullopt;
+            }
+    }
+    return std::nullopt;
+}
+
+EditOutcome LevelEditor::setValues(const std::vector<FieldValue>& values) {
+    if (selection.empty())
+        return EditOutcome::refused("Select a body first");
+    for (const FieldValue& v : values) {
+        if (!std::isfinite(v.value))
+            return EditOutcome::refused("Error: a value must be a number");
+    }
+    gestureFile.reset();
+    if (selection.size() > 1) {
+        const Vec2 middle{*valueOf(BodyField::X), *valueOf(BodyField::Y)};
+        Vec2 to = middle;
+        for (const FieldValue& v : values) {
+            if (v.field == BodyField::X)
+                to.x = v.value;
+            else if (v.field == BodyField::Y)
+                to.y = v.value;
+        }
+        const LevelFile start = file();
+        const Level startLevel = built.clone();
+        return moveFrom(start, startLevel, to - middle, false, std::nullopt);
+    }
+    const EditedBody body = selection.front();
+    LevelFile next = file();
+    const std::uint32_t i = body.index;
+    for (const FieldValue& v : values) {
+        const float x = v.value;
+        switch (body.kind) {
+            case EditKind::PointMass: {
+                PointMassRecord& r = next.pointMasses[i];
+                if (v.field == BodyField::X)
+                    r.position.x = x;
+                if (v.field == BodyField::Y)
+                    r.position.y = x;
+                if (v.field == BodyField::Mass)
+                    r.mass = x;
+                break;
+            }
+            case EditKind::Planet: {
+                PlanetRecord& r = next.planets[i];
+                if (v.field == BodyField::X)
+                    r.position.x = x;
+                if (v.field == BodyField::Y)
+                    r.position.y = x;
+                if (v.field == BodyField::Radius)
+                    r.radius = x;
+                if (v.field == BodyField::Mass)
+                    r.mass = x;
+                if (v.field == BodyField::DriftX)
+                    r.velocity.x = x;
+                if (v.field == BodyField::DriftY)
+                    r.velocity.y = x;
+                break;
+            }
+            case EditKind::Moon: {
+                MoonRecord& r = next.moons[i];
+                if (v.field == BodyField::Radius)
+                    r.radius = x;
+                if (v.field == BodyField::Mass)
+                    r.mass = x;
+                if (v.field == BodyField::Distance)
+                    r.distance = x;
+                if (v.field == BodyField::Angle)
+                    r.angle = x;
+                if (v.field == BodyField::Planet) {
+                    if (x < 0.0f || x != std::floor(x) ||
+                        x >= static_cast<float>(next.planets.size()))
+                        return EditOutcome::refused("Error: Planet index out of range");
+                    r.planet = static_cast<std::uint32_t>(x);
+                }
+                if (v.field == BodyField::Direction) {
+                    if (x != 0.0f && x != 1.0f)
+                        return EditOutcome::refused(
+                            "Error: a moon turns 0 (counter-clockwise) or 1 (clockwise)");
+                    r.direction = static_cast<std::uint32_t>(x);
+                }
+                break;
+            }
+            case EditKind::BlackHole: {
+                BlackHoleRecord& r = next.blackHoles[i];
+                if (v.field == BodyField::X)
+                    r.position.x = x;
+                if (v.field == BodyField::Y)
+                    r.position.y = x;
+                if (v.field == BodyField::Mass)
+                    r.mass = x;
+                break;
+            }
+        }
+    }
+    return commit(std::move(next), body);
+}
+
+Clipboard LevelEditor::copyChosen() const {
+    Clipboard clip;
+    std::vector<std::uint32_t> copiedPlanet(file().planets.size(), ~0u);
+    Vec2 sum{0.0f, 0.0f};
+    std::size_t counted = 0;
+    for (const EditedBody& body : selection) {
+        const std::uint32_t i = body.index;
+        sum = sum + positionOf(body);
+        ++counted;
+        switch (body.kind) {
+            case EditKind::PointMass:
+                clip.bodies.pointMasses.push_back(file().pointMasses[i]);
+                break;
+            case EditKind::Planet:
+                copiedPlanet[i] = static_cast<std::uint32_t>(clip.bodies.planets.size());
+                clip.bodies.planets.push_back(file().planets[i]);
+                break;
+            case EditKind::BlackHole:
+                clip.bodies.blackHoles.push_back(file().blackHoles[i]);
+                break;
+            case EditKind::Moon:
+                break;
+        }
+    }
+    // Moons after the planets: a copied planet takes all its moons along.
+    for (std::uint32_t i = 0; i < file().moons.size(); ++i) {
+        MoonRecord moon = file().moons[i];
+        const bool withPlanet = copiedPlanet[moon.planet] != ~0u;
+        if (!withPlanet && !isChosen(EditedBody{EditKind::Moon, i}))
+            continue;
+        if (withPlanet)
+            moon.planet = copiedPlanet[moon.planet];
+        else {
+            // Kept as the place it had, to be put round its planet where it is pasted.
+            const Vec2 at = built.moons[i].position;
+            moon.distance = at.x;
+            moon.angle = at.y;
+        }
+        clip.bodies.moons.push_back(moon);
+        clip.moonWithPlanet.push_back(withPlanet);
+    }
+    if (counted > 0)
+        clip.middle = sum / static_cast<float>(counted);
+    return clip;
+}
+
+EditOutcome LevelEditor::paste(const Clipboard& clip, Vec2 at) {
+    if (clip.empty())
+        return EditOutcome::refused("Nothing copied: Ctrl+C copies the selected bodies");
+    const Vec2 offset = tidy(at - clip.middle, false);
+    LevelFile next = file();
+    std::vector<EditedBody> pasted;
+    for (PointMassRecord r : clip.bodies.pointMasses) {
+        r.position = r.position + offset;
+        pasted.push_back(
+            {EditKind::PointMass, static_cast<std::uint32_t>(next.pointMasses.size())});
+        next.pointMasses.push_back(r);
+    }
+    const auto firstPlanet = static_cast<std::uint32_t>(next.planets.size());
+    for (PlanetRecord r : clip.bodies.planets) {
+        r.position = r.position + offset;
+        pasted.push_back({EditKind::Planet, static_cast<std::uint32_t>(next.planets.size())});
+        next.planets.push_back(r);
+    }
+    std::vector<PlanetRecord> planetsSoFar = next.planets;
+    for (std::size_t m = 0; m < clip.bodies.moons.size(); ++m) {
+        MoonRecord r = clip.bodies.moons[m];
+        if (clip.moonWithPlanet[m]) {
+            r.planet += firstPlanet;
+        } else {
+            if (r.planet >= firstPlanet)
+                r.planet = 0;
+            const Vec2 centre = planetsSoFar[r.planet].position;
+            const Vec2 place = Vec2{r.distance, r.angle} + offset;
+            r.distance = tenthsOf(length(place - centre));
+            r.angle = degreesOf(place - centre, false);
+        }
+        pasted.push_back({EditKind::Moon, static_cast<std::uint32_t>(next.moons.size())});
+        next.moons.push_back(r);
+    }
+    for (BlackHoleRecord r : clip.bodies.blackHoles) {
+        r.position = r.position + offset;
+        pasted.push_back({EditKind::BlackHole, static_cast<std::uint32_t>(next.blackHoles.size())});
+        next.blackHoles.push_back(r);
+    }
+    gestureFile.reset();
+    const EditOutcome outcome = commit(std::move(next), std::nullopt);
+    if (outcome.accepted)
+        selection = pasted;
+    return outcome;
+}
+
+EditOutcome LevelEditor::duplicate() {
+    if (selection.empty())
+        return EditOutcome::refused("Select a body first");
+    const Clipboard clip = copyChosen();
+    return paste(clip, clip.middle + duplicateOffset);
 }
 
 bool LevelEditor::undo() {
+    gestureFile.reset();
     if (!history.undo())
         return false;
     ++changes;
@@ -359,6 +808,7 @@ bool LevelEditor::undo() {
 }
 
 bool LevelEditor::redo() {
+    gestureFile.reset();
     if (!history.redo())
         return false;
     ++changes;
@@ -368,25 +818,24 @@ bool LevelEditor::redo() {
 }
 
 void LevelEditor::keepSelectionInRange() {
-    if (!selection)
-        return;
-    std::size_t count = 0;
-    switch (selection->kind) {
-        case EditKind::PointMass:
-            count = file().pointMasses.size();
-            break;
-        case EditKind::Planet:
-            count = file().planets.size();
-            break;
-        case EditKind::Moon:
-            count = file().moons.size();
-            break;
-        case EditKind::BlackHole:
-            count = file().blackHoles.size();
-            break;
-    }
-    if (selection->index >= count)
-        selection.reset();
+    std::erase_if(selection, [this](const EditedBody& body) {
+        std::size_t count = 0;
+        switch (body.kind) {
+            case EditKind::PointMass:
+                count = file().pointMasses.size();
+                break;
+            case EditKind::Planet:
+                count = file().planets.size();
+                break;
+            case EditKind::Moon:
+                count = file().moons.size();
+                break;
+            case EditKind::BlackHole:
+                count = file().blackHoles.size();
+                break;
+        }
+        return body.index >= count;
+    });
 }
 
 }  // namespace velmora

@@ -8,10 +8,12 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "editor/edit_history.hpp"
 #include "editor/edited_body.hpp"
 #include "levels/level_file.hpp"
+#include "levels/level_overlaps.hpp"
 #include "levels/level_writer.hpp"
 #include "world/level.hpp"
 
@@ -28,6 +30,26 @@ struct EditOutcome {
     std::string message;
 
     static EditOutcome refused(std::string why) { return {false, std::move(why)}; }
+};
+
+// Bodies copied out of a level: planets with their moons, and moons of planets left
+// behind, which keep their planet's number.
+struct Clipboard {
+    LevelFile bodies;
+    // For each moon: its planet is among the copied ones (its number counts in `bodies`).
+    std::vector<bool> moonWithPlanet;
+    // The middle of the copied bodies, which a paste puts at the cursor.
+    Vec2 middle{0.0f, 0.0f};
+
+    bool empty() const { return bodies.bodyCount() == 0; }
+};
+
+// A value the author types for the selected body, or for the middle of the selected bodies.
+enum class BodyField { X, Y, Radius, Mass, DriftX, DriftY, Planet, Distance, Angle, Direction };
+
+struct FieldValue {
+    BodyField field;
+    float value;
 };
 
 class LevelEditor {
@@ -51,18 +73,53 @@ class LevelEditor {
     // Grows by one with every change of the level (edit, undo, redo), never otherwise.
     std::uint64_t revision() const { return changes; }
 
-    std::optional<EditedBody> selected() const { return selection; }
+    // The one selected body; nothing when none or several are selected.
+    std::optional<EditedBody> selected() const;
+    // Every selected body, in the order they were chosen.
+    const std::vector<EditedBody>& chosen() const { return selection; }
+    bool isChosen(EditedBody body) const;
     void select(std::optional<EditedBody> body);
-    // The body under a point of the virtual screen, the nearest edge first.
-    std::optional<EditedBody> bodyAt(Vec2 point) const;
+    // Shift+click: in the selection, or out of it.
+    void toggle(EditedBody body);
+    // The bodies whose centres lie in the box between two corners, added to the selection
+    // or instead of it.
+    void selectInBox(Vec2 a, Vec2 b, bool add);
+    void selectAll();
+    // The body under a point of the level, the nearest edge first; a body is at least
+    // `leastReach` wide, in the level's units (the window keeps it wide on the screen at
+    // any zoom).
+    std::optional<EditedBody> bodyAt(Vec2 point, float leastReach = 12.0f) const;
+    // The bodies that overlap, or whose orbits run into others, as the level stands.
+    const std::vector<Overlap>& overlaps() const { return overlapping; }
     // Where a body is, as the reader places it.
     Vec2 positionOf(EditedBody body) const;
 
     // Adds a body of the kind at the point and selects it; a moon goes round the planet
     // nearest to the point.
     EditOutcome add(EditKind kind, Vec2 at, bool snap);
-    // Never the start or the target planet; a planet goes with its moons.
+    // Never the start or the target planet; a planet goes with its moons. With several
+    // selected, the start and target stay and the others go.
     EditOutcome removeSelected();
+    // Every selected body moved by `offset` from where the current gesture found it (or
+    // from where it is, outside a gesture); a moon goes with its planet, or round it when
+    // its planet stays.
+    EditOutcome moveChosenBy(Vec2 offset, bool snap);
+    // An arrow key: the selected bodies by `offset`; presses one after another on one
+    // selection are one step.
+    EditOutcome nudge(Vec2 offset);
+    // Typed values, all in one step, checked as any edit is.
+    EditOutcome setValues(const std::vector<FieldValue>& values);
+    // The value a field shows: of the one selected body, or the middle of the selection.
+    std::optional<float> valueOf(BodyField field) const;
+    Clipboard copyChosen() const;
+    // The copied bodies with their middle at the point, selected.
+    EditOutcome paste(const Clipboard& clipboard, Vec2 at);
+    // A copy of the selection beside it, selected.
+    EditOutcome duplicate();
+    // Snapping steps: positions with snap go to whole grid steps while a grid is on (else
+    // to whole units of 5); 0 is no grid.
+    void setGrid(float step) { gridStep = step; }
+    float grid() const { return gridStep; }
     // Moves the selected body to the point; a moon goes round its planet to the point
     // (distance and starting angle).
     EditOutcome moveSelected(Vec2 to, bool snap);
@@ -82,8 +139,11 @@ class LevelEditor {
     EditOutcome swapStartAndTarget();
 
     // A drag is one step of the history, however many moves it makes.
-    void beginGesture() { history.beginGesture(); }
-    void endGesture() { history.endGesture(); }
+    void beginGesture();
+    void endGesture() {
+        history.endGesture();
+        gestureFile.reset();
+    }
     bool undo();
     bool redo();
     bool canUndo() const { return history.canUndo(); }
@@ -101,12 +161,23 @@ class LevelEditor {
     EditOutcome commitAdded(LevelFile next, EditKind kind, std::size_t count);
     void rebuild();
     void keepSelectionInRange();
+    float tidy(float value, bool snap) const;
+    Vec2 tidy(Vec2 point, bool snap) const;
+    // A moon of planet `planet` placed at the point: its distance and starting angle.
+    void placeMoon(MoonRecord& moon, const Level& from, Vec2 at, bool snap) const;
+    EditOutcome moveFrom(const LevelFile& start, const Level& startLevel, Vec2 offset, bool snap,
+                         std::optional<EditRun> run);
 
     EditHistory history;
     std::string filePath;
     Level built;
-    std::optional<EditedBody> selection;
+    std::vector<EditedBody> selection;
+    std::vector<Overlap> overlapping;
     std::uint64_t changes = 0;
+    float gridStep = 0.0f;
+    // The level as the gesture under way found it.
+    std::optional<LevelFile> gestureFile;
+    Level gestureLevel;
 };
 
 }  // namespace velmora

@@ -5,8 +5,8 @@
 #include <functional>
 #include <map>
 
-#include "editor/editor_controls.hpp"
 #include "app/input/key_routing.hpp"
+#include "editor/editor_controls.hpp"
 #include "settings/key_names.hpp"
 
 using namespace velmora;
@@ -147,7 +147,11 @@ TEST(EveryControl, EachActionOfTheEditorMakesItsEdit) {
         EditorCommand command = EditorCommand::None;
         // Bodies after the key, against before it; or any change of the level.
         int bodies = 0;
+        // Made before the key, after the above; the key's change where it is no edit.
+        std::function<void(LevelEditor&, EditorControls&)> before = {};
+        std::function<bool(const LevelEditor&, const EditorControls&)> check = {};
     };
+    const auto nothingElse = [](const LevelEditor&, const EditorControls&) { return true; };
     const Case cases[] = {
         {AddPlanet, 0, false, false, EditorCommand::None, 1},
         {AddMoon, 0, false, false, EditorCommand::None, 1},
@@ -159,11 +163,87 @@ TEST(EveryControl, EachActionOfTheEditorMakesItsEdit) {
         {MoonPlanet, 1, true},
         {MoonTurn, 0, true},
         {SwapStartTarget},
+        {EditValues, 1, false, false, EditorCommand::EditValues},
+        {NudgeLeft, 1},
+        {NudgeRight, 1},
+        {NudgeUp, 1},
+        {NudgeDown, 1},
+        {SelectAll,
+         1,
+         false,
+         false,
+         EditorCommand::None,
+         0,
+         {},
+         [](const LevelEditor& e, const EditorControls&) {
+             return e.chosen().size() == e.file().bodyCount();
+         }},
+        {CopyBodies,
+         1,
+         false,
+         false,
+         EditorCommand::None,
+         0,
+         {},
+         [](const LevelEditor&, const EditorControls& c) { return c.status() == "Copied 1 body"; }},
+        {PasteBodies, 1, false, false, EditorCommand::None, 1,
+         [](LevelEditor&, EditorControls& c) {
+             c.act(CopyBodies, {0.0f, 0.0f});
+         }},
+        {Duplicate, 1, false, false, EditorCommand::None, 1},
+        {Grid,
+         0,
+         false,
+         false,
+         EditorCommand::None,
+         0,
+         {},
+         [](const LevelEditor& e, const EditorControls&) { return e.grid() == 10.0f; }},
+        {ZoomIn,
+         0,
+         false,
+         false,
+         EditorCommand::None,
+         0,
+         {},
+         [](const LevelEditor&, const EditorControls& c) { return c.view().zoom > 1.0f; }},
+        {ZoomOut,
+         0,
+         false,
+         false,
+         EditorCommand::None,
+         0,
+         {},
+         [](const LevelEditor&, const EditorControls& c) { return c.view().zoom < 1.0f; }},
+        {FitView, 0, false, false, EditorCommand::None, 0,
+         [](LevelEditor& e, EditorControls&) {
+             e.add(EditKind::BlackHole, {-400.0f, 300.0f}, false);
+         },
+         [](const LevelEditor&, const EditorControls& c) { return c.view().zoom < 1.0f; }},
+        // Held, it lets the mouse move the view: the window's, not an edit.
+        {PanView, 0, false, false, EditorCommand::None, 0, {}, nothingElse},
         {Undo, 1, false, false, EditorCommand::None, -1},
         {Redo, 1, false, true, EditorCommand::None, 1},
         {Save, 0, false, false, EditorCommand::Save},
         {SaveAs, 0, false, false, EditorCommand::SaveAs},
         {TestFlight, 0, false, false, EditorCommand::TestFlight},
+        {FlyWidest, 0, false, false, EditorCommand::FlyWidest},
+        {FoldPanels,
+         0,
+         false,
+         false,
+         EditorCommand::None,
+         0,
+         {},
+         [](const LevelEditor&, const EditorControls& c) { return c.panelsFolded(); }},
+        {EditorHelp,
+         0,
+         false,
+         false,
+         EditorCommand::None,
+         0,
+         {},
+         [](const LevelEditor&, const EditorControls& c) { return c.helpShown(); }},
         {Leave, 0, false, false, EditorCommand::Leave},
     };
     std::size_t checked = 0;
@@ -180,6 +260,9 @@ TEST(EveryControl, EachActionOfTheEditorMakesItsEdit) {
             if (c.undone) {
                 editor.undo();
             }
+            if (c.before) {
+                c.before(editor, controls);
+            }
             const std::size_t before = editor.file().bodyCount();
             const std::uint64_t revision = editor.revision();
             KeyTranslation edge;
@@ -189,6 +272,8 @@ TEST(EveryControl, EachActionOfTheEditorMakesItsEdit) {
             const auto after = static_cast<long>(editor.file().bodyCount());
             if (c.bodies != 0) {
                 EXPECT_EQ(after - static_cast<long>(before), c.bodies) << controlName(control);
+            } else if (c.check) {
+                EXPECT_TRUE(c.check(editor, controls)) << controlName(control);
             } else if (c.command == EditorCommand::None) {
                 EXPECT_GT(editor.revision(), revision) << controlName(control);
             }

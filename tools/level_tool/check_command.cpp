@@ -2,6 +2,7 @@
 
 #include "command_support.hpp"
 #include "commands.hpp"
+#include "levels/level_overlaps.hpp"
 #include "levels/terminal_text.hpp"
 
 namespace velmora {
@@ -13,6 +14,10 @@ int checkLevels(std::span<const std::string> files, std::ostream& out) {
         out << inspection.messages << shownName(file) << ": ";
         if (inspection.playable()) {
             out << "valid\n";
+            // Such a level loads and plays; the editor would not save it as it is.
+            const std::vector<Overlap> overlaps = overlapsIn(inspection.level);
+            if (!overlaps.empty())
+                out << shownName(file) << ": remark: " << overlapsLine(overlaps) << '\n';
         } else {
             out << "not valid (" << inspection.reason() << ")\n";
             allValid = false;

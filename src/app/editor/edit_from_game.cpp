@@ -23,44 +23,46 @@ std::optional<LevelFile> editableRecords(const Level& level, const std::string& 
 }
 
 void editCopy(const GameGraphics& graphics, InputState& input, const std::string& name,
-              const LevelFile& records, const KeyBindings& keys, std::ostream& out) {
+              const LevelFile& records, const Settings& settings, std::ostream& out) {
     const std::filesystem::path folder = ownLevelsFolder();
     // Without a folder of the player's own, the copy goes beside the game's working folder.
     const std::filesystem::path copy = freeLevelPath(folder.empty() ? "." : folder, name);
     LevelEditor editor(records, copy.string());
-    runEditorIn(graphics, input, editor, copy, std::nullopt, keys, out);
+    runEditorIn(graphics, input, editor, copy, std::nullopt, settings.keys,
+                settings.display.uiScale, out);
 }
 
 }  // namespace
 
 void editPlayedLevel(const GameGraphics& graphics, InputState& input, const std::string& name,
-                     const KeyBindings& keys, std::ostream& out) {
+                     const Settings& settings, std::ostream& out) {
     std::ostringstream messages;
     LevelFile records;
     const Level level = readLevelFile("levels/" + name + ".lvl", messages, records);
     if (const auto editable = editableRecords(level, messages.str(), records, out)) {
-        editCopy(graphics, input, name, *editable, keys, out);
+        editCopy(graphics, input, name, *editable, settings, out);
     }
 }
 
 void editGeneratedLevel(const GameGraphics& graphics, InputState& input, const std::string& name,
-                        const std::string& text, const KeyBindings& keys, std::ostream& out) {
+                        const std::string& text, const Settings& settings, std::ostream& out) {
     std::ostringstream messages;
     LevelFile records;
     const Level level = parseLevel(text, name + ".lvl", messages, records);
     if (const auto editable = editableRecords(level, messages.str(), records, out)) {
-        editCopy(graphics, input, name, *editable, keys, out);
+        editCopy(graphics, input, name, *editable, settings, out);
     }
 }
 
 void editOwnLevel(const GameGraphics& graphics, InputState& input,
-                  const std::filesystem::path& file, const KeyBindings& keys, std::ostream& out) {
+                  const std::filesystem::path& file, const Settings& settings, std::ostream& out) {
     const std::optional<EditorStart> start = editorStartFor(file.string(), out);
     if (!start) {
         return;
     }
     LevelEditor editor(start->level, file.string());
-    runEditorIn(graphics, input, editor, file, start->onDisk, keys, out);
+    runEditorIn(graphics, input, editor, file, start->onDisk, settings.keys,
+                settings.display.uiScale, out);
 }
 
 }  // namespace velmora

@@ -39,19 +39,46 @@ std::optional<EditorStart> editorStartFor(const std::string& file, std::ostream&
     return start;
 }
 
+bool inShippedLevels(const std::filesystem::path& file, const std::filesystem::path& shipped) {
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::weakly_canonical(
+        std::filesystem::absolute(file, error).parent_path(), error);
+    const std::filesystem::path levels = std::filesystem::weakly_canonical(shipped, error);
+    return !error && std::filesystem::is_directory(levels, error) && folder == levels;
+}
+
 std::optional<int> answerEditOption(const std::vector<std::string>& arguments, InputState& input,
                                     std::ostream& out) {
     if (arguments.empty() || arguments.front() != "--edit")
         return std::nullopt;
-    if (arguments.size() != 2) {
-        out << "Error: --edit takes one level file: velmora --edit FILE.lvl\n";
+    std::vector<std::string> files;
+    bool inPlace = false;
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        if (arguments[i] == "--in-place")
+            inPlace = true;
+        else
+            files.push_back(arguments[i]);
+    }
+    if (files.size() != 1) {
+        out << "Error: --edit takes one level file: velmora --edit FILE.lvl [--in-place]\n";
         return 1;
     }
-    const auto start = editorStartFor(arguments[1], out);
+    const std::string& file = files.front();
+    const auto start = editorStartFor(file, out);
     if (!start)
         return 1;
-    LevelEditor editor(start->level, arguments[1]);
-    return runEditorWindow(input, editor, arguments[1], start->onDisk, out);
+    if (!inPlace && start->onDisk && inShippedLevels(file, "levels")) {
+        const std::filesystem::path folder = ownLevelsFolder();
+        const std::filesystem::path copy = freeLevelPath(
+            folder.empty() ? "." : folder, std::filesystem::path(file).stem().string());
+        out << "Editing a copy of " << shownName(file) << ": it saves as "
+            << shownName(copy.string()) << " (--in-place edits the shipped file itself)\n"
+            << std::flush;
+        LevelEditor editor(start->level, copy.string());
+        return runEditorWindow(input, editor, copy, std::nullopt, out);
+    }
+    LevelEditor editor(start->level, file);
+    return runEditorWindow(input, editor, file, start->onDisk, out);
 }
 
 }  // namespace velmora

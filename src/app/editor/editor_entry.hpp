@@ -1,6 +1,7 @@
 // `velmora --edit FILE`: the editor on one level file, without the catalogue.
 #pragma once
 
+#include <filesystem>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -21,8 +22,12 @@ struct EditorStart {
 };
 std::optional<EditorStart> editorStartFor(const std::string& file, std::ostream& out);
 
-// Nothing when the arguments do not ask for the editor; else the exit status. The test
-// flight is flown with `input`.
+// Whether the file lies in the shipped levels folder (`shipped`, the game's ./levels).
+bool inShippedLevels(const std::filesystem::path& file, const std::filesystem::path& shipped);
+
+// Nothing when the arguments do not ask for the editor; else the exit status. A file of
+// the shipped levels is edited as a copy among the player's own levels, unless
+// --in-place is given. The test flight is flown with `input`.
 std::optional<int> answerEditOption(const std::vector<std::string>& arguments, InputState& input,
                                     std::ostream& out);
 

@@ -8,11 +8,14 @@
 
 #include "app/hud/overlay_look.hpp"
 #include "editor/editor_panel.hpp"
+#include "editor/panel_place.hpp"
 #include "levels/terminal_text.hpp"
 #include "render/flat_shapes.hpp"
 #include "render/gl.hpp"
 #include "render/shapes.hpp"
 #include "render/text.hpp"
+#include "render/transforms.hpp"
+#include "render/uniforms.hpp"
 #include "world/units.hpp"
 
 namespace velmora {
@@ -27,6 +30,15 @@ constexpr Vec4 selectionColor{1.0f, 1.0f, 1.0f, 0.85f};
 constexpr Vec4 pointMassColor{0.55f, 0.65f, 0.95f, 0.9f};
 constexpr Vec4 driftColor{0.95f, 0.85f, 0.45f, 0.9f};
 constexpr Vec4 orbitColor{0.75f, 0.75f, 0.70f, 0.35f};
+constexpr Vec4 edgeColor{0.6f, 0.7f, 0.9f, 0.6f};
+constexpr Vec4 gridColor{0.6f, 0.7f, 0.9f, 0.12f};
+constexpr Vec4 overlapColor{1.0f, 0.35f, 0.3f, 0.95f};
+constexpr Vec4 winColor{0.45f, 1.0f, 0.55f, 0.9f};
+constexpr Vec4 widestColor{1.0f, 0.9f, 0.3f, 1.0f};
+// The ring of winning aims: its inner edge beyond the start planet, and how far a degree
+// where every speed wins reaches out.
+constexpr float ringGap = 26.0f;
+constexpr float ringDepth = 30.0f;
 
 void drawCross(GLuint program, Vec2 at, float size, Vec4 color) {
     const std::vector<Vec2> lines{at + Vec2{-size, 0.0f}, at + Vec2{size, 0.0f},
@@ -34,13 +46,61 @@ void drawCross(GLuint program, Vec2 at, float size, Vec4 color) {
     drawFlat(program, lines, GL_LINES, color);
 }
 
+float radiusOf(const Level& level, EditedBody body) {
+    switch (body.kind) {
+        case EditKind::Planet:
+            return std::abs(level.planets[body.index].radius);
+        case EditKind::Moon:
+            return std::abs(level.moons[body.index].radius);
+        case EditKind::BlackHole:
+            return std::abs(level.blackHoles[body.index].radius);
+        case EditKind::PointMass:
+            return 2.0f;
+    }
+    return 0.0f;
+}
+
+std::optional<EditedBody> editedOf(const OverlapBody& body) {
+    if (body.kind == "planet")
+        return EditedBody{EditKind::Planet, body.index};
+    if (body.kind == "moon")
+        return EditedBody{EditKind::Moon, body.index};
+    if (body.kind == "black hole")
+        return EditedBody{EditKind::BlackHole, body.index};
+    return std::nullopt;
+}
+
+// The playfield's edge, and the grid over it and a little beyond.
+void drawFrame(GLuint program, const EditorPicture& s) {
+    const float step = s.editor.grid();
+    if (step > 0.0f) {
+        const EditorView& view = s.controls.view();
+        const Vec2 low = view.toLevel({0.0f, 0.0f});
+        const Vec2 high = view.toLevel({1280.0f, 720.0f});
+        // A grid too fine to tell apart on the screen is drawn coarser, as whole steps.
+        float shown = step;
+        while (shown * view.zoom < 6.0f) shown *= 2.0f;
+        std::vector<Vec2> lines;
+        for (float x = std::floor(low.x / shown) * shown; x <= high.x; x += shown)
+            lines.insert(lines.end(), {{x, low.y}, {x, high.y}});
+        for (float y = std::floor(low.y / shown) * shown; y <= high.y; y += shown)
+            lines.insert(lines.end(), {{low.x, y}, {high.x, y}});
+        drawFlat(program, lines, GL_LINES, gridColor);
+    }
+    const std::vector<Vec2> frame{{0.0f, 0.0f},      {1280.0f, 0.0f},   {1280.0f, 0.0f},
+                                  {1280.0f, 720.0f}, {1280.0f, 720.0f}, {0.0f, 720.0f},
+                                  {0.0f, 720.0f},    {0.0f, 0.0f}};
+    drawFlat(program, frame, GL_LINES, edgeColor);
+}
+
 void drawMarks(const Programs& programs, const EditorPicture& s) {
     const GLuint program = programs.guiProgram;
     const Level& level = s.editor.level();
+    const float px = 1.0f / s.controls.view().zoom;
     // Unseen in play, so the author sees where they are.
     for (const PointMass& body : level.pointMasses) {
-        drawCross(program, body.position, 7.0f, pointMassColor);
-        drawRing(program, body.position, 5.0f, pointMassColor);
+        drawCross(program, body.position, 7.0f * px, pointMassColor);
+        drawRing(program, body.position, 5.0f * px, pointMassColor);
     }
     // Where each drifting planet will be a second of ticks later.
     for (const Planet& planet : level.planets) {
@@ -50,96 +110,200 @@ void drawMarks(const Programs& programs, const EditorPicture& s) {
             drawFlat(program, line, GL_LINES, Vec4{driftColor.r, driftColor.g, driftColor.b, 0.4f});
         }
     }
-    const auto selected = s.editor.selected();
-    if (!selected)
-        return;
-    const Vec2 at = s.editor.positionOf(*selected);
-    float radius = 8.0f;
-    switch (selected->kind) {
-        case EditKind::Planet:
-            radius = level.planets[selected->index].radius;
-            break;
-        case EditKind::Moon: {
-            const Moon& moon = level.moons[selected->index];
-            radius = moon.radius;
+    for (const Overlap& overlap : s.editor.overlaps()) {
+        for (const OverlapBody& body : {overlap.first, overlap.second}) {
+            if (const auto edited = editedOf(body))
+                drawRing(program, s.editor.positionOf(*edited),
+                         radiusOf(level, *edited) + 3.0f * px, overlapColor);
+        }
+        if (overlap.orbit) {
+            const Moon& moon = level.moons[overlap.first.index];
+            drawRing(program, moon.parent->position, length(moon.position - moon.parent->position),
+                     Vec4{overlapColor.r, overlapColor.g, overlapColor.b, 0.5f});
+        }
+    }
+    for (const EditedBody& body : s.editor.chosen()) {
+        const Vec2 at = s.editor.positionOf(body);
+        if (body.kind == EditKind::Moon) {
+            const Moon& moon = level.moons[body.index];
             drawRing(program, moon.parent->position, length(moon.position - moon.parent->position),
                      orbitColor);
-            break;
         }
-        case EditKind::BlackHole:
-            radius = level.blackHoles[selected->index].radius;
-            break;
-        case EditKind::PointMass:
-            break;
+        drawRing(program, at, radiusOf(level, body) + 6.0f * px, selectionColor);
     }
-    drawRing(program, at, std::abs(radius) + 6.0f, selectionColor);
     if (const auto handle = s.controls.driftHandle()) {
+        const Vec2 at = s.editor.positionOf(*s.editor.selected());
         const std::vector<Vec2> line{at, *handle};
         drawFlat(program, line, GL_LINES, driftColor);
-        drawRing(program, *handle, 6.0f, driftColor);
+        drawRing(program, *handle, 6.0f * px, driftColor);
+    }
+    if (const auto& box = s.controls.box()) {
+        const Vec2 a = box->from;
+        const Vec2 b = box->to;
+        const std::vector<Vec2> frame{a, {b.x, a.y}, {b.x, a.y}, b, b, {a.x, b.y}, {a.x, b.y}, a};
+        drawFlat(program, frame, GL_LINES, selectionColor);
     }
 }
 
-// The winning aims as sectors of a ring round the start planet, a degree each, brighter
-// where more speeds win; drawn in a few brightness steps, one draw per step.
-void drawAimRing(const Programs& programs, const EditorPicture& s) {
+// The share of speeds that win at each whole degree of aim, as the ring's depth there: a
+// degree where one speed in a hundred wins is a sliver, one where all win reaches out
+// fully. The widest window is marked across the ring, its speed written beside it.
+void drawAimRing(const Programs& programs, const EditorPicture& s, float textScale) {
     const Level& level = s.editor.level();
     const Planet& start = level.planets[0];
-    const float inner = std::abs(start.radius) + 26.0f;
-    const float outer = inner + 14.0f;
-    constexpr int steps = 6;
-    std::array<std::vector<Vec2>, steps> sectors;
+    const float inner = std::abs(start.radius) + ringGap;
+    const float full = inner + ringDepth;
     const AimRing& ring = s.solver.ring();
+    std::vector<Vec2> sectors;
+    const Vec2 c = start.position;
     for (int degree = 0; degree < 360; ++degree) {
         if (ring[degree] <= 0.0f)
             continue;
-        const int step = std::min(steps - 1, static_cast<int>(ring[degree] * steps * 2.0f));
+        // A winning degree always shows, however few of its speeds win.
+        const float outer = inner + std::max(1.5f, ringDepth * ring[degree]);
         const Vec2 a = direction(static_cast<float>(degree) * radiansPerDegreeFloat);
         const Vec2 b = direction(static_cast<float>(degree + 1) * radiansPerDegreeFloat);
-        const Vec2 c = start.position;
-        sectors[step].insert(sectors[step].end(), {c + inner * a, c + outer * a, c + outer * b,
-                                                   c + inner * a, c + outer * b, c + inner * b});
+        sectors.insert(sectors.end(), {c + inner * a, c + outer * a, c + outer * b, c + inner * a,
+                                       c + outer * b, c + inner * b});
     }
-    drawRing(programs.guiProgram, start.position, inner, Vec4{1.0f, 1.0f, 1.0f, 0.15f});
-    drawRing(programs.guiProgram, start.position, outer, Vec4{1.0f, 1.0f, 1.0f, 0.15f});
-    for (int step = 0; step < steps; ++step) {
-        const float alpha = 0.35f + 0.65f * static_cast<float>(step) / (steps - 1);
-        drawFlat(programs.guiProgram, sectors[step], GL_TRIANGLES, Vec4{0.45f, 1.0f, 0.55f, alpha});
+    drawRing(programs.guiProgram, c, inner, Vec4{1.0f, 1.0f, 1.0f, 0.15f});
+    drawRing(programs.guiProgram, c, full, Vec4{1.0f, 1.0f, 1.0f, 0.15f});
+    drawFlat(programs.guiProgram, sectors, GL_TRIANGLES, winColor);
+    const auto& figures = s.solver.latest().figures;
+    if (!figures || !figures->widest)
+        return;
+    const MapWindow& w = *figures->widest;
+    const float middle = static_cast<float>(w.angleTenths) / 10.0f;
+    const float half = std::max(0.5f, static_cast<float>(w.widthTenths) / 20.0f);
+    std::vector<Vec2> arc;
+    for (float d = middle - half; d <= middle + half + 1e-3f; d += 0.25f) {
+        const Vec2 a = direction(d * radiansPerDegreeFloat);
+        arc.push_back(c + (full + 3.0f) * a);
+        arc.push_back(c + (full + 7.0f) * a);
     }
+    drawFlat(programs.guiProgram, arc, GL_LINES, widestColor);
+    const Vec2 mid = direction(middle * radiansPerDegreeFloat);
+    const std::vector<Vec2> spoke{c + inner * mid, c + (full + 10.0f) * mid};
+    drawFlat(programs.guiProgram, spoke, GL_LINES, widestColor);
+    const std::string label = "widest: " + fieldText(middle) + " at speed " +
+                              fieldText(static_cast<float>(w.speedTenths) / 10.0f) + " (W)";
+    // Beside the ring, on the side the window points to; drawn on the screen, outside the
+    // view's projection.
+    const Vec2 tip = s.controls.view().toScreen(c + (full + 14.0f) * mid);
+    const float width = textWidth(label, textScale);
+    const float x = mid.x >= 0.0f ? tip.x : tip.x - width;
+    useEditorView(programs, nullptr);
+    drawText(programs.textProgram, label, std::clamp(x, 5.0f, 1275.0f - width),
+             std::clamp(tip.y - 4.0f, 8.0f, 705.0f), textScale, Vec3{1.0f, 0.9f, 0.3f});
+    useEditorView(programs, &s.controls.view());
 }
 
-void drawPanel(const Programs& programs, const EditorPicture& s) {
-    std::vector<std::string> lines = editorPanelLines(s.editor, s.unsaved);
-    for (std::string& line : s.solver.lines()) lines.push_back(std::move(line));
-    if (s.nameEntry)
-        lines.push_back(*s.nameEntry);
-    const float top = 713.0f;
-    const float height = editorLineHeight * static_cast<float>(lines.size() + 1) + 6.0f;
-    drawRect(programs.guiProgram, 5.0f, top - height, 700.0f, height, panelColor);
-    float y = top - editorLineHeight;
-    for (const std::string& line : lines) {
-        drawText(programs.textProgram, shownName(line), 12.0f, y, editorTextScale, textColor);
-        y -= editorLineHeight;
-    }
-    drawText(programs.textProgram, shownName(s.controls.status()), 12.0f, y, editorTextScale,
-             s.controls.statusIsProblem() ? problemColor : textColor);
+struct Panel {
+    std::vector<std::string> lines;
+    // Lines drawn in the problem colour, by index.
+    std::optional<std::size_t> problemLine;
+};
 
-    const std::vector<std::string>& keys = s.help;
-    const float keysHeight = editorLineHeight * static_cast<float>(keys.size()) + 8.0f;
-    drawRect(programs.guiProgram, 5.0f, 3.0f, 1270.0f, keysHeight, panelColor);
-    y = 3.0f + keysHeight - editorLineHeight + 2.0f;
-    for (const std::string& line : keys) {
-        drawText(programs.textProgram, line, 12.0f, y, 0.26f, textColor);
-        y -= editorLineHeight;
+float widestLine(const std::vector<std::string>& lines, float scale) {
+    float widest = 0.0f;
+    for (const std::string& line : lines)
+        widest = std::max(widest, textWidth(shownName(line), scale));
+    return widest;
+}
+
+Rect drawPanel(const Programs& programs, const Panel& panel, float scale, float lineHeight,
+               std::span<const ScreenDisc> discs, std::vector<Rect>& taken) {
+    const float width = std::min(1270.0f, widestLine(panel.lines, scale) + 16.0f);
+    const float height = lineHeight * static_cast<float>(panel.lines.size()) + 8.0f;
+    const Rect place = placePanel(width, height, discs, taken);
+    taken.push_back(place);
+    drawRect(programs.guiProgram, place.x, place.y, place.width, place.height, panelColor);
+    float y = place.y + place.height - lineHeight + 0.25f * lineHeight;
+    for (std::size_t i = 0; i < panel.lines.size(); ++i) {
+        drawText(programs.textProgram, shownName(panel.lines[i]), place.x + 8.0f, y, scale,
+                 panel.problemLine == i ? problemColor : textColor);
+        y -= lineHeight;
     }
+    return place;
+}
+
+// The bodies as the screen shows them, with room round them (the start planet with its
+// ring).
+std::vector<ScreenDisc> discsOf(const EditorPicture& s) {
+    const EditorView& view = s.controls.view();
+    const Level& level = s.editor.level();
+    std::vector<ScreenDisc> discs;
+    const auto take = [&](Vec2 at, float radius) {
+        discs.push_back({view.toScreen(at), radius * view.zoom + 8.0f});
+    };
+    for (std::size_t i = 0; i < level.planets.size(); ++i) {
+        const float r = std::abs(level.planets[i].radius);
+        take(level.planets[i].position, i == 0 ? r + ringGap + ringDepth + 8.0f : r);
+    }
+    for (const Moon& moon : level.moons) take(moon.position, std::abs(moon.radius));
+    for (const BlackHole& hole : level.blackHoles) take(hole.position, std::abs(hole.radius));
+    for (const PointMass& mass : level.pointMasses) take(mass.position, 6.0f);
+    return discs;
 }
 
 }  // namespace
 
+void useEditorView(const Programs& programs, const EditorView* view) {
+    Mat4 matrix = projectionMatrix;
+    if (view != nullptr) {
+        matrix = translateMatrix(matrix, Vec3{640.0f, 360.0f, 0.0f});
+        matrix = scaleMatrix(matrix, Vec3{view->zoom, view->zoom, 1.0f});
+        matrix = translateMatrix(matrix, Vec3{-view->centre.x, -view->centre.y, 0.0f});
+    }
+    for (const GLuint program :
+         {programs.simpleProgram, programs.lightingProgram, programs.gravFieldProgram,
+          programs.atmosphereProgram, programs.gradientProgram, programs.fieldViewProgram,
+          programs.guiProgram}) {
+        glUseProgram(program);
+        setUniform(program, "projection", matrix);
+    }
+}
+
 void drawEditorOverlays(const Programs& programs, const EditorPicture& picture) {
-    drawAimRing(programs, picture);
+    const float scale = editorTextScale * picture.textSize;
+    const float lineHeight = editorLineHeight * picture.textSize;
+    useEditorView(programs, &picture.controls.view());
+    drawFrame(programs.guiProgram, picture);
+    drawAimRing(programs, picture, scale);
     drawMarks(programs, picture);
-    drawPanel(programs, picture);
+    useEditorView(programs, nullptr);
+
+    const std::vector<ScreenDisc> discs = discsOf(picture);
+    std::vector<Rect> taken;
+    const EditorControls& controls = picture.controls;
+    if (controls.helpShown()) {
+        Panel help{picture.allKeys, std::nullopt};
+        drawPanel(programs, help, scale, lineHeight, discs, taken);
+    }
+    Panel main;
+    if (!controls.panelsFolded()) {
+        main.lines = editorPanelLines(picture.editor, picture.unsaved, picture.form);
+        for (std::string& line : picture.solver.lines()) main.lines.push_back(std::move(line));
+    } else {
+        main.lines.push_back("Editing " + picture.editor.level().name +
+                             (picture.unsaved ? " (not saved)" : ""));
+    }
+    if (!picture.editor.overlaps().empty()) {
+        main.lines.push_back("Overlaps: " + overlapsLine(picture.editor.overlaps()));
+        main.problemLine = main.lines.size() - 1;
+    }
+    if (picture.nameEntry)
+        main.lines.push_back(*picture.nameEntry);
+    if (!controls.status().empty()) {
+        main.lines.push_back(controls.status());
+        if (controls.statusIsProblem())
+            main.problemLine = main.lines.size() - 1;
+    }
+    drawPanel(programs, main, scale, lineHeight, discs, taken);
+    if (!controls.panelsFolded() && !controls.helpShown()) {
+        Panel keys{picture.help, std::nullopt};
+        drawPanel(programs, keys, scale * 0.9f, lineHeight * 0.9f, discs, taken);
+    }
 }
 
 }  // namespace velmora

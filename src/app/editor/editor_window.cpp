@@ -9,6 +9,7 @@
 #include "app/editor/editor_picture.hpp"
 #include "app/hud/hud.hpp"
 #include "app/hud/overlay_look.hpp"
+#include "app/hud/screen_layout.hpp"
 #include "app/input/key_table.hpp"
 #include "app/platform/frame_loop.hpp"
 #include "app/platform/game_graphics.hpp"
@@ -21,6 +22,7 @@
 #include "editor/editor_solver.hpp"
 #include "editor/level_saving.hpp"
 #include "editor/name_entry.hpp"
+#include "editor/value_form.hpp"
 #include "levels/own_levels.hpp"
 #include "levels/terminal_text.hpp"
 #include "render/flat_shapes.hpp"
@@ -32,6 +34,7 @@
 #include "render/shapes.hpp"
 #include "render/star_field.hpp"
 #include "render/text.hpp"
+#include "rules/aim_grid.hpp"
 #include "rules/game.hpp"
 #include "settings/player_settings.hpp"
 #include "world/units.hpp"
@@ -50,15 +53,25 @@ struct Flight {
     std::unique_ptr<Game> game;
 };
 
+// The test flight's aim and speed, kept from one flight to the next: the one place they
+// are held while the editor is open.
+struct FlightAim {
+    float launchAngle = 0.0f;
+    float launchSpeed = 0.0f;
+};
+
 // Everything the callbacks and the loop share.
 struct EditorSession {
     EditorSession(LevelEditor& editor, InputState& input, std::filesystem::path file,
-                  std::optional<std::string> onDisk, const KeyBindings& keys, std::ostream& out)
+                  std::optional<std::string> onDisk, const KeyBindings& keys, float textSize,
+                  std::ostream& out)
         : editor(editor),
           input(input),
           controls(editor),
           translation(keys, keyPrintingOnLayout),
           help(editorHelpLines(keys)),
+          allKeys(editorKeyList(keys)),
+          textSize(textSize),
           file(std::move(file)),
           knownOnDisk(std::move(onDisk)),
           savedLevel(onDisk ? editor.text() : std::string()),
@@ -73,6 +86,8 @@ struct EditorSession {
     // The editor's keys and, in a test flight, the game's, on the layout in use.
     KeyTranslation translation;
     std::vector<std::string> help;
+    std::vector<std::string> allKeys;
+    float textSize = 1.0f;
     std::filesystem::path file;
     // What the file held when it was read or last saved, to see changes made by others.
     std::optional<std::string> knownOnDisk;
@@ -83,6 +98,12 @@ struct EditorSession {
     bool overwriteAsked = false;
     bool leaving = false;
     bool buttonHeld = false;
+    // The view follows the pointer while the middle button, or the pan key with the left
+    // button, is held.
+    bool panKeyHeld = false;
+    bool panning = false;
+    std::optional<FlightAim> lastAim;
+    std::optional<ValueForm> form;
     // The cursor as the last cursor event gave it, window coordinates.
     double cursorX = 0.0;
     double cursorY = 0.0;
@@ -105,7 +126,7 @@ Vec2 virtualPoint(GLFWwindow* window, double x, double y) {
     return {static_cast<float>(point.x), screenHeight - static_cast<float>(point.y)};
 }
 
-void startFlight(EditorSession& s, std::optional<SpaceShip> aim) {
+void startFlight(EditorSession& s, std::optional<FlightAim> aim) {
     auto flight = std::make_unique<Flight>();
     flight->level = s.editor.level().clone();
     flight->level.registerBodies();
@@ -114,7 +135,7 @@ void startFlight(EditorSession& s, std::optional<SpaceShip> aim) {
     s.input.restartRequested = false;
     flight->game = std::make_unique<Game>(flight->level, s.input, s.clock);
     if (aim) {
-        // The aim survives a restart, as in the game.
+        // The aim survives a restart and the way back to the editor.
         SpaceShip& ship = flight->game->ship;
         ship.launchAngle = aim->launchAngle;
         ship.heading = aim->launchAngle;
@@ -124,8 +145,37 @@ void startFlight(EditorSession& s, std::optional<SpaceShip> aim) {
     s.flight = std::move(flight);
 }
 
+FlightAim aimOf(const SpaceShip& ship) {
+    return {ship.launchAngle, ship.launchSpeed};
+}
+
+void endFlight(EditorSession& s) {
+    s.lastAim = aimOf(s.flight->game->ship);
+    s.flight.reset();
+}
+
+// The solver's widest window flown at once: its aim and speed on the HUD, then the launch.
+void flyWidest(EditorSession& s) {
+    const auto shot = s.solver.latest().figures ? s.solver.latest().figures->widest : std::nullopt;
+    if (!shot) {
+        s.controls.say("No widest shot yet: the solver has found no win", true);
+        return;
+    }
+    s.lastAim = FlightAim{launchAngleFor(shot->angleTenths / 10.0),
+                          launchSpeedFor(shot->speedTenths / 10.0)};
+    startFlight(s, s.lastAim);
+    s.input.press(Request::LaunchOrFire);
+}
+
+void refuse(EditorSession& s, const std::string& line);
+
 void save(EditorSession& s, const std::filesystem::path& target, bool copy) {
     const std::string where = shownName(target.string());
+    // Bodies in one another would end an attempt at once, or a moon's first round.
+    if (!s.editor.overlaps().empty()) {
+        refuse(s, "Error: not saved: " + overlapsLine(s.editor.overlaps()));
+        return;
+    }
     if (!copy && !s.overwriteAsked && textOnDisk(target) != s.knownOnDisk) {
         s.overwriteAsked = true;
         const std::string line = "Error: " + where +
@@ -212,6 +262,34 @@ void nameKey(EditorSession& s, KeyCode key) {
     }
 }
 
+// The typed values: Tab and Shift+Tab go between the fields, Enter applies them, Escape
+// leaves, Backspace takes a character back.
+void formKey(EditorSession& s, KeyCode key, bool shift) {
+    switch (key) {
+        case KeyCode::Tab:
+            s.form->next(shift);
+            break;
+        case KeyCode::Backspace:
+            s.form->erase();
+            break;
+        case KeyCode::Enter:
+        case KeyCode::KeypadEnter: {
+            const EditOutcome outcome = s.form->apply(s.editor);
+            if (outcome.accepted)
+                s.controls.say("Values applied: Ctrl+Z takes them back");
+            else
+                s.controls.say(outcome.message, true);
+            break;
+        }
+        case KeyCode::Escape:
+            s.form.reset();
+            s.controls.say({});
+            break;
+        default:
+            break;
+    }
+}
+
 void leave(EditorSession& s) {
     if (s.unsaved() && !s.leaveAsked) {
         s.leaveAsked = true;
@@ -226,7 +304,7 @@ void leave(EditorSession& s) {
 void flightControl(EditorSession& s, GLFWwindow* window, const Control& control, Phase phase) {
     if (phase == Phase::Press &&
         s.translation.actionIn(control, KeyPlace::Editor) == KeyAction::TestFlight) {
-        s.flight.reset();
+        endFlight(s);
         return;
     }
     if (const auto event = s.translation.translate(control, phase, gamePlace)) {
@@ -251,16 +329,30 @@ class EditorListener final : public WindowListener {
                 nameKey(s, key);
             return;
         }
-        if (phase != Phase::Press)
-            return;
         const HeldModifiers held = heldModifiers(window);
+        if (s.form) {
+            if (phase == Phase::Press || (phase == Phase::Repeat && key == KeyCode::Backspace))
+                formKey(s, key, held.shift);
+            return;
+        }
         const auto event =
             s.translation.translate(keyControl(key, held.ctrl, held.shift), phase, editorPlace);
+        if (event && event->action == KeyAction::PanView) {
+            s.panKeyHeld = phase != Phase::Release;
+            return;
+        }
+        // Held, an arrow keeps nudging.
+        const bool nudge =
+            event &&
+            (event->action == KeyAction::NudgeLeft || event->action == KeyAction::NudgeRight ||
+             event->action == KeyAction::NudgeUp || event->action == KeyAction::NudgeDown);
+        if (phase != Phase::Press && !(nudge && phase == Phase::Repeat))
+            return;
         if (!event || event->action != KeyAction::Leave)
             s.leaveAsked = false;
         if (!event)
             return;
-        switch (s.controls.act(event->action, pointerPoint())) {
+        switch (s.controls.act(event->action, pointerPoint(), held.shift)) {
             case EditorCommand::None:
                 break;
             case EditorCommand::Save:
@@ -272,7 +364,15 @@ class EditorListener final : public WindowListener {
             case EditorCommand::TestFlight:
                 s.controls.release();
                 s.buttonHeld = false;
-                startFlight(s, std::nullopt);
+                startFlight(s, s.lastAim);
+                break;
+            case EditorCommand::FlyWidest:
+                s.controls.release();
+                s.buttonHeld = false;
+                flyWidest(s);
+                break;
+            case EditorCommand::EditValues:
+                s.form.emplace(s.editor);
                 break;
             case EditorCommand::Leave:
                 leave(s);
@@ -286,6 +386,8 @@ class EditorListener final : public WindowListener {
         if (s.naming) {
             s.naming->type(codepoint);
             s.replaceAsked.reset();
+        } else if (s.form) {
+            s.form->type(codepoint);
         }
     }
 
@@ -296,11 +398,23 @@ class EditorListener final : public WindowListener {
             flightControl(s, window, mouseControl(button), phase);
             return;
         }
+        if (button == MouseButton::Middle ||
+            (button == MouseButton::Left && s.panKeyHeld && phase == Phase::Press)) {
+            s.panning = phase != Phase::Release;
+            return;
+        }
         if (button != MouseButton::Left)
             return;
+        if (phase == Phase::Release && s.panning) {
+            s.panning = false;
+            return;
+        }
         if (phase == Phase::Press) {
             s.buttonHeld = true;
-            s.controls.press(pointerPoint(), heldModifiers(window).ctrl);
+            // What the form held belongs to the body it was opened on.
+            s.form.reset();
+            const HeldModifiers held = heldModifiers(window);
+            s.controls.press(pointerPoint(), held.ctrl, held.shift);
         } else if (phase == Phase::Release) {
             s.buttonHeld = false;
             s.controls.release();
@@ -308,9 +422,16 @@ class EditorListener final : public WindowListener {
     }
 
     void pointerMoved(double x, double y) override {
+        const Vec2 before = pointerPoint();
         s.cursorX = x;
         s.cursorY = y;
-        if (s.flight || !s.buttonHeld)
+        if (s.flight)
+            return;
+        if (s.panning) {
+            s.controls.pan(pointerPoint() - before);
+            return;
+        }
+        if (!s.buttonHeld)
             return;
         s.controls.drag(pointerPoint(), heldModifiers(window).ctrl);
     }
@@ -319,7 +440,9 @@ class EditorListener final : public WindowListener {
         if (s.flight || s.naming)
             return;
         const int notches = y > 0.0 ? 1 : (y < 0.0 ? -1 : 0);
-        s.controls.wheel(notches, heldModifiers(window).shift);
+        s.controls.wheel(pointerPoint(), notches, heldModifiers(window).shift);
+        if (s.form)
+            s.form->refresh(s.editor);
     }
 
     void windowMoved(int x, int y) override { handleWindowPos(s.input, x, y); }
@@ -333,11 +456,15 @@ class EditorListener final : public WindowListener {
     EditorSession& s;
 };
 
-void drawFlightBanner(const Programs& programs) {
+void drawFlightBanner(const Programs& programs, float textSize) {
     glDisable(GL_DEPTH_TEST);
-    drawRect(programs.guiProgram, 900.0f, 683.0f, 375.0f, 30.0f, panelColor);
-    drawText(programs.textProgram, "Test flight: Tab back to the editor", 910.0f, 692.0f,
-             editorTextScale, textColor);
+    const std::string text = "Test flight: Tab back to the editor";
+    const float scale = editorTextScale * textSize;
+    const float width = textWidth(text, scale) + 20.0f;
+    const float height = 30.0f * textSize;
+    drawRect(programs.guiProgram, 1275.0f - width, 713.0f - height, width, height, panelColor);
+    drawText(programs.textProgram, text, 1285.0f - width, 713.0f - height + 9.0f * textSize, scale,
+             textColor);
     glEnable(GL_DEPTH_TEST);
 }
 
@@ -369,7 +496,8 @@ class EditorFrames final : public FrameSteps {
     bool goOn(bool closeAsked) override {
         if (!s.leaving && closeAsked) {
             keepWindowOpen(window);
-            s.flight.reset();
+            if (s.flight)
+                endFlight(s);
             leave(s);
         }
         return !s.leaving;
@@ -410,8 +538,8 @@ class EditorFrames final : public FrameSteps {
         });
         if (reload != presses.rend() || s.input.levelChangeRequested) {
             presses.erase(presses.begin(), reload.base());
-            const SpaceShip aim = game.ship;
-            startFlight(s, aim);
+            s.lastAim = aimOf(game.ship);
+            startFlight(s, s.lastAim);
             s.flight->game->beginFrame(s.clock());
         }
         Game& flying = *s.flight->game;
@@ -428,11 +556,13 @@ class EditorFrames final : public FrameSteps {
         if (hudShown()) {
             hud.draw(programs, flying);
         }
-        drawFlightBanner(programs);
+        drawFlightBanner(programs, s.textSize);
     }
 
     void drawEditor() {
+        useEditorView(programs, &s.controls.view());
         drawScene(programs, *shown.game, stars, s.clock);
+        useEditorView(programs, nullptr);
         glDisable(GL_DEPTH_TEST);
         if (s.input.wireframe) {
             glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
@@ -441,8 +571,9 @@ class EditorFrames final : public FrameSteps {
             s.naming ? std::optional("Save as: " + s.naming->text() + "_   in " +
                                      ownLevelsFolder().string())
                      : std::nullopt;
-        drawEditorOverlays(
-            programs, EditorPicture{s.editor, s.controls, s.solver, s.unsaved(), entry, s.help});
+        drawEditorOverlays(programs,
+                           EditorPicture{s.editor, s.controls, s.solver, s.unsaved(), entry, s.help,
+                                         s.allKeys, s.form ? &*s.form : nullptr, s.textSize});
         glEnable(GL_DEPTH_TEST);
     }
 
@@ -458,9 +589,10 @@ class EditorFrames final : public FrameSteps {
 
 void runEditorIn(const GameGraphics& graphics, InputState& input, LevelEditor& editor,
                  const std::filesystem::path& file, std::optional<std::string> onDisk,
-                 const KeyBindings& keys, std::ostream& out) {
+                 const KeyBindings& keys, float uiScale, std::ostream& out) {
     GLFWwindow* const window = graphics.window();
-    EditorSession session(editor, input, file, std::move(onDisk), keys, out);
+    EditorSession session(editor, input, file, std::move(onDisk), keys,
+                          textSizeFor(uiScale, windowContentScale(window)), out);
     EditorFrames frames(window, graphics.programs(), session);
     const PointerPlace pointer = GlfwWindowActions(window).pointer();
     session.cursorX = pointer.x;
@@ -477,8 +609,9 @@ int runEditorWindow(InputState& input, LevelEditor& editor, const std::filesyste
     if (!graphics) {
         return -1;
     }
-    runEditorIn(*graphics, input, editor, file, std::move(onDisk), loadPlayerSettings(out).keys,
-                out);
+    const auto settings = loadPlayerSettings(out);
+    runEditorIn(*graphics, input, editor, file, std::move(onDisk), settings.keys,
+                settings.display.uiScale, out);
     return 0;
 }
 

@@ -49,21 +49,21 @@ void editLevel(const GamePieces& p) {
     const std::optional<std::uint32_t> row = std::exchange(overlays.editLevel, std::nullopt);
     overlays.editRequested = false;
     const std::vector<OwnLevel>& own = p.guide.own.levels();
-    const KeyBindings& keys = p.settings.keys;
+    const Settings& settings = p.settings;
     if (row && *row >= campaign && *row - campaign < own.size()) {
-        editOwnLevel(p.graphics, p.game.input, own[*row - campaign].file, keys, std::cout);
+        editOwnLevel(p.graphics, p.game.input, own[*row - campaign].file, settings, std::cout);
     } else if (row && *row < campaign) {
-        editPlayedLevel(p.graphics, p.game.input, levels[*row], keys, std::cout);
+        editPlayedLevel(p.graphics, p.game.input, levels[*row], settings, std::cout);
     } else if (!row && p.guide.own.playing()) {
-        editOwnLevel(p.graphics, p.game.input, p.guide.own.playing()->file, keys, std::cout);
+        editOwnLevel(p.graphics, p.game.input, p.guide.own.playing()->file, settings, std::cout);
     } else if (const EndlessPlay* const run = p.guide.endless.run();
                !row && run != nullptr && run->current() &&
                endlessLevelName(*run->current()) == p.game.level.name) {
         // A generated sky has no file in the levels folder: its text is the run's.
-        editGeneratedLevel(p.graphics, p.game.input, p.game.level.name, *run->currentText(), keys,
+        editGeneratedLevel(p.graphics, p.game.input, p.game.level.name, *run->currentText(), settings,
                            std::cout);
     } else if (!row) {
-        editPlayedLevel(p.graphics, p.game.input, p.game.level.name, keys, std::cout);
+        editPlayedLevel(p.graphics, p.game.input, p.game.level.name, settings, std::cout);
     }
     p.guide.own.refresh();
     attachGameKeys(p.graphics.window(), &p.keys);
