@@ -15,7 +15,6 @@ std::string titleOf(EditedBody body) {
         title += " (target)";
     if (body.kind == EditKind::PointMass)
         title += " (unseen in play)";
-    title[0] = static_cast<char>(title[0] - 'a' + 'A');
     return title;
 }
 

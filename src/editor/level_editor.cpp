@@ -84,8 +84,15 @@ LevelFile without(const LevelFile& file, const std::vector<EditedBody>& gone) {
     return next;
 }
 
-// Where the pasted copy of a duplicate goes, from the original.
-constexpr Vec2 duplicateOffset{40.0f, -40.0f};
+// Where the pasted copy of a duplicate goes, from the original: right and down, clear of
+// the largest body copied.
+Vec2 duplicateOffset(const LevelFile& copied) {
+    float widest = 15.0f;
+    for (const PlanetRecord& p : copied.planets) widest = std::max(widest, std::abs(p.radius));
+    for (const MoonRecord& m : copied.moons) widest = std::max(widest, std::abs(m.radius));
+    const float step = std::ceil((2.0f * widest + 10.0f) / 10.0f) * 10.0f;
+    return {step, -step};
+}
 
 }  // namespace
 
@@ -794,7 +801,7 @@ EditOutcome LevelEditor::duplicate() {
     if (selection.empty())
         return EditOutcome::refused("Select a body first");
     const Clipboard clip = copyChosen();
-    return paste(clip, clip.middle + duplicateOffset);
+    return paste(clip, clip.middle + duplicateOffset(clip.bodies));
 }
 
 bool LevelEditor::undo() {

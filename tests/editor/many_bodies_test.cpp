@@ -105,7 +105,7 @@ TEST(ManyBodies, DuplicateAndPasteCopyPlanetsWithTheirMoons) {
     ASSERT_TRUE(editor.duplicate().accepted);
     ASSERT_EQ(editor.file().planets.size(), 4u);
     ASSERT_EQ(editor.file().moons.size(), 2u);
-    EXPECT_EQ(editor.file().planets[3].position, (Vec2{680.0f, 320.0f}));
+    EXPECT_EQ(editor.file().planets[3].position, (Vec2{690.0f, 310.0f}));
     EXPECT_EQ(editor.file().moons[1].planet, 3u);
     EXPECT_EQ(editor.file().moons[1].distance, 60.0f);
     // The copy is the selection: the planet and its moon.

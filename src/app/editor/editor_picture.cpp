@@ -288,12 +288,13 @@ void drawEditorOverlays(const Programs& programs, const EditorPicture& picture) 
         main.lines.push_back("Editing " + picture.editor.level().name +
                              (picture.unsaved ? " (not saved)" : ""));
     }
+    // The name being typed stands where the eye is, under the level's name.
+    if (picture.nameEntry)
+        main.lines.insert(main.lines.begin() + 1, *picture.nameEntry);
     if (!picture.editor.overlaps().empty()) {
         main.lines.push_back("Overlaps: " + overlapsLine(picture.editor.overlaps()));
         main.problemLine = main.lines.size() - 1;
     }
-    if (picture.nameEntry)
-        main.lines.push_back(*picture.nameEntry);
     if (!controls.status().empty()) {
         main.lines.push_back(controls.status());
         if (controls.statusIsProblem())
