@@ -169,9 +169,12 @@ class Builder {
         start.color = tint(random, startColour);
         PlanetRecord target;
         target.mass = float(whole(random.between(5, 40)));
-        target.radius = float(whole(difficulty <= 2   ? random.between(26, 30)
-                                    : difficulty <= 4 ? random.between(20, 28)
-                                                      : random.between(18, 26)));
+        // A tighter sky has a smaller target too, down to 12, and never more than the 30 its
+        // cell keeps room for.
+        const double drawn = difficulty <= 2   ? random.between(26, 30)
+                             : difficulty <= 4 ? random.between(20, 28)
+                                               : random.between(18, 26);
+        target.radius = float(whole(std::clamp(drawn / std::sqrt(tight), 12.0, 30.0)));
         target.color = tint(random, targetColour);
         const auto jittered = [&](Vec2 cell) {
             return Point{whole(cell.x + random.between(-cellJitter, cellJitter)),

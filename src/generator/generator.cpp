@@ -85,13 +85,13 @@ bool sampleTooNarrow(std::uint32_t span, const DifficultyBand& band) {
 // spread over the range instead of all being full-power needles; after this many candidates
 // a seed takes any speed.
 constexpr std::uint32_t slowShotTenths = 40;
-constexpr std::uint32_t slowShotTries = 200;
+constexpr std::uint32_t slowShotTries = 100;
 bool slowShotSeed(EndlessLevel id, std::uint32_t candidate) {
     return id.difficulty >= highestDifficulty && id.seed % 3 == 0 && candidate < slowShotTries;
 }
 
 // How much a candidate after a miss tightens or loosens, and within what.
-constexpr double tighteningStep = 1.15;
+constexpr double tighteningStep = 1.2;
 constexpr double loosest = 0.5;
 constexpr double tightest = 2.5;
 
@@ -205,9 +205,7 @@ std::optional<GeneratedLevel> generateLevel(EndlessLevel id, const GenerateOptio
         if (options.progress != nullptr)
             options.progress->candidate.store(k, std::memory_order_relaxed);
         SkyRandom random(candidateSeed(id.seed, id.difficulty, k));
-        // Each idea starts as drawn; a miss moves the next candidate towards its band.
-        if (k % candidatesPerIdea == 0)
-            tightness = 1.0;
+        // A miss moves the next candidate towards its band, whatever its idea.
         Candidate candidate =
             sketchCandidate(random, id.difficulty, slot, ideaOf(slot, k, id.difficulty), tightness);
         LevelFile& records = candidate.records;
