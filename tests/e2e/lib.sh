@@ -33,8 +33,9 @@ setup_workdir() {
     mkdir "$WORK/levels"
     cp -r "$SOURCE_DIR/shaders" "$WORK/shaders"
     ln -s "$SOURCE_DIR/gui" "$WORK/gui"
-    # The game keeps progress under the data home: never the real one in a test.
-    export XDG_DATA_HOME="$WORK/data"
+    # The game keeps progress under the data home and reads its settings under the config
+    # home: never the real ones in a test, whose contents would change what the game prints.
+    export XDG_DATA_HOME="$WORK/data" XDG_CONFIG_HOME="$WORK/config"
     trap cleanup EXIT
 }
 

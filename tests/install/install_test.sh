@@ -28,7 +28,7 @@ esac
 mkdir "$work/elsewhere"
 cd "$work/elsewhere"
 export VELMORA_PREFIX="$prefix"
-export XDG_DATA_HOME="$work/data"
+export XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
 xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" bash -c '
   set -u
   "$VELMORA_PREFIX/bin/velmora" > game.out 2>&1 &

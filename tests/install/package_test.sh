@@ -103,7 +103,7 @@ version_line=$("$root/usr/games/velmora" --version)
 levels=$(cd "$source_dir/levels" && ls *.lvl | LC_ALL=C sort | sed 's/\.lvl$//')
 expected="Loaded levels: $(wc -l <<<"$levels")"$'\n'"$levels"$'\n'"Loading level: $(head -n 1 <<<"$levels")"
 
-export GAME="$root/usr/games/velmora" XDG_DATA_HOME="$work/data" ALSOFT_DRIVERS=null
+export GAME="$root/usr/games/velmora" XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" ALSOFT_DRIVERS=null
 export LP_NUM_THREADS=1
 xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" bash -c '
   set -u
