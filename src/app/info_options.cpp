@@ -46,7 +46,11 @@ Controls:
   B                 ghost of your best win on the level
   A                 the author's ghost: the shot of the level's fastest goal, to race
   I                 a hint, after three lost attempts on a level
-  Left click        show the influence of a planet, moon or black hole
+  Left click        drag from the ship to aim (direction) and set the speed (length);
+                    click the ship to launch; on a planet, moon or black hole, show
+                    its influence
+  Right click       cancel a drag of the aim (so does Escape while dragging)
+  Wheel up, Wheel down  launch speed while aiming (Shift: a tenth)
   G, D, W, F        hide the text, frames per second, wireframe, fullscreen
   M                 sound on or off
   E                 edit this level (a shipped one as a copy among your own)

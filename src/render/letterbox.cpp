@@ -51,4 +51,18 @@ ScreenPoint playfieldPoint(double windowX, double windowY, int windowWidth, int 
             (windowY - top) * static_cast<double>(scaleY)};
 }
 
+ScreenPoint pointerPoint(double windowX, double windowY, int windowWidth, int windowHeight,
+                         int framebufferWidth, int framebufferHeight) {
+    if (framebufferWidth <= 0 || framebufferHeight <= 0 ||
+        (framebufferWidth == windowWidth && framebufferHeight == windowHeight)) {
+        return playfieldPoint(windowX, windowY, windowWidth, windowHeight);
+    }
+    if (windowWidth <= 0 || windowHeight <= 0) {
+        return {-1.0, -1.0};
+    }
+    const double pixelX = windowX * framebufferWidth / windowWidth;
+    const double pixelY = windowY * framebufferHeight / windowHeight;
+    return playfieldPoint(pixelX, pixelY, framebufferWidth, framebufferHeight);
+}
+
 }  // namespace velmora

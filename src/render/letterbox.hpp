@@ -31,4 +31,11 @@ struct ScreenPoint {
 // 0 to 1280 by 0 to 720; in an empty window every point does.
 ScreenPoint playfieldPoint(double windowX, double windowY, int windowWidth, int windowHeight);
 
+// The same for a pointer read in window coordinates of a window whose framebuffer has other
+// pixels than it has coordinates (a scaled, HiDPI window): the pointer is carried into the
+// framebuffer's pixels first and then through the very fit the viewport uses there. A
+// framebuffer of 0 x 0 (not known) counts as one pixel per coordinate.
+ScreenPoint pointerPoint(double windowX, double windowY, int windowWidth, int windowHeight,
+                         int framebufferWidth, int framebufferHeight);
+
 }  // namespace velmora

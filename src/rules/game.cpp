@@ -79,6 +79,7 @@ Game::Game(Level& level, InputState& input, Clock clock, GameOptions options)
         fieldGrid.sample(fieldColumns, fieldRows, level.registry, screenWidth, screenHeight);
     }
     targetMarker = TargetMarker(level.planets.at(1), this->clock());
+    publishAimTarget();
 }
 
 void Game::beginFrame(double frameTime) {
@@ -135,6 +136,7 @@ FrameEvent Game::handleRequests(const StepObserver& afterEach) {
             afterEach(*this, happened);
         }
     }
+    publishAimTarget();
     return frameEvent;
 }
 
@@ -153,6 +155,15 @@ FrameEvent Game::handlePress(const RequestPress& press) {
             return reload(false);
         case Request::Restart:
             return reload(true);
+        case Request::SetAim:
+            setAim(press.aim);
+            return FrameEvent::None;
+        case Request::AimSpeedUp:
+        case Request::AimSpeedDown:
+            if (ship.launchState == LaunchState::Resting) {
+                stepSpeed(press.request == Request::AimSpeedUp, press.fine);
+            }
+            return FrameEvent::None;
     }
     return FrameEvent::None;
 }
@@ -165,6 +176,40 @@ void Game::stepSpeed(bool up, bool fine) {
         ship.launchProgress();
         tell({.kind = GameEventKind::Boosted});
     }
+}
+
+void Game::setAim(AimPoint aim) {
+    if (ship.launchState != LaunchState::Resting || session.gameOver) {
+        return;
+    }
+    // The same points the keys step between, so the HUD's digits fly this very shot.
+    ship.launchAngle = launchAngleFor(aim.aimTenths / 10.0);
+    ship.heading = ship.launchAngle;
+    ship.launchSpeed = launchSpeedFor(aim.speedTenths / 10.0);
+}
+
+void Game::publishAimTarget() {
+    AimTarget& target = input.aimTarget;
+    target.aiming = options.views && ship.launchState == LaunchState::Resting &&
+                    !session.gameOver && ship.planet != nullptr;
+    // Attempts played without a picture have no pointer; a flight has nothing to grab.
+    if (!target.aiming) {
+        return;
+    }
+    target.aim = {aimTenthsOf(ship.launchAngle), speedTenthsOf(ship.launchSpeed)};
+    target.centre = ship.planet->position;
+    target.restDistance = ship.restDistance;
+    // Where the ship stands for the aim it has now, also before its next tick places it.
+    target.ship = target.centre + ship.restDistance * direction(ship.launchAngle);
+    target.discs.clear();
+    const auto add = [&target](const auto& bodies) {
+        for (const auto& body : bodies) {
+            target.discs.push_back({body.position, body.radius});
+        }
+    };
+    add(level.planets);
+    add(level.moons);
+    add(level.blackHoles);
 }
 
 bool Game::tickDue() const {
@@ -186,6 +231,7 @@ unsigned Game::runDueTicks(const StepObserver& afterEachTick) {
     }
     if (ticks > 0) {
         updatePreview();
+        publishAimTarget();
     }
     return ticks;
 }
@@ -193,6 +239,7 @@ unsigned Game::runDueTicks(const StepObserver& afterEachTick) {
 const GameEvents& Game::tick() {
     simulateTick();
     updatePreview();
+    publishAimTarget();
     return happened;
 }
 

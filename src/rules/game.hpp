@@ -98,6 +98,9 @@ class Game {
     // own clock and with it the off-screen count stop too. An arrow held meanwhile turns
     // the aim only once it is pressed again.
     void standStill();
+    // Tells the input what a press of the mouse may grab: the resting ship, its planet and
+    // the bodies the pick would take instead. Done after every step that may move them.
+    void publishAimTarget();
 
     Level& level;
     InputState& input;
@@ -127,6 +130,7 @@ class Game {
     void keepAsLoaded();
     FrameEvent handlePress(const RequestPress& press);
     void stepSpeed(bool up, bool fine);
+    void setAim(AimPoint aim);
     void launchOrFire();
     void stepBoxes();
     void endOfGameTests();

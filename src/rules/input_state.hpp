@@ -56,6 +56,15 @@ struct InputState {
     // Virtual-screen units, y from the top edge.
     double clickX = 0.0;
     double clickY = 0.0;
+    // Where the pointer was last seen, in the same units; outside the screen until then.
+    double pointerX = -1.0;
+    double pointerY = -1.0;
+    bool pointerSeen = false;
+    // Aiming with the mouse: the player's choices, the drag under way, and what the game
+    // last said the pointer may grab.
+    MouseAim mouse;
+    AimDrag aimDrag;
+    AimTarget aimTarget;
 
     bool fine() const { return fineAdjust != 0; }
     // A request key went down: counted with the Shift state of this moment.

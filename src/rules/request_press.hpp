@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "rules/aim_drag.hpp"
+
 namespace velmora {
 
 // What a press asks for. The keyboard's Space, Up, Down, N and R; any other source of
@@ -17,12 +19,19 @@ enum class Request : std::uint8_t {
     SpeedDown,
     NextLevel,
     Restart,
+    // While aiming only: the aim and speed of `aim` (a drag of the ship with the mouse).
+    SetAim,
+    // While aiming only, never the boost: a speed step (the mouse wheel).
+    AimSpeedUp,
+    AimSpeedDown,
 };
 
 struct RequestPress {
     Request request = Request::LaunchOrFire;
     // Shift as it was when the key went down, not when the frame gets to the press.
     bool fine = false;
+    // SetAim's shot.
+    AimPoint aim{};
 
     bool operator==(const RequestPress&) const = default;
 };

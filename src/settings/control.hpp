@@ -10,7 +10,9 @@
 namespace velmora {
 
 // Numbered as the window system numbers them.
-enum class MouseButton : std::int32_t { Left = 0, Right = 1, Middle = 2 };
+// Numbered as the window system numbers them; the wheel's two ways, which it reports apart
+// from the buttons, after its last button.
+enum class MouseButton : std::int32_t { Left = 0, Right = 1, Middle = 2, WheelUp = 8, WheelDown = 9 };
 
 // The standard layout's buttons, in the window system's order.
 enum class PadButton : std::int32_t {

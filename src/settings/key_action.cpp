@@ -49,8 +49,13 @@ const std::array<KeyActionInfo, keyActionCount>& keyActions() {
          "pick",
          game,
          {mouseControl(MouseButton::Left)},
-         "influence of a planet, moon or black hole",
+         "drag the ship: aim; a body: its influence",
          {}},
+        // Not rows of their own, which would page the list at the smallest text: the
+        // README tells of them, as the keys list of the fine steps' Shift.
+        {CancelAim, "aim-cancel", game, {mouseControl(MouseButton::Right)}, {}, {}},
+        {WheelSpeedUp, "wheel-speed-up", game, {mouseControl(MouseButton::WheelUp)}, {}, {}},
+        {WheelSpeedDown, "wheel-speed-down", game, {mouseControl(MouseButton::WheelDown)}, {}, {}},
         {Hud, "hud", game, {key(K::G)}, "hide / show the text", {}},
         {Fps, "fps", game, {key(K::D)}, "frames per second", {}},
         {Wireframe, "wireframe", game, {key(K::W)}, "wireframe", {}},

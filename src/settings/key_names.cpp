@@ -64,6 +64,8 @@ constexpr std::array mouseNames{
     NamedButton{static_cast<std::int32_t>(MouseButton::Left), "Left click"},
     NamedButton{static_cast<std::int32_t>(MouseButton::Right), "Right click"},
     NamedButton{static_cast<std::int32_t>(MouseButton::Middle), "Middle click"},
+    NamedButton{static_cast<std::int32_t>(MouseButton::WheelUp), "Wheel up"},
+    NamedButton{static_cast<std::int32_t>(MouseButton::WheelDown), "Wheel down"},
 };
 
 // In PadButton's order.

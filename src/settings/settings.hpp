@@ -21,8 +21,22 @@ struct DisplaySettings {
     bool operator==(const DisplaySettings&) const = default;
 };
 
+// How the mouse aims.
+struct MouseSettings {
+    // mouse.aim = yes | no: a drag from the ship aims and the wheel sets the speed.
+    bool aim = true;
+    // mouse.snap = whole | tenths: a drag snaps to whole degrees and speeds (tenths with
+    // Shift), or to tenths (whole steps with Shift).
+    bool tenthsFirst = false;
+    // mouse.release = set | launch: letting go of a drag sets the shot, or launches it too.
+    bool releaseLaunches = false;
+
+    bool operator==(const MouseSettings&) const = default;
+};
+
 struct Settings {
     DisplaySettings display;
+    MouseSettings mouse;
     KeyBindings keys;
 
     bool operator==(const Settings&) const = default;

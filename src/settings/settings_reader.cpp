@@ -103,10 +103,26 @@ class SettingsLineReader {
                 return refuse(name, value, "use yes or no");
             }
             display.reducedMotion = *reduced;
+        } else if (name == "mouse.aim") {
+            const auto aim = yesOrNo(value);
+            if (!aim) {
+                return refuse(name, value, "use yes or no");
+            }
+            settings.mouse.aim = *aim;
+        } else if (name == "mouse.snap") {
+            if (value != "whole" && value != "tenths") {
+                return refuse(name, value, "use whole or tenths");
+            }
+            settings.mouse.tenthsFirst = value == "tenths";
+        } else if (name == "mouse.release") {
+            if (value != "set" && value != "launch") {
+                return refuse(name, value, "use set or launch");
+            }
+            settings.mouse.releaseLaunches = value == "launch";
         } else {
             tell(name,
-                 "is not a setting; the settings are ui.scale, field.palette, motion.reduced "
-                 "and key.ACTION");
+                 "is not a setting; the settings are ui.scale, field.palette, motion.reduced, "
+                 "mouse.aim, mouse.snap, mouse.release and key.ACTION");
             return false;
         }
         return true;

@@ -56,6 +56,14 @@ class RecordingWindow final : public WindowActions {
 
 // A game and its overlays, played one control at a time through the whole route.
 struct Played {
+    Played() {
+        // Aiming, with the ship away from the pointer: the wheel has a speed to set.
+        input.aimTarget.aiming = true;
+        input.aimTarget.ship = {100.0f, 100.0f};
+        input.aimTarget.centre = {100.0f, 60.0f};
+        input.aimTarget.restDistance = 40.0f;
+    }
+
     InputState input;
     Overlays overlays;
     RecordingWindow window;
@@ -96,6 +104,13 @@ TEST(EveryControl, EachActionOfTheGameAndTheLevelSelectMakesItsChange) {
          [](const Played& p) {
              return p.input.clickPending && p.input.clickX == 640.0 && p.input.clickY == 360.0;
          }},
+        {CancelAim,
+         [](const Played& p) {
+             return !p.input.aimDrag.active() && p.requested(Request::SetAim) &&
+                    p.input.presses[0].aim == AimPoint{};
+         }},
+        {WheelSpeedUp, [](const Played& p) { return p.requested(Request::AimSpeedUp); }},
+        {WheelSpeedDown, [](const Played& p) { return p.requested(Request::AimSpeedDown); }},
         {Hud, [](const Played& p) { return !p.input.hudVisible; }},
         {Fps, [](const Played& p) { return p.input.showFps; }},
         {Wireframe, [](const Played& p) { return p.input.wireframe && p.window.polygonLines; }},
@@ -124,6 +139,12 @@ TEST(EveryControl, EachActionOfTheGameAndTheLevelSelectMakesItsChange) {
             Played played;
             played.overlays.levelSelectShown = info.place == KeyPlace::LevelSelect;
             played.overlays.cursor = 0;
+            if (info.action == CancelAim) {
+                // A drag of the ship under way, moved off the aim it started from.
+                AimDrag& drag = played.input.aimDrag;
+                ASSERT_TRUE(drag.press(played.input.aimTarget, {100.0f, 100.0f}));
+                ASSERT_TRUE(drag.move(played.input.aimTarget, {200.0f, 200.0f}, false));
+            }
             played.play(control, Phase::Press);
             EXPECT_TRUE(pressed.at(info.action)(played))
                 << info.name << ": " << controlName(control);

@@ -52,11 +52,13 @@ std::set<std::string> keysNamedIn(const std::vector<std::string>& columns) {
 TEST(InfoOptions, TheHelpAndTheManualNameTheTablesKeys) {
     std::set<std::string> table;
     for (const KeyActionInfo& info : keyActions()) {
-        if (info.place != KeyPlace::Game || (info.meaning.empty() && info.joiner.empty())) {
+        if (info.place != KeyPlace::Game) {
             continue;
         }
+        // The mouse's buttons and wheel are all named, listed in the keys list or not.
+        const bool listed = !info.meaning.empty() || !info.joiner.empty();
         for (const Control& control : info.defaults) {
-            if (control.device != Device::Pad) {
+            if (control.device == Device::Mouse || (listed && control.device != Device::Pad)) {
                 table.insert(controlName(control));
             }
         }

@@ -74,7 +74,8 @@ TEST(KeyBindings, TheEditorsShortcutsNeedTheirModifiersAndTheGamesIgnoreThem) {
         {key(KeyCode::Enter), KeyPlace::Game, std::nullopt},
         {key(KeyCode::Enter), KeyPlace::LevelSelect, Choose},
         {mouseControl(MouseButton::Left), KeyPlace::Game, Pick},
-        {mouseControl(MouseButton::Right), KeyPlace::Game, std::nullopt},
+        {mouseControl(MouseButton::Right), KeyPlace::Game, CancelAim},
+        {mouseControl(MouseButton::Middle), KeyPlace::Game, std::nullopt},
         {padControl(PadButton::X), KeyPlace::Game, SpeedUp},
         {padControl(PadButton::A), KeyPlace::LevelSelect, Choose},
         {padControl(PadButton::A), KeyPlace::Game, Launch},
@@ -175,7 +176,7 @@ TEST(KeyList, TheListsAreTheTablesRowsWithTheKeysInForce) {
     };
     EXPECT_EQ(rowOf("double / halve the game speed").keys, "] and /");
     EXPECT_EQ(rowOf("double / halve the game speed").pad, "");
-    EXPECT_EQ(rowOf("influence of a planet, moon or black hole").keys, "Left click");
+    EXPECT_EQ(rowOf("drag the ship: aim; a body: its influence").keys, "Left click");
     EXPECT_EQ(rowOf("this list").keys, "H or F1");
 
     const std::vector<KeyRow> editor = keyListRows(KeyBindings{}, KeyPlace::Editor);

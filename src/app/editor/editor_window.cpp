@@ -8,9 +8,11 @@
 
 #include "app/editor/editor_picture.hpp"
 #include "app/hud/hud.hpp"
+#include "app/hud/mouse_aim_drawing.hpp"
 #include "app/hud/overlay_look.hpp"
 #include "app/hud/screen_layout.hpp"
 #include "app/input/key_table.hpp"
+#include "app/input/mouse_aim.hpp"
 #include "app/platform/frame_loop.hpp"
 #include "app/platform/game_graphics.hpp"
 #include "app/platform/glfw_window_actions.hpp"
@@ -425,8 +427,14 @@ class EditorListener final : public WindowListener {
         const Vec2 before = pointerPoint();
         s.cursorX = x;
         s.cursorY = y;
-        if (s.flight)
+        if (s.flight) {
+            // The test flight aims with the mouse as the game does.
+            PointerPlace at = GlfwWindowActions(window).pointer();
+            at.x = x;
+            at.y = y;
+            movePointer(s.input, at);
             return;
+        }
         if (s.panning) {
             s.controls.pan(pointerPoint() - before);
             return;
@@ -437,6 +445,13 @@ class EditorListener final : public WindowListener {
     }
 
     void wheelTurned(double y) override {
+        if (s.flight && y != 0.0) {
+            const Control wheel =
+                mouseControl(y > 0.0 ? MouseButton::WheelUp : MouseButton::WheelDown);
+            flightControl(s, window, wheel, Phase::Press);
+            flightControl(s, window, wheel, Phase::Release);
+            return;
+        }
         if (s.flight || s.naming)
             return;
         const int notches = y > 0.0 ? 1 : (y < 0.0 ? -1 : 0);
@@ -556,6 +571,7 @@ class EditorFrames final : public FrameSteps {
         if (hudShown()) {
             hud.draw(programs, flying);
         }
+        drawMouseAim(programs, flying.input);
         drawFlightBanner(programs, s.textSize);
     }
 
@@ -609,7 +625,8 @@ int runEditorWindow(InputState& input, LevelEditor& editor, const std::filesyste
     if (!graphics) {
         return -1;
     }
-    const auto settings = loadPlayerSettings(out);
+    const Settings settings = loadPlayerSettings(out);
+    input.mouse = mouseAimOf(settings.mouse);
     runEditorIn(*graphics, input, editor, file, std::move(onDisk), settings.keys,
                 settings.display.uiScale, out);
     return 0;

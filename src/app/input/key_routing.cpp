@@ -1,13 +1,19 @@
 #include "app/input/key_routing.hpp"
 
 #include "app/input/key_table.hpp"
+#include "app/input/mouse_aim.hpp"
 
 namespace velmora {
 
 void routeAction(Overlays& overlays, InputState& input, WindowActions& window,
                  const ActionEvent& event, LevelRows rows) {
+    if (event.action == KeyAction::Pick && event.phase == Phase::Press && overlays.open()) {
+        const PointerPlace at = window.pointer();
+        const Vec2 point = buttonPoint(input, at);
+        clickListRow(overlays, point.x, point.y, at.seconds);
+    }
     if (!handleOverlayAction(overlays, event, rows.current, rows.count)) {
-        handleAction(input, window, event);
+        handleAction(input, window, event, overlays.open());
     }
 }
 

@@ -1,5 +1,6 @@
 #include "app/input/key_table.hpp"
 
+#include "app/input/mouse_aim.hpp"
 #include "render/letterbox.hpp"
 
 namespace velmora {
@@ -36,11 +37,14 @@ void owePress(PendingTurns& turns, const InputState& input) {
     turns.fine = input.fine();
 }
 
-void handlePress(InputState& input, WindowActions& window, KeyAction action) {
+void handlePress(InputState& input, WindowActions& window, KeyAction action, bool covered) {
     using enum KeyAction;
     switch (action) {
         case Quit:
-            window.requestClose();
+            // Escape during a drag of the ship lets go of the drag instead.
+            if (!cancelAim(input)) {
+                window.requestClose();
+            }
             break;
         case Wireframe:
             toggleWireframe(input, window);
@@ -95,6 +99,7 @@ void handlePress(InputState& input, WindowActions& window, KeyAction action) {
             break;
         case Fine:
             ++input.fineAdjust;
+            refineAim(input);
             break;
         case SpeedUp:
             input.press(Request::SpeedUp);
@@ -107,16 +112,30 @@ void handlePress(InputState& input, WindowActions& window, KeyAction action) {
             break;
         case Pick: {
             const PointerPlace at = window.pointer();
-            recordClick(input, at.x, at.y, at.width, at.height);
+            recordClick(input, at);
+            // Under a list the ship is not there to grab.
+            if (!covered) {
+                pressAim(input, at);
+            }
             break;
         }
+        case CancelAim:
+            cancelAim(input);
+            break;
+        case WheelSpeedUp:
+        case WheelSpeedDown:
+            wheelSpeed(input, window.pointer(), action == WheelSpeedUp);
+            break;
         default:
             break;
     }
 }
 
-void handleRelease(InputState& input, KeyAction action) {
+void handleRelease(InputState& input, WindowActions& window, KeyAction action) {
     switch (action) {
+        case KeyAction::Pick:
+            releaseAim(input, window.pointer());
+            break;
         case KeyAction::AimLeft:
             input.rotateLeftHeld = false;
             break;
@@ -128,6 +147,7 @@ void handleRelease(InputState& input, KeyAction action) {
             if (input.fineAdjust > 0) {
                 --input.fineAdjust;
             }
+            refineAim(input);
             break;
         default:
             break;
@@ -136,11 +156,12 @@ void handleRelease(InputState& input, KeyAction action) {
 
 }  // namespace
 
-void handleAction(InputState& input, WindowActions& window, const ActionEvent& event) {
+void handleAction(InputState& input, WindowActions& window, const ActionEvent& event,
+                  bool covered) {
     if (event.phase == Phase::Press) {
-        handlePress(input, window, event.action);
+        handlePress(input, window, event.action, covered);
     } else if (event.phase == Phase::Release) {
-        handleRelease(input, event.action);
+        handleRelease(input, window, event.action);
     }
 }
 
@@ -154,6 +175,14 @@ void handleWindowPos(InputState& input, std::int32_t x, std::int32_t y) {
 void recordClick(InputState& input, double cursorX, double cursorY, int width, int height) {
     // Through the same fit as the picture: a click lands on what is drawn under it.
     const ScreenPoint point = playfieldPoint(cursorX, cursorY, width, height);
+    input.clickPending = true;
+    input.clickX = point.x;
+    input.clickY = point.y;
+}
+
+void recordClick(InputState& input, const PointerPlace& at) {
+    const ScreenPoint point =
+        pointerPoint(at.x, at.y, at.width, at.height, at.pixelWidth, at.pixelHeight);
     input.clickPending = true;
     input.clickX = point.x;
     input.clickY = point.y;

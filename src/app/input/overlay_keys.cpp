@@ -1,5 +1,7 @@
 #include "app/input/overlay_keys.hpp"
 
+#include <cmath>
+
 #include "settings/setting_rows.hpp"
 
 namespace velmora {
@@ -180,6 +182,45 @@ bool handleOverlayAction(Overlays& overlays, const ActionEvent& event, std::uint
             // Nothing reaches the game under an open overlay.
             return overlays.open() && !passesOverlay(action);
     }
+}
+
+bool clickListRow(Overlays& overlays, float x, float y, double seconds) {
+    if (!overlays.levelSelectShown && !overlays.settingsShown) {
+        return false;
+    }
+    const ListRowBox* hit = nullptr;
+    for (const ListRowBox& box : overlays.rowBoxes) {
+        const bool inside = x >= box.left && x <= box.right && y >= box.bottom && y <= box.top;
+        if (inside && (hit == nullptr || std::abs(y - box.middle) < std::abs(y - hit->middle))) {
+            hit = &box;
+        }
+    }
+    if (hit == nullptr) {
+        overlays.lastRowClick.reset();
+        return false;
+    }
+    const std::uint32_t row = hit->row;
+    const bool second = overlays.lastRowClick && overlays.lastRowClick->row == row &&
+                        seconds - overlays.lastRowClick->seconds <= doubleClickSeconds;
+    // A third quick click starts over rather than playing twice.
+    if (second) {
+        overlays.lastRowClick.reset();
+    } else {
+        overlays.lastRowClick = Overlays::RowClick{row, seconds};
+    }
+    if (overlays.levelSelectShown) {
+        overlays.cursor = row;
+        if (second) {
+            overlays.chosenLevel = row;
+            overlays.levelSelectShown = false;
+        }
+    } else {
+        overlays.settingsCursor = row;
+        if (second) {
+            ++overlays.settingsSteps;
+        }
+    }
+    return true;
 }
 
 }  // namespace velmora

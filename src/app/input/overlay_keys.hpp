@@ -8,10 +8,25 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/input/action_event.hpp"
 
 namespace velmora {
+
+// Where a row of the open list stood when it was last drawn: virtual-screen units, y upwards.
+struct ListRowBox {
+    std::uint32_t row = 0;
+    float left = 0.0f;
+    float right = 0.0f;
+    float bottom = 0.0f;
+    float top = 0.0f;
+    // The height of the row's text, where it is nearest to the row.
+    float middle = 0.0f;
+};
+
+// Two clicks on one row within this many seconds are a double click.
+inline constexpr double doubleClickSeconds = 0.4;
 
 struct Overlays {
     bool keysShown = false;
@@ -65,6 +80,14 @@ struct Overlays {
     // Every press of any action so far: the level's idea line goes at the first one.
     std::uint64_t presses = 0;
 
+    // The rows of the level select or the settings as last drawn, and the last click on one.
+    std::vector<ListRowBox> rowBoxes;
+    struct RowClick {
+        std::uint32_t row = 0;
+        double seconds = 0.0;
+    };
+    std::optional<RowClick> lastRowClick;
+
     // The keys list, the level select or the settings cover the game.
     bool open() const { return keysShown || levelSelectShown || settingsShown; }
 };
@@ -80,5 +103,10 @@ struct Overlays {
 // the number of rows: the catalogue's, then the player's own levels.
 bool handleOverlayAction(Overlays& overlays, const ActionEvent& event, std::uint32_t current,
                          std::size_t levelCount);
+
+// A left click at the point (y upwards) at that time, on the level select or the settings:
+// a click chooses the row under it, a second click on the same row soon after plays that
+// level (the level select) or steps that setting on (the settings). True when it hit a row.
+bool clickListRow(Overlays& overlays, float x, float y, double seconds);
 
 }  // namespace velmora

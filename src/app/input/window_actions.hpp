@@ -11,6 +11,12 @@ struct PointerPlace {
     double y = 0.0;
     int width = 1;
     int height = 1;
+    // The framebuffer's pixels, where they differ from the window's coordinates (a scaled
+    // window); 0 x 0: one pixel per coordinate.
+    int pixelWidth = 0;
+    int pixelHeight = 0;
+    // Seconds of the time source when it was read, to tell a double click.
+    double seconds = 0.0;
 };
 
 // The key table acts on the window through this interface, so its logic runs without one.

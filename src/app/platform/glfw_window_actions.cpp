@@ -34,6 +34,8 @@ PointerPlace GlfwWindowActions::pointer() const {
     PointerPlace at;
     glfwGetCursorPos(window, &at.x, &at.y);
     glfwGetWindowSize(window, &at.width, &at.height);
+    glfwGetFramebufferSize(window, &at.pixelWidth, &at.pixelHeight);
+    at.seconds = glfwGetTime();
     return at;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/input/key_routing.hpp"
 #include "app/input/key_table.hpp"
+#include "app/input/mouse_aim.hpp"
 #include "app/input/overlay_keys.hpp"
 #include "app/platform/glfw_window_actions.hpp"
 #include "levels/level_catalog.hpp"
@@ -73,6 +74,9 @@ static_assert(codeOf(KeyCode::RightAlt) == GLFW_KEY_RIGHT_ALT);
 static_assert(static_cast<int>(MouseButton::Left) == GLFW_MOUSE_BUTTON_LEFT);
 static_assert(static_cast<int>(MouseButton::Right) == GLFW_MOUSE_BUTTON_RIGHT);
 static_assert(static_cast<int>(MouseButton::Middle) == GLFW_MOUSE_BUTTON_MIDDLE);
+// The wheel's two ways are named after every button the window system numbers.
+static_assert(static_cast<int>(MouseButton::WheelUp) > GLFW_MOUSE_BUTTON_LAST);
+static_assert(static_cast<int>(MouseButton::WheelDown) > GLFW_MOUSE_BUTTON_LAST);
 
 InputState inputState;
 
@@ -108,6 +112,17 @@ void onKey(GLFWwindow* window, int key, int /*scancode*/, int action, int /*mods
 
 void onMouseButton(GLFWwindow* window, int button, int action, int /*mods*/) {
     routeEvent(window, mouseControl(static_cast<MouseButton>(button)), phaseOf(action));
+}
+
+void onCursorPos(GLFWwindow* window, double x, double y) {
+    PointerPlace at = GlfwWindowActions(window).pointer();
+    at.x = x;
+    at.y = y;
+    movePointer(inputState, at);
+}
+
+void onScroll(GLFWwindow* window, double /*x*/, double y) {
+    turnWheel(window, y);
 }
 
 }  // namespace
@@ -171,11 +186,23 @@ std::optional<KeyCode> keyPrintingOnLayout(KeyCode printed) {
     return std::nullopt;
 }
 
+void turnWheel(GLFWwindow* window, double notches) {
+    if (notches == 0.0) {
+        return;
+    }
+    // A notch is a press and its release at once: nothing stays held.
+    const Control wheel = mouseControl(notches > 0.0 ? MouseButton::WheelUp : MouseButton::WheelDown);
+    routeEvent(window, wheel, Phase::Press);
+    routeEvent(window, wheel, Phase::Release);
+}
+
 void installCallbacks(GLFWwindow* window) {
     glfwSetFramebufferSizeCallback(window, onFramebufferSize);
     glfwSetWindowPosCallback(window, onWindowPos);
     glfwSetKeyCallback(window, onKey);
     glfwSetMouseButtonCallback(window, onMouseButton);
+    glfwSetCursorPosCallback(window, onCursorPos);
+    glfwSetScrollCallback(window, onScroll);
 }
 
 }  // namespace velmora

@@ -39,7 +39,11 @@ Phase phaseOf(int windowAction);
 // the overlays to the game's table, as the callbacks and the gamepad hand it on.
 void routeGameControl(GLFWwindow* window, GameKeys& keys, const Control& control, Phase phase);
 
-// Framebuffer size, window position, key and mouse button, in that order.
+// A turn of the wheel (positive away from the player), as the notch's control of the
+// table: the wheel's actions in the game.
+void turnWheel(GLFWwindow* window, double notches);
+
+// Framebuffer size, window position, key, mouse button, pointer and wheel, in that order.
 void installCallbacks(GLFWwindow* window);
 
 }  // namespace velmora

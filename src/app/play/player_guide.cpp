@@ -115,10 +115,27 @@ CampaignTotal totalWithMedals(const Progress& progress, const LevelCatalog& camp
     return total;
 }
 
-void drawLevelSelect(const Programs& programs, const Overlays& overlays,
-                     const LevelCatalog& campaign, const ProgressKeeper& keeper,
-                     const KeyBindings& keys, const OwnLevelPlay& own, const EndlessRecord& endless,
-                     const LevelMedals& medals, std::uint64_t endlessSeed, float size) {
+// Where each row of a drawn list stands, for a click to find it: across the panel, from the
+// deepest descender to the tallest letter of the row's name.
+std::vector<ListRowBox> rowBoxesOf(const OverlayLayout& layout) {
+    std::vector<ListRowBox> boxes;
+    for (const OverlayLine& line : layout.lines) {
+        if (line.part != OverlayPart::Name) {
+            continue;
+        }
+        const Rect box = textBox(line.text, textAdvance);
+        boxes.push_back({static_cast<std::uint32_t>(line.row), layout.panel.x,
+                         layout.panel.x + layout.panel.width, box.y, box.y + box.height,
+                         box.y + 0.5f * box.height});
+    }
+    return boxes;
+}
+
+std::vector<ListRowBox> drawLevelSelect(const Programs& programs, const Overlays& overlays,
+                                        const LevelCatalog& campaign, const ProgressKeeper& keeper,
+                                        const KeyBindings& keys, const OwnLevelPlay& own,
+                                        const EndlessRecord& endless, const LevelMedals& medals,
+                                        std::uint64_t endlessSeed, float size) {
     LevelSelectTexts texts;
     const Progress& progress = keeper.progress();
     // The progress's name of each row, for its medals.
@@ -183,23 +200,26 @@ void drawLevelSelect(const Programs& programs, const Overlays& overlays,
         const bool won = line.row == lastRow || texts.rows[line.row].value.rfind("won", 0) == 0;
         return won ? textColor : dimColor;
     });
+    return rowBoxesOf(layout.overlay);
 }
 
-void drawSettingsOverlay(const Programs& programs, const Overlays& overlays,
-                         const Settings& settings, float size) {
+std::vector<ListRowBox> drawSettingsOverlay(const Programs& programs, const Overlays& overlays,
+                                            const Settings& settings, float size) {
     SettingsTexts texts;
     for (const SettingRow& row : settingRows()) {
         texts.rows.push_back(
             {std::string(row.label), settingValueText(settings.display, row.name)});
     }
     texts.help = {settingsHelpText(settings.keys), "Keys: key.ACTION = KEY lines in settings.conf"};
-    drawOverlay(programs, layoutSettingsOverlay(texts, overlays.settingsCursor, size, textAdvance),
-                [&](const OverlayLine& line) {
-                    if (line.ofRow()) {
-                        return line.row == overlays.settingsCursor ? highlightColor : textColor;
-                    }
-                    return plainColour(line);
-                });
+    const OverlayLayout layout =
+        layoutSettingsOverlay(texts, overlays.settingsCursor, size, textAdvance);
+    drawOverlay(programs, layout, [&](const OverlayLine& line) {
+        if (line.ofRow()) {
+            return line.row == overlays.settingsCursor ? highlightColor : textColor;
+        }
+        return plainColour(line);
+    });
+    return rowBoxesOf(layout);
 }
 
 }  // namespace
@@ -413,8 +433,8 @@ std::vector<GhostPicture> PlayerGuide::shownGhosts() const {
     return ghosts;
 }
 
-void PlayerGuide::draw(const Programs& programs, const Game& game, const Settings& settings,
-                       float size) const {
+std::vector<ListRowBox> PlayerGuide::draw(const Programs& programs, const Game& game,
+                                          const Settings& settings, float size) const {
     const GLuint text = programs.textProgram;
     const KeyBindings& keys = settings.keys;
     std::vector<PlacedText> underBanner;
@@ -543,11 +563,12 @@ void PlayerGuide::draw(const Programs& programs, const Game& game, const Setting
     if (overlays.keysShown) {
         drawKeysOverlay(programs, keys, overlays.keysPage, size);
     } else if (overlays.levelSelectShown) {
-        drawLevelSelect(programs, overlays, campaign.levels, keeper, keys, own, endless.kept(),
-                        replays.medals, endlessSeed, size);
+        return drawLevelSelect(programs, overlays, campaign.levels, keeper, keys, own,
+                               endless.kept(), replays.medals, endlessSeed, size);
     } else if (overlays.settingsShown) {
-        drawSettingsOverlay(programs, overlays, settings, size);
+        return drawSettingsOverlay(programs, overlays, settings, size);
     }
+    return {};
 }
 
 }  // namespace velmora

@@ -60,8 +60,9 @@ class PlayerGuide {
     // The added lines (with the HUD, while it is shown) and the open overlay, with the
     // player's settings (the keys in force, the settings overlay's values).
     // `size` is the text size (1 to 2): at 1 every text stands where it always has.
-    void draw(const Programs& programs, const Game& game, const Settings& settings,
-              float size = 1.0f) const;
+    // Returns where the rows of the list drawn stand, for the pointer (none: no list).
+    std::vector<ListRowBox> draw(const Programs& programs, const Game& game,
+                                 const Settings& settings, float size = 1.0f) const;
 
     // The level select chooses the campaign's level to play next.
     Campaign campaign;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/editor/edit_from_game.hpp"
+#include "app/hud/mouse_aim_drawing.hpp"
 #include "app/hud/screen_layout.hpp"
 #include "app/platform/game_window.hpp"
 #include "app/shell/player_settings.hpp"
@@ -28,6 +29,7 @@ void dropFlightRequests(InputState& input) {
     input.rightTurns = PendingTurns{};
     input.rotateLeftHeld = false;
     input.rotateRightHeld = false;
+    input.aimDrag.drop();
     std::erase_if(input.presses, [](const RequestPress& press) {
         return press.request != Request::NextLevel && press.request != Request::Restart;
     });
@@ -180,7 +182,10 @@ void GameFrames::draw() {
     if (game.input.hudVisible) {
         hud.draw(p.graphics.programs(), game, p.settings.display, textSize);
     }
-    p.guide.draw(p.graphics.programs(), game, p.settings, textSize);
+    if (!watch && !p.guide.overlays.open()) {
+        drawMouseAim(p.graphics.programs(), game.input);
+    }
+    p.guide.overlays.rowBoxes = p.guide.draw(p.graphics.programs(), game, p.settings, textSize);
     if (watch && game.input.hudVisible) {
         watch->drawLabel(p.graphics.programs(), p.guide.overlays.watchPaused);
     }

@@ -10,6 +10,7 @@
 #include "app/platform/game_graphics.hpp"
 #include "app/platform/game_window.hpp"
 #include "app/platform/gamepad.hpp"
+#include "app/input/mouse_aim.hpp"
 #include "app/platform/input_callbacks.hpp"
 #include "app/play/endless_guide.hpp"
 #include "app/play/game_sound.hpp"
@@ -42,6 +43,7 @@ int playInWindow(const GameGraphics& graphics, Game& game, StarField& stars, con
         return guide.own.load(loaded, restart);
     };
     attachGameKeys(graphics.window(), &keys);
+    game.input.mouse = mouseAimOf(settings.mouse);
     GameSound sound = GameSound::open(std::cout);
 
     const std::filesystem::path configFolder = userConfigFolderFromEnvironment();
