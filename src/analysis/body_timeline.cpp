@@ -1,13 +1,20 @@
 #include "analysis/body_timeline.hpp"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <new>
 
 #include "world/constants.hpp"
 #include "world/units.hpp"
 
 namespace velmora {
+
+void TimelineUnmap::operator()(float* p) const {
+    munmap(p, bytes);
+}
 
 BodyTimeline::BodyTimeline(const Level& level, std::size_t maxBytes)
     : count(level.registry.size()), padded((count + 7) / 8 * 8), world(level.clone()) {
@@ -48,9 +55,14 @@ BodyTimeline::BodyTimeline(const Level& level, std::size_t maxBytes)
     limit = static_cast<std::uint32_t>(
         std::min<std::size_t>(chunkCount * chunkTicks,
                               std::numeric_limits<std::uint32_t>::max() / chunkTicks * chunkTicks));
-    // Not value-initialised: pages the recording never reaches are never touched. Rows start
-    // on cache lines, so a tick of up to 8 bodies is one line for a lane to read.
-    storage.reset(new (std::align_val_t{64}) float[std::size_t{limit} * tickStride() + 1]);
+    // Pages the recording never reaches are never touched. Rows start on cache lines (the
+    // block on a page), so a tick of up to 8 bodies is one line for a lane to read.
+    const std::size_t bytes = (std::size_t{limit} * tickStride() + 1) * sizeof(float);
+    void* block = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (block == MAP_FAILED)
+        throw std::bad_alloc();
+    storage =
+        std::unique_ptr<float[], TimelineUnmap>(static_cast<float*>(block), TimelineUnmap{bytes});
     reaches.resize(std::size_t{limit} / reachBlockTicks);
     boxes.resize(reaches.size() * movers.size());
     // Boxes pull nothing and a level copy starts without any, but a level handed over

@@ -12,7 +12,6 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
-#include <new>
 #include <vector>
 
 #include "world/body_arrays.hpp"
@@ -22,6 +21,12 @@ namespace velmora {
 
 // About 16 MB: 200 bodies for 10,240 ticks, 20 bodies for 102,400.
 inline constexpr std::size_t defaultTimelineBytes = std::size_t{16} << 20;
+
+// Gives a timeline's block of `bytes` back to the system.
+struct TimelineUnmap {
+    std::size_t bytes = 0;
+    void operator()(float* p) const;
+};
 
 class BodyTimeline {
   public:
@@ -97,10 +102,10 @@ class BodyTimeline {
     // Every tick the timeline can hold: padded x values then padded y values a tick. Made
     // up front and left unwritten (the system maps its pages as ticks are recorded), so
     // readers index it while a writer adds more.
-    struct AlignedDelete {
-        void operator()(float* p) const { ::operator delete[](p, std::align_val_t{64}); }
-    };
-    std::unique_ptr<float[], AlignedDelete> storage;
+    // Mapped from the system for this timeline alone and given back whole when it goes:
+    // the heap keeps what is freed (the game keeps it mapped), and a timeline's block
+    // landing elsewhere each time would leave ever more of the heap's pages touched.
+    std::unique_ptr<float[], TimelineUnmap> storage;
     // Per block of reachBlockTicks ticks: the reach as reachBetween reports it, and then the
     // box of every body that moves (in registry order); filled as ticks are recorded.
     std::vector<std::size_t> movers;

@@ -231,8 +231,14 @@ void LiveMap::run() {
     std::uint32_t firstPass = 0;
     {
         const std::lock_guard lock(latestMutex);
-        if (kept.map && kept.passes > 0) {
-            map = *kept.map;
+        if (kept.aims && kept.passes > 0) {
+            for (std::uint32_t speed = lowestSpeedTenths; speed <= highestSpeedTenths; ++speed) {
+                for (std::uint32_t angle = 0; angle < angleSteps; ++angle) {
+                    AimCell& cell = map.at(angle, speed);
+                    cell.state = kept.aims->states[winMapIndex(angle, speed)];
+                    cell.ticks = kept.aims->ticks[winMapIndex(angle, speed)];
+                }
+            }
             firstPass = std::min(kept.passes, liveMapPasses);
         } else {
             kept = {};
@@ -311,9 +317,18 @@ void LiveMap::run() {
         next.figures = gridFigures(map, liveMapGrid(pass));
         next.complete = pass + 1 == liveMapPasses;
         next.states = statesNow();
+        auto aimsNow = std::make_shared<KeptAims>();
+        aimsNow->states.resize(aimCount);
+        aimsNow->ticks.resize(aimCount);
+        for (std::uint32_t speed = lowestSpeedTenths; speed <= highestSpeedTenths; ++speed) {
+            for (std::uint32_t angle = 0; angle < angleSteps; ++angle) {
+                aimsNow->states[winMapIndex(angle, speed)] = map.at(angle, speed).state;
+                aimsNow->ticks[winMapIndex(angle, speed)] = map.at(angle, speed).ticks;
+            }
+        }
         {
             const std::lock_guard lock(latestMutex);
-            kept = {pass + 1, std::make_shared<const WinMap>(map)};
+            kept = {pass + 1, std::move(aimsNow)};
         }
         publish(next);
     }

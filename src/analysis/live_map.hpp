@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "analysis/attempt.hpp"
+#include "analysis/mapped_allocator.hpp"
 #include "analysis/stop_request.hpp"
 #include "analysis/win_map.hpp"
 #include "world/level.hpp"
@@ -102,11 +103,18 @@ struct LiveMapOptions {
     bool holdAfterCoarse = false;
 };
 
+// Every aim's state and the ticks of its attempt, indexed as winMapIndex() says: what the
+// figures of a map read (not the bodies lost attempts ended on).
+struct KeptAims {
+    std::vector<AimState, MappedAllocator<AimState>> states;
+    std::vector<std::uint32_t, MappedAllocator<std::uint32_t>> ticks;
+};
+
 // The passes a map of a level has finished, with every aim they played: another map of the
 // same level starts after them.
 struct FinishedPasses {
     std::uint32_t passes = 0;
-    std::shared_ptr<const WinMap> map;
+    std::shared_ptr<const KeptAims> aims;
 };
 
 // Cores this process may run on (its affinity), at least 1.

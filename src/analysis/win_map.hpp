@@ -8,6 +8,7 @@
 
 #include "analysis/aim_search.hpp"
 #include "analysis/attempt.hpp"
+#include "analysis/mapped_allocator.hpp"
 
 namespace velmora {
 
@@ -41,7 +42,8 @@ class WinMap {
     static std::size_t index(std::uint32_t angleTenths, std::uint32_t speedTenths) {
         return std::size_t{speedTenths - lowestSpeedTenths} * angleSteps + angleTenths;
     }
-    std::vector<AimCell> cells;
+    // Megabytes, made for every map: mapped for the map alone.
+    std::vector<AimCell, MappedAllocator<AimCell>> cells;
 };
 
 // The cell of an aim whose attempt ended (or ran to its last tick) with that result.
