@@ -55,7 +55,7 @@ struct EditorScene {
         drawScene(w.programs, *game, stars, clock);
         glDisable(GL_DEPTH_TEST);
         drawEditorOverlays(w.programs,
-                           EditorPicture{editor, controls, solver, false, std::nullopt, help});
+                           EditorPicture{editor, controls, solver, false, std::nullopt, help, allKeys});
         glEnable(GL_DEPTH_TEST);
         w.swap();
     }
@@ -65,6 +65,7 @@ struct EditorScene {
     EditorSolver solver;
     // The help line with the default keys, as a player without a settings file sees it.
     const std::vector<std::string> help = editorHelpLines(KeyBindings());
+    const std::vector<std::string> allKeys = editorKeyList(KeyBindings());
     Clock clock = [] { return glfwGetTime(); };
     Level shown;
     InputState input;
