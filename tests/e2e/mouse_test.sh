@@ -2,7 +2,8 @@
 # Aiming with the mouse through real pointer input: a drag from the ship sets the HUD's exact
 # numbers, which fly as the level tool's simulate flies them; the right button and Escape
 # cancel a drag; the wheel steps the speed; a click on a planet still shows its disc; a
-# letterboxed window drags as exactly; level 05 is won with a drag and a click on the ship.
+# letterboxed window drags as exactly; a double click in the level select plays level 05, which
+# is won with a drag and a click on the ship; the editor's test flight drags as the game.
 source "$(dirname "$0")/lib.sh"
 setup_workdir
 cp "$SOURCE_DIR/levels/01-first-flight.lvl" "$SOURCE_DIR/levels/05-slingshot.lvl" "$WORK/levels/"
@@ -121,12 +122,19 @@ stop_game
 grep -qx 'aim 87.4' "$replays/last.replay" || fail "letterboxed: $(cat "$replays/last.replay")"
 grep -qx 'speed 3.3' "$replays/last.replay" || fail "letterboxed: $(cat "$replays/last.replay")"
 
-# Level 05 won with the mouse: the level tool's winning shot, dragged in tenths.
+# Level 05, chosen in the level select with a double click (a single click only moves the
+# cursor), won with the mouse: the level tool's winning shot, dragged in tenths.
 read -r _ angle _ speed _ < <("$VELMORA_LEVEL" solve "$WORK/levels/05-slingshot.lvl")
 aim=$(awk -v a="$angle" 'BEGIN { printf "%d", a * 10 + 0.5 }')
 fast=$(awk -v s="$speed" 'BEGIN { printf "%d", s * 10 + 0.5 }')
-AIM=874
-start_game 05-slingshot
+AIM=900
+start_game
+key l
+wait_for_text '300x40+490+70' 'Levels'
+xdotool mousemove --window "$WINDOW" 340 150 click 1
+sleep 0.8
+wait_for_text "$REGION_LEVEL_LINE" 'Level: ?01-first-flight'
+xdotool click --repeat 2 --delay 80 1
 wait_for_text "$REGION_LEVEL_LINE" 'Level: ?05-slingshot'
 drag_to 05-slingshot "$aim" "$fast" tenths
 expect_shot "$(tenths "$aim")" "$(tenths "$fast")"
@@ -136,4 +144,13 @@ xdotool mousemove --window "$WINDOW" "$px" "$py" click 1
 wait_for_text "$REGION_BANNER" 'You ?won' 40
 stop_game
 [[ "$GAME_STATUS" == 0 ]] || fail "exit status $GAME_STATUS"
+
+# The editor's test flight aims as the game does.
+AIM=900
+start_game --edit levels/01-first-flight.lvl
+sleep 0.5
+key Tab
+wait_for_text "$REGION_LAUNCH" 'Launch speed: +3\.0'
+drag_to 01-first-flight 880 40 whole
+expect_shot 88.0 4.0
 echo "ok"
