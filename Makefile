@@ -9,6 +9,7 @@ BUILD_TYPE ?= RelWithDebInfo
 
 BUILD := build
 SAN_BUILD := build-san
+NOUNITY_BUILD := build-nounity
 
 # A build folder made here uses Ninja; one made before keeps its generator and settings,
 # and only the options a command needs are set again.
@@ -19,7 +20,7 @@ fresh = $(if $(wildcard $(1)/CMakeCache.txt),,-G Ninja $(LINE_TABLES) $(2))
 # (-O2 -DNDEBUG for RelWithDebInfo, as CMake sets it), so the programs are the same.
 LINE_TABLES := -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_DEBUG=-g1
 
-.PHONY: all setup setup-game setup-deb build build-tests build-game build-san test play \
+.PHONY: all setup setup-game setup-deb build build-tests build-game build-san build-nounity test play \
 	bench fuzz deb format clean goals
 
 all: build
@@ -61,7 +62,17 @@ build-san: setup
 		-DVELMORA_SANITIZE=ON -DVELMORA_FUZZ=ON
 	cmake --build $(SAN_BUILD) -j$(JOBS)
 
-test: build-tests build-san
+# The game, the level tool and every library once more, each source compiled on its own
+# instead of in a batch: a source that compiles only beside the others of its batch (a header
+# it uses but does not include) fails here. Unoptimised and without debugging information:
+# only whether it compiles and links counts.
+build-nounity: setup
+	cmake -S . -B $(NOUNITY_BUILD) \
+		$(call fresh,$(NOUNITY_BUILD),-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG= -DCMAKE_C_FLAGS_DEBUG=) \
+		-DVELMORA_UNITY=OFF -DVELMORA_TESTS=OFF -DVELMORA_BENCH=OFF
+	cmake --build $(NOUNITY_BUILD) -j$(JOBS)
+
+test: build-tests build-san build-nounity
 	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
 	ctest --test-dir $(SAN_BUILD) --output-on-failure -j$(JOBS)
 
@@ -99,4 +110,4 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.hpp')
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(NOUNITY_BUILD)
