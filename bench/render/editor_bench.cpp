@@ -55,7 +55,8 @@ struct EditorScene {
         drawScene(w.programs, *game, stars, clock);
         glDisable(GL_DEPTH_TEST);
         drawEditorOverlays(w.programs,
-                           EditorPicture{editor, controls, solver, false, std::nullopt, help, allKeys});
+                           EditorPicture{editor, controls, solver, false, std::nullopt, help,
+                                         allKeys});
         glEnable(GL_DEPTH_TEST);
         w.swap();
     }

@@ -10,7 +10,7 @@ namespace {
 
 constexpr const char* usage = R"(Usage: velmora [LEVEL]
        velmora --replay FILE
-       velmora --edit FILE.lvl
+       velmora --edit FILE.lvl [--in-place]
        velmora --endless [--seed N] [--difficulty D]
        velmora --help | --version | --reset-progress
 
@@ -26,6 +26,11 @@ Every finished attempt is kept as a replay: the best win of each level and the l
 attempt, in $XDG_DATA_HOME/velmora/replays/. The best win flies beside your ship as a
 faint ghost (B hides it). --replay FILE watches a replay (P holds it, the time keys and
 views work) and prints its outcome and whether it matches what was recorded.
+
+--edit FILE.lvl opens the level editor on a level file (a file not there yet starts a
+new level): bodies added, dragged, typed in, zoomed, copied, checked by the solver as you
+go and flown with Tab. A file of the shipped ./levels folder is edited as a copy among
+your own levels unless --in-place is given. In the editor H or F1 lists every key.
 
 --endless plays generated levels, each proven winnable, one after another, the difficulty
 rising from D (1 to 5, default 1) by one every three levels; the same seed N (0 to

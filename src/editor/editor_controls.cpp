@@ -171,17 +171,20 @@ EditorCommand EditorControls::act(KeyAction action, Vec2 cursor, bool fine) {
             }
             return EditorCommand::EditValues;
         case NudgeLeft:
-            tell(editor.nudge({-step, 0.0f}));
-            break;
         case NudgeRight:
-            tell(editor.nudge({step, 0.0f}));
-            break;
         case NudgeUp:
-            tell(editor.nudge({0.0f, step}));
+        case NudgeDown: {
+            const Vec2 way = action == NudgeLeft    ? Vec2{-1.0f, 0.0f}
+                             : action == NudgeRight ? Vec2{1.0f, 0.0f}
+                             : action == NudgeUp    ? Vec2{0.0f, 1.0f}
+                                                    : Vec2{0.0f, -1.0f};
+            // With nothing selected the arrows move the view instead, a screen's tenth.
+            if (editor.chosen().empty())
+                shown.panBy(way * (fine ? -12.8f : -128.0f));
+            else
+                tell(editor.nudge(way * step));
             break;
-        case NudgeDown:
-            tell(editor.nudge({0.0f, -step}));
-            break;
+        }
         case SelectAll:
             editor.selectAll();
             break;

@@ -94,7 +94,7 @@ const std::array<KeyActionInfo, keyActionCount>& keyActions() {
          "nudge-left",
          editor,
          {key(K::Left)},
-         "nudge the selection (Shift: a tenth)",
+         "nudge the selection (Shift: a tenth); without one, move the view",
          {}},
         {NudgeRight, "nudge-right", editor, {key(K::Right)}, {}, " / "},
         {NudgeUp, "nudge-up", editor, {key(K::Up)}, {}, " / "},

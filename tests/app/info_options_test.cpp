@@ -21,7 +21,8 @@ using velmora::answerInfoOption;
 TEST(InfoOptions, HelpListsTheControlsAndExitsCleanly) {
     std::ostringstream out;
     EXPECT_EQ(answerInfoOption({"--help"}, out), 0);
-    for (const char* line : {"Usage: velmora [LEVEL]", "Space", "Escape", "Left, Right"}) {
+    for (const char* line : {"Usage: velmora [LEVEL]", "Space", "Escape", "Left, Right",
+                             "--edit FILE.lvl opens the level editor", "--in-place", "  E "}) {
         EXPECT_NE(out.str().find(line), std::string::npos) << line;
     }
 }

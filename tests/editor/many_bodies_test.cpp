@@ -182,6 +182,12 @@ TEST(ManyBodies, ArrowNudgesInARowAreOneStep) {
     EXPECT_FLOAT_EQ(editor.file().blackHoles[0].position.y, 599.9f);
     ASSERT_TRUE(editor.undo());
     EXPECT_EQ(editor.text(), before);
+    // Nothing selected: the view moves and the level stays.
+    editor.select(std::nullopt);
+    const std::string level = editor.text();
+    controls.act(KeyAction::NudgeRight, {0.0f, 0.0f});
+    EXPECT_EQ(controls.view().centre, (Vec2{768.0f, 360.0f}));
+    EXPECT_EQ(editor.text(), level);
 }
 
 TEST(ManyBodies, TheGridSnapsPositionsToItsStep) {
