@@ -148,7 +148,14 @@ void drawMarks(const Programs& programs, const EditorPicture& s) {
 // The share of speeds that win at each whole degree of aim, as the ring's depth there: a
 // degree where one speed in a hundred wins is a sliver, one where all win reaches out
 // fully. The widest window is marked across the ring, its speed written beside it.
-void drawAimRing(const Programs& programs, const EditorPicture& s, float textScale) {
+// The widest window's words, and where on the screen its mark points.
+struct WidestLabel {
+    std::string text;
+    Vec2 tip;
+    Vec2 way;
+};
+
+std::optional<WidestLabel> drawAimRing(const Programs& programs, const EditorPicture& s) {
     const Level& level = s.editor.level();
     const Planet& start = level.planets[0];
     const float inner = std::abs(start.radius) + ringGap;
@@ -171,7 +178,7 @@ void drawAimRing(const Programs& programs, const EditorPicture& s, float textSca
     drawFlat(programs.guiProgram, sectors, GL_TRIANGLES, winColor);
     const auto& figures = s.solver.latest().figures;
     if (!figures || !figures->widest)
-        return;
+        return std::nullopt;
     const MapWindow& w = *figures->widest;
     const float middle = static_cast<float>(w.angleTenths) / 10.0f;
     const float half = std::max(0.5f, static_cast<float>(w.widthTenths) / 20.0f);
@@ -187,15 +194,39 @@ void drawAimRing(const Programs& programs, const EditorPicture& s, float textSca
     drawFlat(programs.guiProgram, spoke, GL_LINES, widestColor);
     const std::string label = "widest: " + fieldText(middle) + " at speed " +
                               fieldText(static_cast<float>(w.speedTenths) / 10.0f) + " (W)";
-    // Beside the ring, on the side the window points to; drawn on the screen, outside the
-    // view's projection.
-    const Vec2 tip = s.controls.view().toScreen(c + (full + 14.0f) * mid);
-    const float width = textWidth(label, textScale);
-    const float x = mid.x >= 0.0f ? tip.x : tip.x - width;
-    useEditorView(programs, nullptr);
-    drawText(programs.textProgram, label, std::clamp(x, 5.0f, 1275.0f - width),
-             std::clamp(tip.y - 4.0f, 8.0f, 705.0f), textScale, Vec3{1.0f, 0.9f, 0.3f});
-    useEditorView(programs, &s.controls.view());
+    const EditorView& view = s.controls.view();
+    return WidestLabel{label, view.toScreen(c + (full + 14.0f) * mid), mid};
+}
+
+// The label beside the mark, on the side the window points to, or else above, below or
+// on the other side of the ring: the first place that covers no body but the start planet
+// (with its ring), and none of the panels placed after it.
+void drawWidestLabel(const Programs& programs, const WidestLabel& label, const ScreenDisc& ring,
+                     std::span<const ScreenDisc> others, float scale, std::vector<Rect>& taken) {
+    const float width = textWidth(label.text, scale);
+    const float height = 48.0f * scale;
+    const Vec2 c = ring.at;
+    const float r = ring.radius;
+    const std::array<Vec2, 5> corners{
+        Vec2{label.way.x >= 0.0f ? label.tip.x : label.tip.x - width, label.tip.y - 0.3f * height},
+        Vec2{c.x - width / 2.0f, c.y + r}, Vec2{c.x - width / 2.0f, c.y - r - height},
+        Vec2{c.x + r, c.y - height / 2.0f}, Vec2{c.x - r - width, c.y - height / 2.0f}};
+    Rect place{};
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        place = Rect{std::clamp(corners[i].x, 5.0f, 1275.0f - width),
+                     std::clamp(corners[i].y, 5.0f, 715.0f - height), width, height};
+        const bool clear = std::ranges::none_of(others, [&](const ScreenDisc& d) {
+            return place.overlapsDisc(d.at.x, d.at.y, d.radius);
+        });
+        if (clear)
+            break;
+        if (i + 1 == corners.size())
+            place = Rect{std::clamp(corners[0].x, 5.0f, 1275.0f - width),
+                         std::clamp(corners[0].y, 5.0f, 715.0f - height), width, height};
+    }
+    taken.push_back(place);
+    drawText(programs.textProgram, label.text, place.x, place.y + 0.3f * height, scale,
+             Vec3{1.0f, 0.9f, 0.3f});
 }
 
 struct Panel {
@@ -269,12 +300,15 @@ void drawEditorOverlays(const Programs& programs, const EditorPicture& picture) 
     const float lineHeight = editorLineHeight * picture.textSize;
     useEditorView(programs, &picture.controls.view());
     drawFrame(programs.guiProgram, picture);
-    drawAimRing(programs, picture, scale);
+    const std::optional<WidestLabel> widest = drawAimRing(programs, picture);
     drawMarks(programs, picture);
     useEditorView(programs, nullptr);
 
     const std::vector<ScreenDisc> discs = discsOf(picture);
     std::vector<Rect> taken;
+    if (widest)
+        drawWidestLabel(programs, *widest, discs.front(),
+                        std::span<const ScreenDisc>(discs).subspan(1), scale, taken);
     const EditorControls& controls = picture.controls;
     if (controls.helpShown()) {
         Panel help{picture.allKeys, std::nullopt};
