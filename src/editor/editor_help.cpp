@@ -21,7 +21,8 @@ std::vector<std::string> editorKeyList(const KeyBindings& keys) {
         "Click: select a body; Shift+click: add it or take it out; drag: move (Ctrl: snap)",
         "Drag on empty space: select the bodies in the box; drag the handle: a planet's drift",
         "Wheel over a body: its radius, Shift+wheel its mass; elsewhere: zoom",
-        "Middle button held, or the pan key held: move the view"};
+        "Middle button held, or " + keys.namesOf(KeyAction::PanView) +
+            " held with the left button: move the view"};
     for (const KeyRow& row : keyListRows(keys, KeyPlace::Editor))
         lines.push_back(row.keys + "   " + std::string(row.action));
     return lines;

@@ -73,6 +73,21 @@ wait_for_output '^Saved mine/new05\.lvl$'
     fail "the planets built differ from level 05's: $(planets "$NEW")"
 "$LEVEL_TOOL" check "$NEW" | grep -qx '.*new05.lvl: valid' || fail "check: $("$LEVEL_TOOL" check "$NEW")"
 
+# The target typed onto the start planet: the save is refused in one line naming both, the
+# file stays as it was; undone, the level is as built again. The level tool still calls
+# such a file valid, with a remark.
+click 300 160
+values 300 200
+key ctrl+s
+wait_for_output '^Error: not saved: planet 1 \(target\) overlaps planet 0 \(start\)$'
+[[ "$(planets "$NEW")" == "$(planets "$SHIPPED")" ]] || fail "a refused save wrote the file"
+key ctrl+z
+sed '4s/.*/10 22 0.9 0.6 0.5 300 200 0 0/' "$NEW" >"$WORK/over.lvl"
+status=0
+"$LEVEL_TOOL" check "$WORK/over.lvl" >"$WORK/check.out" || status=$?
+[[ "$status" == 0 && "$(sed -n 2p "$WORK/check.out")" == *"over.lvl: remark: planet 1 (target) overlaps planet 0 (start)" ]] ||
+    fail "check on overlapping bodies ($status): $(cat "$WORK/check.out")"
+
 # Zoomed out twice (0.64 about the middle), the planet at x = -210 is on the screen at
 # (96, 354): selected there and deleted, the saved file has nine planets; undone, ten.
 key minus minus
@@ -108,7 +123,7 @@ click 700 80
 
 # H lists every key of the editor, Escape closes the list.
 key h
-wait_for_text "${WIN_W}x${WIN_H}+0+0" 'Ctrl\+Shift\+S'
+wait_for_text "${WIN_W}x${WIN_H}+0+0" 'The editor.s keys.*every body in view'
 key Escape
 
 # Once the solver has played every aim, W flies its widest shot, shown on the HUD, and

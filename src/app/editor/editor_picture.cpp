@@ -258,6 +258,33 @@ Rect drawPanel(const Programs& programs, const Panel& panel, float scale, float 
     return place;
 }
 
+// Every key in two columns, at the text size where the screen has room for them, smaller
+// where it has not.
+void drawKeyList(const Programs& programs, const std::vector<std::string>& lines, float scale,
+                 float lineHeight) {
+    const std::size_t half = (lines.size() + 1) / 2;
+    const std::vector<std::string> left(lines.begin(), lines.begin() + static_cast<long>(half));
+    const std::vector<std::string> right(lines.begin() + static_cast<long>(half), lines.end());
+    const float wide = std::max(widestLine(left, scale), widestLine(right, scale)) + 16.0f;
+    const float high = lineHeight * static_cast<float>(half) + 8.0f;
+    const float fit = std::min({1.0f, 630.0f / wide, 710.0f / high});
+    const float s = scale * fit;
+    const float step = lineHeight * fit;
+    std::vector<Rect> taken;
+    for (const std::vector<std::string>* column : {&left, &right}) {
+        const float width = widestLine(*column, s) + 16.0f;
+        const float height = step * static_cast<float>(column->size()) + 8.0f;
+        const float x = column == &left ? 5.0f : 645.0f;
+        const float top = 715.0f;
+        drawRect(programs.guiProgram, x, top - height, width, height, panelColor);
+        float y = top - step + 0.25f * step;
+        for (const std::string& line : *column) {
+            drawText(programs.textProgram, shownName(line), x + 8.0f, y, s, textColor);
+            y -= step;
+        }
+    }
+}
+
 // The bodies as the screen shows them, with room round them (the start planet with its
 // ring).
 std::vector<ScreenDisc> discsOf(const EditorPicture& s) {
@@ -310,9 +337,11 @@ void drawEditorOverlays(const Programs& programs, const EditorPicture& picture) 
         drawWidestLabel(programs, *widest, discs.front(),
                         std::span<const ScreenDisc>(discs).subspan(1), scale, taken);
     const EditorControls& controls = picture.controls;
+    // The whole list of keys stands alone: with the level's panel beside it, one of them
+    // would cover the other.
     if (controls.helpShown()) {
-        Panel help{picture.allKeys, std::nullopt};
-        drawPanel(programs, help, scale, lineHeight, discs, taken);
+        drawKeyList(programs, picture.allKeys, scale, lineHeight);
+        return;
     }
     Panel main;
     if (!controls.panelsFolded()) {
