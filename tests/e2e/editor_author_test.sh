@@ -123,7 +123,7 @@ click 700 80
 
 # H lists every key of the editor, Escape closes the list.
 key h
-wait_for_text "${WIN_W}x${WIN_H}+0+0" 'The editor.s keys.*every body in view'
+wait_for_text "${WIN_W}x${WIN_H}+0+0" 'The editor.s keys.*widest shot'
 key Escape
 
 # Once the solver has played every aim, W flies its widest shot, shown on the HUD, and
