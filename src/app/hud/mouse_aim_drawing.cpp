@@ -17,37 +17,37 @@ constexpr Vec4 dragLabelPanel{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr Vec3 dragLabelColor{1.0f, 0.9f, 0.45f};
 constexpr float dragLabelScale = 0.5f;
 constexpr float dragEndRadius = 4.0f;
-constexpr float labelGap = 12.0f;
-constexpr float labelPadding = 4.0f;
+constexpr float dragLabelGap = 12.0f;
+constexpr float dragLabelPadding = 4.0f;
 // The font's 48-pixel glyphs reach 38 above the baseline and 11 below.
-constexpr float glyphAscent = 38.0f;
-constexpr float glyphDescent = 11.0f;
+constexpr float dragGlyphAscent = 38.0f;
+constexpr float dragGlyphDescent = 11.0f;
 
-std::string tenthsText(std::int32_t tenths) {
+std::string dragTenthsText(std::int32_t tenths) {
     return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
 }
 
 void drawDragLabel(const Programs& programs, const AimPoint& aim, Vec2 end, Vec2 away) {
     const std::string text = dragLabelText(aim);
     const float width = textWidth(text, dragLabelScale);
-    const float height = (glyphAscent + glyphDescent) * dragLabelScale;
+    const float height = (dragGlyphAscent + dragGlyphDescent) * dragLabelScale;
     // Beyond the line's end, on the side the line points to, kept on the screen.
-    float x = end.x + (away.x >= 0.0f ? labelGap : -labelGap - width);
-    float y = end.y + (away.y >= 0.0f ? labelGap : -labelGap - height);
-    x = std::clamp(x, labelPadding, screenWidth - width - labelPadding);
-    y = std::clamp(y, labelPadding, screenHeight - height - labelPadding);
+    float x = end.x + (away.x >= 0.0f ? dragLabelGap : -dragLabelGap - width);
+    float y = end.y + (away.y >= 0.0f ? dragLabelGap : -dragLabelGap - height);
+    x = std::clamp(x, dragLabelPadding, screenWidth - width - dragLabelPadding);
+    y = std::clamp(y, dragLabelPadding, screenHeight - height - dragLabelPadding);
     glDepthMask(GL_FALSE);
-    drawRect(programs.guiProgram, x - labelPadding, y - labelPadding, width + 2.0f * labelPadding,
-             height + 2.0f * labelPadding, dragLabelPanel);
+    drawRect(programs.guiProgram, x - dragLabelPadding, y - dragLabelPadding,
+             width + 2.0f * dragLabelPadding, height + 2.0f * dragLabelPadding, dragLabelPanel);
     glDepthMask(GL_TRUE);
-    drawText(programs.textProgram, text, x, y + glyphDescent * dragLabelScale, dragLabelScale,
+    drawText(programs.textProgram, text, x, y + dragGlyphDescent * dragLabelScale, dragLabelScale,
              dragLabelColor);
 }
 
 }  // namespace
 
 std::string dragLabelText(const AimPoint& aim) {
-    return tenthsText(aim.aimTenths) + "  " + tenthsText(aim.speedTenths);
+    return dragTenthsText(aim.aimTenths) + "  " + dragTenthsText(aim.speedTenths);
 }
 
 void drawMouseAim(const Programs& programs, const InputState& input) {
