@@ -13,7 +13,7 @@
 # largest resident size seen (VmHWM) and the size every minute; "flat" when the end lies
 # within 1 MB of the first minute. The game runs under Xvfb with Mesa's llvmpipe (minutes
 # defaults to 30, level to 15-last-gate). The samples are kept in the file the last line
-# names.
+# names. SOAK_WRAP runs the game under another command (SOAK_WRAP="heaptrack -o FILE").
 set -euo pipefail
 
 if [[ "${1:-}" != --inside ]]; then
@@ -55,7 +55,9 @@ fi
 (
     cd "$work"
     export XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" ALSOFT_DRIVERS=null
-    exec "$game" "${args[@]}" >"$work/stdout" 2>&1 </dev/null
+    # SOAK_WRAP: a command to run the game under (heaptrack, say); the sizes printed are
+    # then the wrapper's.
+    exec ${SOAK_WRAP:-} "$game" "${args[@]}" >"$work/stdout" 2>&1 </dev/null
 ) &
 game_pid=$!
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Velmora' | head -n 1)
