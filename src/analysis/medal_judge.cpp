@@ -30,6 +30,7 @@ Replay goalReplay(const Level& level, const Goal& goal, const std::string& progr
     replay.programVersion = programVersion;
     replay.levelName = level.name;
     replay.levelHash = level.contentHash;
+    replay.levelText = level.text;
     replay.aimTenths = static_cast<std::int32_t>(goal.shot.angleTenths);
     replay.speedTenths = static_cast<std::int32_t>(goal.shot.speedTenths);
     for (const std::uint32_t tick : goal.shot.boxTicks)

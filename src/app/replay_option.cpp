@@ -4,8 +4,10 @@
 
 #include "app/entry.hpp"
 #include "app/play/own_level_play.hpp"
+#include "levels/level_catalog.hpp"
 #include "levels/own_levels.hpp"
 #include "levels/terminal_text.hpp"
+#include "replay/carried_level.hpp"
 #include "replay/replay_file.hpp"
 
 namespace velmora {
@@ -44,7 +46,22 @@ std::optional<int> answerReplayOption(const std::vector<std::string>& arguments,
         return 1;
     }
     const Replay replay = *read.replay;
-    if (const std::optional<std::string> own = ownLevelOfKey(replay.levelName)) {
+    const std::optional<std::string> own = ownLevelOfKey(replay.levelName);
+    // The level's file where there is one, as before; where there is none (a generated
+    // level, a friend's level, a level removed since), the level the replay carries.
+    std::error_code unknown;
+    const bool fileThere =
+        own ? !ownFolder.empty() && std::filesystem::exists(ownFolder / (*own + ".lvl"), unknown)
+            : isSafeLevelName(replay.levelName) &&
+                  !levelFileNameProblem(replay.levelName + ".lvl") &&
+                  std::filesystem::exists("levels/" + replay.levelName + ".lvl", unknown);
+    if (!fileThere) {
+        if (std::optional<Level> carried = carriedLevel(replay)) {
+            out << "Loading level: " << shownName(replay.levelName) << " (carried by the replay)\n";
+            return run(*carried, replay);
+        }
+    }
+    if (own) {
         return watchOwnLevel(*own, replay, out, run, ownFolder);
     }
     return runEntry({replay.levelName}, in, [&](Level& level) { return run(level, replay); });

@@ -11,6 +11,7 @@
 
 #include "levels/content_hash.hpp"
 #include "levels/level_limits.hpp"
+#include "levels/level_writer.hpp"
 #include "levels/terminal_text.hpp"
 #include "world/constants.hpp"
 #include "world/units.hpp"
@@ -252,6 +253,8 @@ Level parse(std::string_view text, std::string_view path, std::ostream& out, Lev
     level.name = levelNameFor(path);
     Reader in(text, path, out);
     BodyBudget bodies(in);
+    // A moon left out reads to other numbers than its file's: no text then stands for both.
+    bool moonLeftOut = false;
 
     const std::uint32_t pointMassCount = in.count("the point-mass count");
     bodies.declare(pointMassCount, "point-mass");
@@ -320,6 +323,7 @@ Level parse(std::string_view text, std::string_view path, std::ostream& out, Lev
                       "the planet index " + what + " is " + std::to_string(planetIndex) +
                           ", past the level's " + std::to_string(level.planets.size()) +
                           " planets (counted from 0): the moon is left out");
+            moonLeftOut = true;
             continue;
         }
         Planet& parent = level.planets[planetIndex];
@@ -373,13 +377,17 @@ Level parse(std::string_view text, std::string_view path, std::ostream& out, Lev
         level.valid = false;
     }
     level.contentHash = in.contentHash();
+    if (records != nullptr && level.valid && !moonLeftOut) {
+        level.text = writeLevelText(*records);
+    }
     return level;
 }
 
 }  // namespace
 
 Level parseLevel(std::string_view text, std::string_view path, std::ostream& out) {
-    return parse(text, path, out, nullptr);
+    LevelFile records;
+    return parse(text, path, out, &records);
 }
 
 Level parseLevel(std::string_view text, std::string_view path, std::ostream& out,

@@ -13,7 +13,9 @@
 
 namespace velmora {
 
-inline constexpr std::uint32_t replayFormatVersion = 1;
+// Version 2 carries the level's text; version 1, which names the level only, is still read.
+inline constexpr std::uint32_t replayFormatVersion = 2;
+inline constexpr std::uint32_t namedLevelReplayVersion = 1;
 // The longest attempt a replay holds, in ticks: over 23 hours of play at 120 ticks a
 // second, and still played back headless in seconds.
 inline constexpr std::uint32_t maxReplayTicks = 10'000'000;
@@ -57,6 +59,10 @@ struct Replay {
     std::string levelName;
     // The level's content fingerprint (Level::contentHash).
     std::uint64_t levelHash = 0;
+    // The level's four sections as the level writer puts them, so the replay plays on any
+    // machine; it reads to levelHash. Empty in a replay of the first version, which is
+    // played on the level its name finds.
+    std::string levelText;
     // The aim in tenths of a degree (0 to 3599) and the launch speed in tenths of the HUD's
     // 1 to 7 scale (10 to 70): the numbers the HUD shows.
     std::int32_t aimTenths = 900;

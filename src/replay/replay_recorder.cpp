@@ -61,6 +61,7 @@ void ReplayRecorder::noteLaunch(const Game& game) {
     current.programVersion = version;
     current.levelName = game.level.name;
     current.levelHash = game.level.contentHash;
+    current.levelText = game.level.text;
     current.aimTenths = aimTenthsOf(ship.launchAngle);
     current.speedTenths = speedTenthsOf(ship.launchSpeed);
     current.waitTicks = waited;

@@ -3,7 +3,10 @@
 #include <charconv>
 #include <vector>
 
+#include <sstream>
+
 #include "levels/content_hash.hpp"
+#include "levels/level_reader.hpp"
 #include "levels/terminal_text.hpp"
 #include "rules/aim_grid.hpp"
 
@@ -13,6 +16,10 @@ namespace {
 constexpr std::string_view magic = "velmora replay";
 constexpr std::size_t longestText = 200;
 constexpr std::uint32_t maxBoxes = 3;
+// A level of the reader's largest body counts stays far below; a line of a level file is a
+// record of a few numbers.
+constexpr std::uint32_t mostLevelLines = 20'000;
+constexpr std::size_t longestLevelLine = 400;
 
 std::string_view actionWord(ReplayAction action) {
     switch (action) {
@@ -192,9 +199,12 @@ class Parser {
             return refuseBool(1, "not a replay file (it does not start with 'velmora replay')");
         }
         const std::string_view version = first->substr(magic.size());
-        if (version != " " + std::to_string(replayFormatVersion)) {
+        if (version == " " + std::to_string(namedLevelReplayVersion)) {
+            withText = false;
+        } else if (version != " " + std::to_string(replayFormatVersion)) {
             return refuseBool(1, "format version '" + shown(trimmed(version)) +
                                      "' is not one this program reads (it reads " +
+                                     std::to_string(namedLevelReplayVersion) + " and " +
                                      std::to_string(replayFormatVersion) + ")");
         }
         const auto program = field("program", "VERSION");
@@ -225,6 +235,43 @@ class Parser {
             return refuseBool(lines.number(), "the level hash is not 16 hexadecimal digits");
         }
         replay.levelHash = *value;
+        return !withText || readLevelText(replay);
+    }
+
+    // The level's lines, which must read to the hash above: a replay never plays on other
+    // numbers than the ones it names.
+    bool readLevelText(Replay& replay) {
+        const auto count = field("level-text", "LINES");
+        if (!count) {
+            return false;
+        }
+        const auto lineCount = wholeNumber(*count);
+        if (!lineCount || *lineCount == 0 || *lineCount > mostLevelLines) {
+            return refuseBool(lines.number(), "the level text's line count is not 1 to " +
+                                                  std::to_string(mostLevelLines));
+        }
+        std::string text;
+        for (std::uint32_t i = 0; i < *lineCount; ++i) {
+            const auto levelLine = lines.next();
+            if (!levelLine) {
+                return refuseBool(lines.number() + 1, "the level text ends early (cut short?)");
+            }
+            if (levelLine->size() > longestLevelLine || !printable(*levelLine)) {
+                return refuseBool(lines.number(),
+                                  "a line of the level text is not a short plain text");
+            }
+            text += *levelLine;
+            text += '\n';
+        }
+        std::ostringstream remarks;
+        const Level level = parseLevel(text, "level.lvl", remarks);
+        if (!level.playable() || !remarks.str().empty()) {
+            return refuseBool(lines.number(), "the level text is not a level that can be played");
+        }
+        if (level.contentHash != replay.levelHash) {
+            return refuseBool(lines.number(), "the level text does not read to the level hash");
+        }
+        replay.levelText = std::move(text);
         return true;
     }
 
@@ -382,6 +429,7 @@ class Parser {
     }
 
     Lines lines;
+    bool withText = true;
     KeyedLine pending;
     std::string fault;
 };
@@ -394,10 +442,24 @@ std::string tenthsText(std::int32_t tenths) {
 
 std::string formatReplay(const Replay& replay) {
     std::string text;
-    text += std::string(magic) + " " + std::to_string(replayFormatVersion) + "\n";
+    const bool withText = !replay.levelText.empty();
+    text += std::string(magic) + " " +
+            std::to_string(withText ? replayFormatVersion : namedLevelReplayVersion) + "\n";
     text += "program " + replay.programVersion + "\n";
     text += "level " + replay.levelName + "\n";
     text += "level-hash " + contentHashText(replay.levelHash) + "\n";
+    if (withText) {
+        std::size_t lineCount = 0;
+        for (const char c : replay.levelText) {
+            lineCount += c == '\n' ? 1 : 0;
+        }
+        const bool ended = replay.levelText.back() == '\n';
+        text += "level-text " + std::to_string(lineCount + (ended ? 0 : 1)) + "\n";
+        text += replay.levelText;
+        if (!ended) {
+            text += '\n';
+        }
+    }
     text += "aim " + tenthsText(replay.aimTenths) + "\n";
     text += "speed " + tenthsText(replay.speedTenths) + "\n";
     text += "wait " + std::to_string(replay.waitTicks) + "\n";

@@ -51,6 +51,7 @@ Level Level::clone() const {
     copy.valid = valid;
     copy.score = score;
     copy.contentHash = contentHash;
+    copy.text = text;
     copy.pointMasses = pointMasses;
     copy.planets = planets;
     copy.moons = moons;

@@ -26,6 +26,10 @@ class Level {
     // The fingerprint of the values the level was read from (see levels/content_hash.hpp);
     // 0 for a level not read from a file.
     std::uint64_t contentHash = 0;
+    // Those values again as the level writer puts them (four sections, nothing after): what
+    // a replay or a code carries so that the level travels with it. Empty for a level not
+    // read from a file.
+    std::string text;
     std::vector<PointMass> pointMasses;
     // Planet 0 is the start planet, planet 1 the target planet.
     std::vector<Planet> planets;

@@ -62,7 +62,8 @@ TEST(ReplayFile, TellsInOneLineWhyAFileCannotBeUsed) {
          "Replay " + at + "cut.replay: line 4: the last line has no line end (cut short?)"},
         {"old.replay",
          "Replay " + at +
-             "old.replay: line 1: format version '0' is not one this program reads (it reads 1)"},
+             "old.replay: line 1: format version '0' is not one this program reads (it reads 1 "
+             "and 2)"},
         {"garbage.replay",
          "Replay " + at +
              "garbage.replay: line 1: not a replay file (it does not start with 'velmora replay')"},

@@ -2,6 +2,7 @@
 // changed, render draws it; files that cannot be used are one line and status 2.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -34,6 +35,16 @@ std::string replaced(std::string text, const std::string& from, const std::strin
     return text.replace(at, from.size(), to);
 }
 
+// The same replay in the first version of the file, which names its level and carries
+// none: what a game kept before replays carried their levels.
+std::string firstVersion(const std::string& replay) {
+    std::string text = replaced(replay, "velmora replay 2\n", "velmora replay 1\n");
+    const std::size_t from = text.find("level-text ");
+    const std::size_t to = text.find("\naim ");
+    EXPECT_NE(from, std::string::npos);
+    return text.erase(from, to + 1 - from);
+}
+
 // A folder laid out like the game's: the level in levels/, its solved replay beside it;
 // solved once for all the tests.
 class ToolReplays : public ::testing::Test {
@@ -52,7 +63,10 @@ class ToolReplays : public ::testing::Test {
         angle = m[1];
         speed = m[2];
         ticks = m[3];
-        proof = contents(folder / "proof.replay");
+        carrying = contents(folder / "proof.replay");
+        // Most cases here are of a replay that must find its level as the game does.
+        proof = firstVersion(carrying);
+        write(folder / "proof.replay", proof);
     }
     static void TearDownTestSuite() { fs::remove_all(folder); }
 
@@ -61,14 +75,18 @@ class ToolReplays : public ::testing::Test {
     }
 
     static inline fs::path folder;
-    static inline std::string angle, speed, ticks, proof;
+    static inline std::string angle, speed, ticks, proof, carrying;
 };
 
 TEST_F(ToolReplays, SolveWritesTheShotThatReplayProves) {
-    EXPECT_EQ(proof, "velmora replay 1\nprogram " VELMORA_VERSION "\nlevel narrow\nlevel-hash " +
-                         proof.substr(proof.find("level-hash ") + 11, 16) + "\naim " + angle +
-                         "\nspeed " + speed + "\nwait 0\nresult won\nticks " + ticks +
-                         "\nscore 200\n");
+    // The level as the writer puts it: "1.0" is "1".
+    const std::string level =
+        "0\n2\n100 30 0.3 0.6 1 640 100 0 0\n50 60 1 0.4 0.2 640 600 0 0\n0\n0\n";
+    EXPECT_EQ(carrying, "velmora replay 2\nprogram " VELMORA_VERSION "\nlevel narrow\nlevel-hash " +
+                            proof.substr(proof.find("level-hash ") + 11, 16) + "\nlevel-text " +
+                            std::to_string(std::count(level.begin(), level.end(), '\n')) + "\n" +
+                            level + "aim " + angle + "\nspeed " + speed +
+                            "\nwait 0\nresult won\nticks " + ticks + "\nscore 200\n");
     const ToolRun replay = run({"replay", "proof.replay"});
     EXPECT_EQ(replay.status, 0) << replay.err;
     const ToolRun simulated =
@@ -122,7 +140,7 @@ TEST_F(ToolReplays, AFileThatCannotBeUsedIsOneLineAndStatusTwo) {
          "Error: Replay cut.replay: line 10: the last line has no line end (cut short?)\n"},
         {"future.replay",
          "Error: Replay future.replay: line 1: format version '9' is not one this program reads "
-         "(it reads 1)\n"},
+         "(it reads 1 and 2)\n"},
         {"noise.replay",
          "Error: Replay noise.replay: line 1: not a replay file (it does not start with 'velmora "
          "replay')\n"},
@@ -184,6 +202,75 @@ TEST_F(ToolReplays, TheLevelIsFoundByItsNameInTheGamesFoldersOnly) {
     EXPECT_EQ(program.status, 2);
     EXPECT_EQ(program.err,
               "Error: Replay program.replay: line 2: the program version is not a plain text\n");
+}
+
+// A replay that carries its level, of a generated level and of an own level, proves itself
+// in a folder where no file of its level is, and its code gives the same file back.
+TEST_F(ToolReplays, AReplayCarryingItsLevelMatchesWithNoLevelFileAround) {
+    const fs::path away = folder / "away";
+    fs::create_directories(away);
+    ASSERT_EQ(runTool({"generate", "--seed", "41", "--difficulty", "2", "-o", "endless-41-2.lvl"},
+                      away.string())
+                  .status,
+              0);
+    const ToolRun solved =
+        runTool({"solve", "endless-41-2.lvl", "--replay", "sky.replay"}, away.string());
+    ASSERT_EQ(solved.status, 0) << solved.err;
+    fs::remove(away / "endless-41-2.lvl");
+    write(away / "own.replay", replaced(carrying, "level narrow", "level mine (yours)"));
+    const fs::path empty = folder / "no-data";
+    fs::create_directories(empty);
+    ::setenv("XDG_DATA_HOME", empty.c_str(), 1);
+    for (const std::string file : {"sky.replay", "own.replay"}) {
+        SCOPED_TRACE(file);
+        const ToolRun replay = runTool({"replay", file}, away.string());
+        EXPECT_EQ(replay.status, 0) << replay.err;
+        EXPECT_TRUE(replay.out.ends_with("\nmatches\n")) << replay.out;
+        const ToolRun code = runTool({"code", file}, away.string());
+        ASSERT_EQ(code.status, 0) << code.err;
+        EXPECT_TRUE(code.out.starts_with("velmora-replay-1.")) << code.out;
+        EXPECT_LE(code.out.size(), 601u);
+        const ToolRun decoded =
+            runTool({"decode", code.out.substr(0, code.out.size() - 1), "-o", "back.replay"},
+                    away.string());
+        EXPECT_EQ(decoded.status, 0) << decoded.err;
+        EXPECT_EQ(contents(away / "back.replay"), contents(away / file));
+    }
+    ::unsetenv("XDG_DATA_HOME");
+    // A replay kept before, with its level in the levels folder, gets a code that carries it.
+    const ToolRun old = run({"code", "proof.replay"});
+    ASSERT_EQ(old.status, 0) << old.err;
+    const ToolRun decoded = run({"decode", old.out.substr(0, old.out.size() - 1)});
+    EXPECT_EQ(decoded.out, carrying);
+}
+
+// The command line's codes: a level's and a generated level's code and back, and a code
+// that is not whole refused in one line, status 2.
+TEST_F(ToolReplays, CodesOfLevelsAndSkiesComeBackAsTheirFiles) {
+    const ToolRun code = run({"code", "levels/narrow.lvl"});
+    ASSERT_EQ(code.status, 0) << code.err;
+    EXPECT_TRUE(code.out.starts_with("velmora-level-1.")) << code.out;
+    const std::string line = code.out.substr(0, code.out.size() - 1);
+    const ToolRun decoded = run({"decode", line, "-o", "back.lvl"});
+    EXPECT_EQ(decoded.status, 0) << decoded.err;
+    EXPECT_EQ(decoded.out, "back.lvl: level\n");
+    EXPECT_EQ(run({"check", "back.lvl"}).out, "back.lvl: valid\n");
+    EXPECT_EQ(run({"code", "back.lvl"}).out, code.out);
+
+    const ToolRun cut = run({"decode", line.substr(0, line.size() - 4), "-o", "cut.lvl"});
+    EXPECT_EQ(cut.status, 2);
+    EXPECT_EQ(cut.err, "Error: the level code is cut short\n");
+    EXPECT_FALSE(fs::exists(folder / "cut.lvl"));
+
+    const ToolRun daily = run({"daily", "2027-01-03", "-o", "daily.lvl"});
+    ASSERT_EQ(daily.status, 0) << daily.err;
+    const std::string sky = daily.out.substr(daily.out.find("velmora-sky-"));
+    const ToolRun skyDecoded = run({"decode", sky.substr(0, sky.find(',')), "-o", "sky.lvl"});
+    EXPECT_EQ(skyDecoded.status, 0) << skyDecoded.err;
+    EXPECT_EQ(contents(folder / "sky.lvl"), contents(folder / "daily.lvl"));
+    EXPECT_EQ(run({"daily", "2027-01-03"}).out, contents(folder / "daily.lvl"));
+    EXPECT_EQ(run({"daily", "2027-02-30"}).err,
+              "Error: '2027-02-30' is not a date YYYY-MM-DD from 2000 on\n");
 }
 
 TEST_F(ToolReplays, RenderDrawsTheReplaysFlight) {

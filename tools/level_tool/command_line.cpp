@@ -60,6 +60,16 @@ const std::string_view toolUsage =
     "      each with the shot that reaches it: Landed (any win), Quick and Swift (a win\n"
     "      within so many ticks), Harvest (a win with boxes scoring so much). With\n"
     "      --write the goal lines are put after the level in its file.\n"
+    "  code FILE\n"
+    "      Print the code of a level file or a replay file: one line to paste or send.\n"
+    "      A generated level's code is its seed, difficulty and generator version; a\n"
+    "      replay's carries its level.\n"
+    "  decode CODE [-o FILE]\n"
+    "      Write the level or replay a code holds (standard output without -o). A code\n"
+    "      cut short, altered or of a newer version is refused in one line.\n"
+    "  daily [YYYY-MM-DD] [-o FILE]\n"
+    "      The daily sky of the date (today in universal time without one), as generate\n"
+    "      writes a level: the same on every machine of the same generator version.\n"
     "  --help\n"
     "      Print this help.\n"
     "\n"
@@ -138,8 +148,12 @@ bool takesOption(ToolCommand command, std::string_view option) {
         case ToolCommand::Generate:
             return option == "--seed" || option == "--difficulty" || option == "--count" ||
                    option == "--output";
+        case ToolCommand::Decode:
+        case ToolCommand::Daily:
+            return option == "--output";
         case ToolCommand::Help:
         case ToolCommand::Check:
+        case ToolCommand::Code:
             return false;
     }
     return false;
@@ -162,6 +176,12 @@ std::optional<ToolCommand> commandNamed(std::string_view name) {
         return ToolCommand::Generate;
     if (name == "goals")
         return ToolCommand::Goals;
+    if (name == "code")
+        return ToolCommand::Code;
+    if (name == "decode")
+        return ToolCommand::Decode;
+    if (name == "daily")
+        return ToolCommand::Daily;
     return std::nullopt;
 }
 
@@ -387,6 +407,18 @@ class Parser {
             case ToolCommand::Goals:
                 if (result.files.empty())
                     return "goals needs at least one level file";
+                return std::nullopt;
+            case ToolCommand::Code:
+                if (result.files.size() != 1)
+                    return "code needs exactly one level or replay file";
+                return std::nullopt;
+            case ToolCommand::Decode:
+                if (result.files.size() != 1)
+                    return "decode needs exactly one code";
+                return std::nullopt;
+            case ToolCommand::Daily:
+                if (result.files.size() > 1)
+                    return "daily takes at most one date";
                 return std::nullopt;
             case ToolCommand::Help:
                 return std::nullopt;

@@ -56,6 +56,16 @@ std::optional<Replay> readReplayFor(const std::string& file, std::ostream& err);
 std::optional<std::string> replayLevelFile(const Replay& replay, const std::string& levelFile,
                                            std::ostream& err);
 
+// A file's code on one line: a level's (a generated level's is its seed, difficulty and
+// generator version) or a replay's, which carries its level.
+int codeOf(const std::string& file, std::ostream& out, std::ostream& err);
+// The level or replay a code holds, written to output (standard output when empty).
+int decodeCode(const std::string& code, const std::string& output, std::ostream& out,
+               std::ostream& err);
+// The daily sky of a date (today in universal time when none), as generate writes a level.
+int dailyLevel(const std::optional<std::string>& date, const std::string& output,
+               std::ostream& out, std::ostream& err);
+
 // The win map's picture and its one-line summary.
 int mapLevel(const std::string& file, const std::string& output, const LongRun& run,
              std::ostream& out, std::ostream& err);

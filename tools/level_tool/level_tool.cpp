@@ -40,6 +40,15 @@ int runLevelTool(std::span<const std::string_view> args, std::ostream& out, std:
             return generateLevels(arguments.generate, out, err);
         case ToolCommand::Goals:
             return levelGoals(arguments.files, arguments.write, out, err);
+        case ToolCommand::Code:
+            return codeOf(arguments.files.front(), out, err);
+        case ToolCommand::Decode:
+            return decodeCode(arguments.files.front(), arguments.output, out, err);
+        case ToolCommand::Daily:
+            return dailyLevel(arguments.files.empty()
+                                  ? std::nullopt
+                                  : std::optional<std::string>(arguments.files.front()),
+                              arguments.output, out, err);
     }
     return exitUsage;
 }

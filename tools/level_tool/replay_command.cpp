@@ -1,4 +1,5 @@
 #include <ostream>
+#include <sstream>
 
 #include "analysis/goal_lines.hpp"
 #include "analysis/medal_judge.hpp"
@@ -8,6 +9,7 @@
 #include "levels/level_catalog.hpp"
 #include "levels/own_levels.hpp"
 #include "levels/terminal_text.hpp"
+#include "replay/carried_level.hpp"
 #include "replay/replay_file.hpp"
 #include "replay/replay_player.hpp"
 #include "storage/user_folders.hpp"
@@ -47,20 +49,32 @@ int replayLevel(const std::string& file, const std::string& levelFile, std::ostr
     const auto replay = readReplayFor(file, err);
     if (!replay)
         return exitUsage;
-    const std::optional<std::string> levelPath = replayLevelFile(*replay, levelFile, err);
-    if (!levelPath)
-        return exitNegative;
-    const auto inspection = playableLevel(*levelPath, err);
-    if (!inspection)
-        return exitUsage;
-    const ReplayPlayback playback = playReplay(inspection->level, *replay);
-    const ReplayVerdict verdict = judgeReplay(inspection->level, *replay, playback);
+    // A replay that carries its level plays on it wherever it is; only --level, the user's
+    // own choice, plays it on another.
+    std::optional<Level> carried = levelFile.empty() ? carriedLevel(*replay) : std::nullopt;
+    std::optional<std::string> levelPath;
+    std::optional<LevelInspection> inspection;
+    if (!carried) {
+        levelPath = replayLevelFile(*replay, levelFile, err);
+        if (!levelPath)
+            return exitNegative;
+        inspection = playableLevel(*levelPath, err);
+        if (!inspection)
+            return exitUsage;
+    }
+    const Level& level = carried ? *carried : inspection->level;
+    const ReplayPlayback playback = playReplay(level, *replay);
+    const ReplayVerdict verdict = judgeReplay(level, *replay, playback);
     out << playbackLine(playback) << '\n' << verdictText(verdict, *replay) << '\n';
     if (goals) {
         // The goals the level file carries for these contents, else set now.
-        const auto shipped = shippedGoals(*levelPath, inspection->level.contentHash);
-        const LevelGoals levelGoals = shipped ? *shipped : computeGoals(inspection->level).goals;
-        const MedalVerdict medals = judgeMedals(inspection->level, levelGoals, *replay);
+        std::ostringstream quiet;
+        if (!levelPath)
+            levelPath = replayLevelFile(*replay, levelFile, quiet);
+        const auto shipped = levelPath ? shippedGoals(*levelPath, level.contentHash)
+                                       : std::optional<LevelGoals>{};
+        const LevelGoals levelGoals = shipped ? *shipped : computeGoals(level).goals;
+        const MedalVerdict medals = judgeMedals(level, levelGoals, *replay);
         if (levelGoals.goals.empty())
             out << "no goals: no winning shot\n";
         for (const Goal& goal : levelGoals.goals) {

@@ -20,6 +20,7 @@ Replay solutionReplay(const Level& level, const Solution& solution) {
     replay.programVersion = VELMORA_VERSION;
     replay.levelName = level.name;
     replay.levelHash = level.contentHash;
+    replay.levelText = level.text;
     replay.aimTenths = static_cast<std::int32_t>(solution.angleTenths);
     replay.speedTenths = static_cast<std::int32_t>(solution.speedTenths);
     replay.outcome.ticks = solution.ticks;
