@@ -12,6 +12,8 @@ constexpr const char* usage = R"(Usage: velmora [LEVEL]
        velmora --replay FILE
        velmora --edit FILE.lvl [--in-place]
        velmora --endless [--seed N] [--difficulty D]
+       velmora --open CODE
+       velmora --daily [YYYY-MM-DD]
        velmora --help | --version | --reset-progress
 
 Aim the ship resting on the start planet, set its launch speed, launch it and land it on
@@ -36,6 +38,11 @@ your own levels unless --in-place is given. In the editor H or F1 lists every ke
 rising from D (1 to 5, default 1) by one every three levels; the same seed N (0 to
 4294967295, default a fresh one) gives the same levels on every machine. The longest run
 of wins and the highest difficulty won are kept in $XDG_DATA_HOME/velmora/endless.txt.
+
+--open CODE plays a level or a generated sky from its code, or watches a replay from
+its code on the level it carries (velmora-level code FILE prints a file's code).
+--daily plays the sky of a date in universal time (today without one): the same level
+on every machine of the same generator version, its best flight kept for the day.
 
 Controls:
   Left, Right       aim (hold Shift for fine steps)

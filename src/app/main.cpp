@@ -11,6 +11,7 @@
 #include "app/platform/heap_mapped.hpp"
 #include "app/platform/input_callbacks.hpp"
 #include "app/replay_option.hpp"
+#include "app/share_options.hpp"
 #include "app/shell/run_game.hpp"
 #include "app/unknown_option.hpp"
 #include "editor/level_saving.hpp"
@@ -36,6 +37,13 @@ int main(int argc, char** argv) {
     }
     if (const auto status =
             velmora::answerEndlessOption(arguments, std::cout, velmora::runEndlessGame)) {
+        return *status;
+    }
+    const auto play = [](velmora::Level& level) { return velmora::runGame(level); };
+    if (const auto status = velmora::answerOpenOption(arguments, std::cout, play, watch)) {
+        return *status;
+    }
+    if (const auto status = velmora::answerDailyOption(arguments, std::cout, play)) {
         return *status;
     }
     if (const auto status = velmora::refuseUnknownOption(arguments, std::cout)) {

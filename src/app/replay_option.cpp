@@ -4,6 +4,7 @@
 
 #include "app/entry.hpp"
 #include "app/play/own_level_play.hpp"
+#include "app/share_options.hpp"
 #include "levels/level_catalog.hpp"
 #include "levels/own_levels.hpp"
 #include "levels/terminal_text.hpp"
@@ -45,7 +46,7 @@ std::optional<int> answerReplayOption(const std::vector<std::string>& arguments,
         out << read.message << '\n';
         return 1;
     }
-    const Replay replay = *read.replay;
+    Replay replay = *read.replay;
     const std::optional<std::string> own = ownLevelOfKey(replay.levelName);
     // The level's file where there is one, as before; where there is none (a generated
     // level, a friend's level, a level removed since), the level the replay carries.
@@ -57,6 +58,9 @@ std::optional<int> answerReplayOption(const std::vector<std::string>& arguments,
                   std::filesystem::exists("levels/" + replay.levelName + ".lvl", unknown);
     if (!fileThere) {
         if (std::optional<Level> carried = carriedLevel(replay)) {
+            // A name from the file is shown, never made a path.
+            replay.levelName = sharedLevelName(replay.levelName, replay.levelHash);
+            carried->name = replay.levelName;
             out << "Loading level: " << shownName(replay.levelName) << " (carried by the replay)\n";
             return run(*carried, replay);
         }
