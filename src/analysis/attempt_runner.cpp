@@ -123,6 +123,10 @@ void AttemptRunner::playPlain(std::span<const PlainAim> aims, std::uint32_t maxT
     AimFeed feed(
         aims.size(), [&](std::size_t i) { return aims[i]; },
         [&](std::size_t i, const AttemptResult& result) { results[i] = result; });
+    // A few aims fill the narrower lanes better: eight in 16 lanes would leave half idle.
+    if (path == LanePath::Avx512 && aims.size() <= laneWidth(LanePath::Avx2) &&
+        lanePathSupported(LanePath::Avx2))
+        path = LanePath::Avx2;
     playPlain(feed, maxTicks, stop, strays, path);
 }
 

@@ -235,6 +235,18 @@ class Engine {
         State& s = state;
         s.frame = V::addWhere(s.frame, V::setI(1), live);
         s.offset = V::addWhere(s.offset, V::setI(stride), live);
+        // Lanes that all stand at one tick (a batch no larger than the lanes, started
+        // together) read an orbiting body's place once for all of them.
+        const float* rowX = nullptr;
+        const float* rowY = nullptr;
+        if (orbiting > 0) {
+            V::storeI(offset.data(), s.offset);
+            const std::int32_t first = offset[static_cast<std::size_t>(std::countr_zero(active))];
+            if ((V::bits(V::equal(s.offset, V::setI(first))) & active) == active) {
+                rowX = xs + first;
+                rowY = ys + first;
+            }
+        }
 
         F sumX = V::zero();
         F sumY = V::zero();
@@ -250,6 +262,9 @@ class Engine {
                 if (body.motion == Motion::Drifts) {
                     bx = V::add(V::load(atX), V::set1(body.driftX));
                     by = V::add(V::load(atY), V::set1(body.driftY));
+                } else if (rowX != nullptr) {
+                    bx = V::set1(rowX[body.index]);
+                    by = V::set1(rowY[body.index]);
                 } else {
                     bx = V::gather(xs + body.index, s.offset, live);
                     by = V::gather(ys + body.index, s.offset, live);
