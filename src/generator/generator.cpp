@@ -93,7 +93,7 @@ bool slowShotSeed(EndlessLevel id, std::uint32_t candidate) {
 // How much a candidate after a miss tightens or loosens, and within what.
 constexpr double tighteningStep = 1.2;
 constexpr double loosest = 0.5;
-constexpr double tightest = 2.5;
+constexpr double tightest = 4.0;
 
 Trial judge(const Level& level, const Level& withoutIdea, EndlessLevel id, bool slowShot,
             const GenerateOptions& options) {
