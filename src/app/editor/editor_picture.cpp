@@ -355,7 +355,14 @@ void drawEditorOverlays(const Programs& programs, const EditorPicture& picture) 
     if (picture.nameEntry)
         main.lines.insert(main.lines.begin() + 1, *picture.nameEntry);
     if (!picture.editor.overlaps().empty()) {
-        main.lines.push_back("Overlaps: " + overlapsLine(picture.editor.overlaps()));
+        // The first few by name, so the line stays on the screen; the save names them all.
+        const std::vector<Overlap>& all = picture.editor.overlaps();
+        const std::size_t named = std::min<std::size_t>(all.size(), 2);
+        std::string line =
+            "Overlaps: " + overlapsLine({all.begin(), all.begin() + static_cast<long>(named)});
+        if (all.size() > named)
+            line += " and " + std::to_string(all.size() - named) + " more";
+        main.lines.push_back(line);
         main.problemLine = main.lines.size() - 1;
     }
     if (!controls.status().empty()) {

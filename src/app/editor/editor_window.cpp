@@ -169,13 +169,18 @@ void flyWidest(EditorSession& s) {
     s.input.press(Request::LaunchOrFire);
 }
 
-void refuse(EditorSession& s, const std::string& line);
-
 void save(EditorSession& s, const std::filesystem::path& target, bool copy) {
     const std::string where = shownName(target.string());
     // Bodies in one another would end an attempt at once, or a moon's first round.
-    if (!s.editor.overlaps().empty()) {
-        refuse(s, "Error: not saved: " + overlapsLine(s.editor.overlaps()));
+    if (const std::vector<Overlap>& all = s.editor.overlaps(); !all.empty()) {
+        s.out << "Error: not saved: " << overlapsLine(all) << '\n' << std::flush;
+        // On the screen the first few, so that the line stays on it.
+        const std::size_t named = std::min<std::size_t>(all.size(), 3);
+        std::string shown = "Error: not saved: " +
+                            overlapsLine({all.begin(), all.begin() + static_cast<long>(named)});
+        if (all.size() > named)
+            shown += " and " + std::to_string(all.size() - named) + " more (on the terminal)";
+        s.controls.say(shown, true);
         return;
     }
     if (!copy && !s.overwriteAsked && textOnDisk(target) != s.knownOnDisk) {
