@@ -135,7 +135,13 @@ void AudioDevice::play(Effect effect) {
 }
 
 void AudioDevice::setMuted(bool muted) {
-    alListenerf(AL_GAIN, muted ? 0.0f : 1.0f);
+    silenced = muted;
+    alListenerf(AL_GAIN, silenced ? 0.0f : volume);
+}
+
+void AudioDevice::setVolume(float gain) {
+    volume = gain;
+    alListenerf(AL_GAIN, silenced ? 0.0f : volume);
 }
 
 bool AudioDevice::playing(Effect effect) const {

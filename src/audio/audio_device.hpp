@@ -54,6 +54,8 @@ class AudioDevice {
     void play(Effect effect);
     // Silences everything at once, or brings the sound back.
     void setMuted(bool muted);
+    // The loudness of every effect while not muted, 0 (silent) to 1 (as made).
+    void setVolume(float gain);
     bool playing(Effect effect) const;
 
   private:
@@ -71,6 +73,8 @@ class AudioDevice {
     std::unique_ptr<ALCcontext, ContextDestroyer> context;
     std::array<AlName, allEffects.size()> buffers;
     std::array<AlName, allEffects.size()> sources;
+    float volume = 1.0f;
+    bool silenced = false;
 };
 
 }  // namespace velmora

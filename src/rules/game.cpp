@@ -279,7 +279,7 @@ void Game::steer(bool held, PendingTurns& turns, ArrowHold& hold, bool clockwise
     }
     // At 120 ticks a second even a quick tap spans several ticks: only a key held past
     // the delay turns the aim in every tick, and each press turns it once.
-    const bool repeating = held && session.frameTime - hold.since >= steeringHoldDelay;
+    const bool repeating = held && session.frameTime - hold.since >= input.holdDelay;
     if (!repeating && !owed) {
         return;
     }
@@ -288,7 +288,9 @@ void Game::steer(bool held, PendingTurns& turns, ArrowHold& hold, bool clockwise
         --turns.presses;
     }
     if (ship.launchState == LaunchState::Resting) {
-        const std::int32_t step = fine ? fineSteeringTenths : steeringTenths;
+        // A held key may turn slower than a tap, as the player chose; a tap is one degree.
+        const std::int32_t coarse = owed ? steeringTenths : input.heldTurnTenths;
+        const std::int32_t step = fine ? fineSteeringTenths : coarse;
         ship.launchAngle = steppedLaunchAngle(ship.launchAngle, clockwise ? -step : step);
         ship.heading = ship.launchAngle;
     } else if (held) {

@@ -39,6 +39,11 @@ struct InputState {
     bool rotateRightHeld = false;
     PendingTurns leftTurns;
     PendingTurns rightTurns;
+    // How long an aim key is held before it turns the aim in every tick (seconds of the
+    // time source), and how far it then turns each tick, in tenths of a degree; the
+    // player's settings may change both.
+    double holdDelay = 0.2;
+    std::int32_t heldTurnTenths = 10;
     // Number of Shift keys held; fine steps while it is not 0.
     std::int32_t fineAdjust = 0;
     // Every press of a request key since the game last looked, oldest first. A slow

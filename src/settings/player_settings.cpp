@@ -13,6 +13,11 @@ std::filesystem::path playerSettingsFile() {
 }
 
 Settings loadPlayerSettings(std::ostream& out) {
+    std::vector<std::string> told;
+    return loadPlayerSettings(out, told);
+}
+
+Settings loadPlayerSettings(std::ostream& out, std::vector<std::string>& told) {
     const std::filesystem::path file = playerSettingsFile();
     if (file.empty()) {
         return {};
@@ -21,6 +26,7 @@ Settings loadPlayerSettings(std::ostream& out) {
     for (const std::string& message : loaded.messages) {
         out << message << '\n';
     }
+    told = loaded.messages;
     return loaded.settings;
 }
 

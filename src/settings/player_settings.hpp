@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <iosfwd>
+#include <string>
+#include <vector>
 
 #include "settings/settings.hpp"
 
@@ -14,5 +16,7 @@ std::filesystem::path playerSettingsFile();
 
 // The player's settings, each line that could not be used told on `out`.
 Settings loadPlayerSettings(std::ostream& out);
+// The same, each such line also kept in `told`, for the screen.
+Settings loadPlayerSettings(std::ostream& out, std::vector<std::string>& told);
 
 }  // namespace velmora

@@ -14,13 +14,18 @@ struct SettingRow {
     std::string_view name;
     // What the overlay calls it.
     std::string_view label;
+    // What it does, in the line under the rows while the row is chosen.
+    std::string_view meaning;
 };
 
-inline constexpr std::size_t settingRowCount = 3;
+inline constexpr std::size_t settingRowCount = 9;
 const std::array<SettingRow, settingRowCount>& settingRows();
 
 // Moves the row's value `steps` along its values: the text size by quarters within its
-// range, a choice of two to the other one on an odd count. True when it changed.
+// range, a choice of two to the other one on an odd count. True when it changed. Only the
+// first three rows, which are all of DisplaySettings.
 bool stepSetting(DisplaySettings& display, std::size_t row, int steps);
+// Any row: percentages by tens, tenths by one, the text colour round its three.
+bool stepSetting(Settings& settings, std::size_t row, int steps);
 
 }  // namespace velmora

@@ -4,6 +4,7 @@
 // The defaults are the game as it plays without a settings file.
 #pragma once
 
+#include "settings/comfort_settings.hpp"
 #include "settings/key_bindings.hpp"
 
 namespace velmora {
@@ -38,6 +39,7 @@ struct Settings {
     DisplaySettings display;
     MouseSettings mouse;
     KeyBindings keys;
+    ComfortSettings comfort;
 
     bool operator==(const Settings&) const = default;
 };

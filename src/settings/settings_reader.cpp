@@ -119,10 +119,13 @@ class SettingsLineReader {
                 return refuse(name, value, "use set or launch");
             }
             settings.mouse.releaseLaunches = value == "launch";
+        } else if (const ComfortLine comfort = readComfortSetting(settings.comfort, name, value);
+                   comfort.known) {
+            return comfort.allowed ? refuse(name, value, *comfort.allowed) : true;
         } else {
-            tell(name,
-                 "is not a setting; the settings are ui.scale, field.palette, motion.reduced, "
-                 "mouse.aim, mouse.snap, mouse.release and key.ACTION");
+            tell(name, "is not a setting; the settings are ui.scale, field.palette, "
+                       "motion.reduced, mouse.aim, mouse.snap, mouse.release, " +
+                           std::string(comfortSettingNames) + " and key.ACTION");
             return false;
         }
         return true;
@@ -205,6 +208,11 @@ Settings readSettings(std::string_view text, std::vector<std::string>& messages)
         text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
     }
     return reader.settings;
+}
+
+std::string settingValueText(const Settings& settings, std::string_view name) {
+    const std::string comfort = comfortValueText(settings.comfort, name);
+    return comfort.empty() ? settingValueText(settings.display, name) : comfort;
 }
 
 std::string settingValueText(const DisplaySettings& display, std::string_view name) {

@@ -28,5 +28,7 @@ SettingsLine cutSettingsLine(std::string_view line);
 
 // The text of a value as the file writes it.
 std::string settingValueText(const DisplaySettings& display, std::string_view name);
+// Any setting's value as the file writes it, those of ComfortSettings too.
+std::string settingValueText(const Settings& settings, std::string_view name);
 
 }  // namespace velmora

@@ -7,6 +7,7 @@
 #include "app/input/key_translation.hpp"
 #include "app/play/level_medals.hpp"
 #include "settings/key_names.hpp"
+#include "settings/setting_rows.hpp"
 #include "settings/settings_reader.hpp"
 #include "support/played_keys.hpp"
 
@@ -257,7 +258,8 @@ TEST(OverlayKeys, TheSettingsOverlayChoosesARowAndStepsItsValue) {
     EXPECT_TRUE(overlays.settingsShown);
     EXPECT_TRUE(overlays.open()) << "the world stands still under it";
     EXPECT_TRUE(press(overlays, KeyCode::Up));
-    EXPECT_EQ(overlays.settingsCursor, 2u) << "up from the first row wraps to the last";
+    EXPECT_EQ(overlays.settingsCursor, settingRowCount - 1)
+        << "up from the first row wraps to the last";
     EXPECT_TRUE(press(overlays, KeyCode::Down));
     EXPECT_TRUE(press(overlays, KeyCode::Right));
     EXPECT_TRUE(overlayKey(overlays, KeyCode::Right, Phase::Repeat, 1, 3));

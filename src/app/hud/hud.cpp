@@ -15,13 +15,13 @@
 namespace velmora {
 namespace {
 
-constexpr Vec4 hudPanelColor{0.0f, 0.0f, 0.0f, 0.3f};
 using overlay_look::lineScale;
 // The level line stops short of the counters at the top right.
 constexpr float levelLineWidth = 900.0f;
 
-void drawPanel(const Programs& programs, const Rect& rect) {
-    drawRect(programs.guiProgram, rect.x, rect.y, rect.width, rect.height, hudPanelColor);
+void drawPanel(const Programs& programs, const Rect& rect, float alpha) {
+    drawRect(programs.guiProgram, rect.x, rect.y, rect.width, rect.height,
+             Vec4{0.0f, 0.0f, 0.0f, alpha});
 }
 
 // A stroke from a to b, `width` wide, as two triangles.
@@ -94,8 +94,8 @@ void Hud::draw(const Programs& programs, const Game& game, const DisplaySettings
     // is strictly nearer: a panel that wrote its depth would hide the lines drawn on it.
     // The panels are still tested, so they stay behind the bodies like everything else.
     glDepthMask(GL_FALSE);
-    drawPanel(programs, layout.launchPanel);
-    drawPanel(programs, layout.levelPanel);
+    drawPanel(programs, layout.launchPanel, panelAlpha);
+    drawPanel(programs, layout.levelPanel, panelAlpha);
     glDepthMask(GL_TRUE);
 
     // Each text stands where it always has; where a body lies under it, a dark panel behind

@@ -30,6 +30,8 @@ class Hud {
     std::string fpsLine;
     std::string statusLine;
     Vec3 textColor{0.5f, 0.8f, 0.2f};
+    // How dark the two panels are; the player may choose another.
+    float panelAlpha = 0.3f;
 };
 
 }  // namespace velmora

@@ -28,4 +28,11 @@ void GameSound::followMute(const InputState& input) {
     }
 }
 
+void GameSound::followVolume(int percent) {
+    if (device && percent != volume) {
+        volume = percent;
+        device->setVolume(static_cast<float>(volume) / 100.0f);
+    }
+}
+
 }  // namespace velmora

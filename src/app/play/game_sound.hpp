@@ -27,10 +27,13 @@ class GameSound {
     void play(const GameEvents& events);
     // Follows the mute toggle.
     void followMute(const InputState& input);
+    // Follows the volume setting, 0 to 100.
+    void followVolume(int percent);
 
   private:
     std::optional<AudioDevice> device;
     bool muted = false;
+    int volume = 100;
 };
 
 }  // namespace velmora

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/hud/access_text.hpp"
 #include "app/hud/assist_drawing.hpp"
 #include "app/hud/guide_text.hpp"
 #include "app/hud/hud_text.hpp"
@@ -207,10 +208,11 @@ std::vector<ListRowBox> drawSettingsOverlay(const Programs& programs, const Over
                                             const Settings& settings, float size) {
     SettingsTexts texts;
     for (const SettingRow& row : settingRows()) {
-        texts.rows.push_back(
-            {std::string(row.label), settingValueText(settings.display, row.name)});
+        texts.rows.push_back({std::string(row.label), settingValueText(settings, row.name)});
     }
-    texts.help = {settingsHelpText(settings.keys), "Keys: key.ACTION = KEY lines in settings.conf"};
+    // What the chosen row does, then the keys.
+    texts.help = {std::string(settingRows()[overlays.settingsCursor % settingRowCount].meaning),
+                  settingsHelpText(settings.keys), "Keys: key.ACTION = KEY lines in settings.conf"};
     const OverlayLayout layout =
         layoutSettingsOverlay(texts, overlays.settingsCursor, size, textAdvance);
     drawOverlay(programs, layout, [&](const OverlayLine& line) {
@@ -437,6 +439,7 @@ std::vector<ListRowBox> PlayerGuide::draw(const Programs& programs, const Game& 
                                           const Settings& settings, float size) const {
     const GLuint text = programs.textProgram;
     const KeyBindings& keys = settings.keys;
+    const Vec3 shownColour = textColourOf(settings.comfort.textColour);
     std::vector<PlacedText> underBanner;
     if (game.input.hudVisible) {
         const std::optional<std::string> hint = drawHint(programs, game, keys);
@@ -448,10 +451,12 @@ std::vector<ListRowBox> PlayerGuide::draw(const Programs& programs, const Game& 
         // behind it keeps it readable.
         const std::vector<BodyDisc> bodies = bodyDiscs(game.level);
         const Rect& panel = counters.panel;
-        drawPanel(programs, panel.x, panel.y, panel.width, panel.height, panelColor);
+        drawPanel(programs, panel.x, panel.y, panel.width, panel.height,
+                  Vec4{panelColor.x, panelColor.y, panelColor.z,
+                       panelAlphaOf(settings.comfort, panelColor.w)});
         for (const PlacedText& line : counters.lines) {
             drawBacking(programs, line, bodies);
-            drawText(text, line.text, line.x, line.y, line.scale, textColor);
+            drawText(text, line.text, line.x, line.y, line.scale, shownColour);
         }
 
         // The lines at the bottom, from the lowest up, each in its own colour.
@@ -462,15 +467,20 @@ std::vector<ListRowBox> PlayerGuide::draw(const Programs& programs, const Game& 
                               !game.session.gameOver;
         if (firstAim) {
             bottom.push_back(firstAimHintText(keys));
-            colours.push_back(textColor);
+            colours.push_back(shownColour);
             if (game.input.paused) {
                 bottom.push_back(pausedHintText(keys));
-                colours.push_back(textColor);
+                colours.push_back(shownColour);
             }
         }
         if (hint) {
             bottom.push_back(*hint);
             colours.push_back(highlightColor);
+        }
+        // A line of the settings file the game could not use, until the first key.
+        if (settingsNotice && overlays.presses == 0) {
+            bottom.push_back(*settingsNotice);
+            colours.push_back(overlay_look::problemColor);
         }
         const float bottomScale = smallScale * size;
         std::optional<PlacedText> saveNote;
@@ -495,6 +505,17 @@ std::vector<ListRowBox> PlayerGuide::draw(const Programs& programs, const Game& 
         if (game.input.muted) {
             soundOff = layoutSoundOff(soundOffMark, size, textAdvance);
         }
+        // The game speed stays in sight while it is not 1x, left of "Sound off".
+        std::optional<PlacedText> speedShown;
+        if (const auto speed = gameSpeedText(game.input.timeScale)) {
+            const PlacedText mark = layoutSoundOff(*speed, size, textAdvance);
+            const float soundOffLeft = screenWidth - hud_box::soundOffRightGap * size -
+                                       hud_box::soundOffTextReserve * smallScale * size;
+            speedShown = PlacedText{
+                mark.text,
+                std::min(mark.x, soundOffLeft - 15.0f * size - textAdvance(mark.text, mark.scale)),
+                mark.y, mark.scale};
+        }
 
         // The pointer to a ship beyond the screen keeps clear of every text and body.
         std::vector<ScreenBox> keepOut;
@@ -507,7 +528,7 @@ std::vector<ListRowBox> PlayerGuide::draw(const Programs& programs, const Game& 
         for (const PlacedText& line : bottomLines) {
             keepClearOf(textBox(line, textAdvance));
         }
-        for (const auto& line : {saveNote, soundOff}) {
+        for (const auto& line : {saveNote, soundOff, speedShown}) {
             if (line) {
                 keepClearOf(textBox(*line, textAdvance));
             }
@@ -525,9 +546,11 @@ std::vector<ListRowBox> PlayerGuide::draw(const Programs& programs, const Game& 
             drawBacking(programs, *saveNote, bodies);
             drawText(text, saveNote->text, saveNote->x, saveNote->y, saveNote->scale, dimColor);
         }
-        if (soundOff) {
-            drawBacking(programs, *soundOff, bodies);
-            drawText(text, soundOff->text, soundOff->x, soundOff->y, soundOff->scale, textColor);
+        for (const auto& line : {soundOff, speedShown}) {
+            if (line) {
+                drawBacking(programs, *line, bodies);
+                drawText(text, line->text, line->x, line->y, line->scale, shownColour);
+            }
         }
         if (game.session.gameOver) {
             std::vector<std::string> under{overlays.watching
@@ -548,7 +571,7 @@ std::vector<ListRowBox> PlayerGuide::draw(const Programs& programs, const Game& 
             underBanner = layoutUnderBanner(under, size, textAdvance);
             for (const PlacedText& line : underBanner) {
                 drawBacking(programs, line, bodies);
-                drawText(text, line.text, line.x, line.y, line.scale, textColor);
+                drawText(text, line.text, line.x, line.y, line.scale, shownColour);
             }
         }
     }

@@ -67,6 +67,8 @@ class PlayerGuide {
     // The level select chooses the campaign's level to play next.
     Campaign campaign;
     Overlays overlays;
+    // What the screen says of the settings file's unusable lines, until the first key.
+    std::optional<std::string> settingsNotice;
     AttemptWatcher watcher;
     ProgressKeeper keeper;
     AttemptReplays replays;

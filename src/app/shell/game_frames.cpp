@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/editor/edit_from_game.hpp"
+#include "app/hud/access_text.hpp"
 #include "app/hud/mouse_aim_drawing.hpp"
 #include "app/hud/screen_layout.hpp"
 #include "app/platform/game_window.hpp"
@@ -150,6 +151,10 @@ void GameFrames::update() {
             break;
     }
     sound.followMute(game.input);
+    sound.followVolume(p.settings.comfort.volume);
+    // The aim keys as the player set them, from the settings overlay too.
+    game.input.holdDelay = static_cast<double>(p.settings.comfort.holdDelayTenths) / 10.0;
+    game.input.heldTurnTenths = p.settings.comfort.turnTenths;
     if (watch) {
         watch->runTicks(game, overlays.watchPaused || overlays.open(),
                         [&sound](const Game&, const GameEvents& events) { sound.play(events); });
@@ -167,6 +172,8 @@ void GameFrames::update() {
     if (game.input.hudVisible) {
         hud.update(game, textSize);
     }
+    hud.textColor = textColourOf(p.settings.comfort.textColour);
+    hud.panelAlpha = hudPanelAlphaOf(p.settings.comfort);
 }
 
 void GameFrames::draw() {
@@ -200,7 +207,8 @@ void GameFrames::afterEvents() {
         padActed = true;
         routeGameControl(window, keys, padControl(event.button), event.phase);
     });
-    takeSettingsSteps(overlays, p.settings, std::cout);
+    takeSettingsSteps(overlays, p.settings, p.game.input, std::cout);
+    keepMute(p.game.input, p.settings, std::cout);
     if (overlays.editRequested || overlays.editLevel) {
         editLevel(p);
         // Back from the editor the game is the player's at once.

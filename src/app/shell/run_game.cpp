@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "app/hud/access_text.hpp"
 #include "app/hud/screen_layout.hpp"
 #include "app/platform/frame_loop.hpp"
 #include "app/platform/game_graphics.hpp"
@@ -28,9 +29,12 @@ namespace velmora {
 namespace {
 
 int playInWindow(const GameGraphics& graphics, Game& game, StarField& stars, const Clock& clock,
-                 const Replay* watch, Settings& settings,
+                 const Replay* watch, Settings& settings, const std::vector<std::string>& told,
                  std::unique_ptr<EndlessPlay> endless = nullptr) {
     PlayerGuide guide(game, {levelCatalog, levelIndex}, std::cout);
+    guide.settingsNotice = settingsNoticeText(told);
+    // Kept from the last game, as the player left it.
+    game.input.muted = settings.comfort.muted;
     if (endless) {
         guide.endless.adopt(std::move(endless));
     }
@@ -109,7 +113,8 @@ int runGame(Level& level) {
 }
 
 int runGame(Level& level, const Replay* watch) {
-    Settings settings = loadPlayerSettings(std::cout);
+    std::vector<std::string> told;
+    Settings settings = loadPlayerSettings(std::cout, told);
     const Clock clock = windowClock;
     // Made before the window system starts, while the clock still reads 0: the first
     // star field and the marker's first angle are the same in every run.
@@ -120,11 +125,12 @@ int runGame(Level& level, const Replay* watch) {
     if (!graphics) {
         return -1;
     }
-    return playInWindow(*graphics, game, stars, clock, watch, settings);
+    return playInWindow(*graphics, game, stars, clock, watch, settings, told);
 }
 
 int runEndlessGame(std::uint64_t seed, std::uint32_t difficulty) {
-    Settings settings = loadPlayerSettings(std::cout);
+    std::vector<std::string> told;
+    Settings settings = loadPlayerSettings(std::cout, told);
     const Clock clock = windowClock;
     auto play = std::make_unique<EndlessPlay>(seed, difficulty);
     std::cout << "Endless run: seed " << seed << ", difficulty " << difficulty << '\n';
@@ -143,7 +149,7 @@ int runEndlessGame(std::uint64_t seed, std::uint32_t difficulty) {
     level.registerBodies();
     Game game(level, inputState, clock);
     StarField stars = generateStars(gameStarDensity, clock());
-    return playInWindow(*graphics, game, stars, clock, nullptr, settings, std::move(play));
+    return playInWindow(*graphics, game, stars, clock, nullptr, settings, told, std::move(play));
 }
 
 }  // namespace velmora
