@@ -77,8 +77,10 @@ void EditorControls::press(Vec2 screen, bool snap, bool add) {
     editor.beginGesture();
 }
 
-void EditorControls::drag(Vec2 screen, bool snap) {
+void EditorControls::drag(Vec2 screen, bool ctrl) {
     const Vec2 at = shown.toLevel(screen);
+    // A grid on screen is one to snap to; without one Ctrl snaps to whole fives.
+    const bool snap = ctrl || editor.grid() > 0.0f;
     switch (dragging) {
         case Drag::None:
             return;
@@ -137,16 +139,16 @@ EditorCommand EditorControls::act(KeyAction action, Vec2 cursor, bool fine) {
         case SaveAs:
             return EditorCommand::SaveAs;
         case AddPlanet:
-            tell(editor.add(EditKind::Planet, at, false));
+            tell(editor.add(EditKind::Planet, at, editor.grid() > 0.0f));
             break;
         case AddMoon:
-            tell(editor.add(EditKind::Moon, at, false));
+            tell(editor.add(EditKind::Moon, at, editor.grid() > 0.0f));
             break;
         case AddBlackHole:
-            tell(editor.add(EditKind::BlackHole, at, false));
+            tell(editor.add(EditKind::BlackHole, at, editor.grid() > 0.0f));
             break;
         case AddPointMass:
-            tell(editor.add(EditKind::PointMass, at, false));
+            tell(editor.add(EditKind::PointMass, at, editor.grid() > 0.0f));
             break;
         case DeleteBody:
             tell(editor.removeSelected());

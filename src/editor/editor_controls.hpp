@@ -26,8 +26,9 @@ class EditorControls {
 
     // The left button went down, moved with the button held, came up. Points are on the
     // screen (the virtual screen, y upwards) and go through the view; `snap` while Ctrl is
-    // held, `add` while Shift is: a click adds a body to the selection or takes it out, a
-    // box adds what it holds.
+    // held (bodies snap to the grid while one is shown, else to whole fives with Ctrl),
+    // `add` while Shift is: a click adds a body to the selection or takes it out, a box
+    // adds what it holds. Bodies added while a grid is shown snap to it too.
     void press(Vec2 screen, bool snap, bool add = false);
     void drag(Vec2 screen, bool snap);
     void release();

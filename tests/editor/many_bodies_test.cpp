@@ -201,7 +201,15 @@ TEST(ManyBodies, TheGridSnapsPositionsToItsStep) {
     ASSERT_TRUE(editor.moveSelected({553.0f, 511.0f}, true).accepted);
     EXPECT_EQ(editor.file().blackHoles[0].position, (Vec2{560.0f, 520.0f}));
     expectUndoRedo(editor, before);
+    // Dragged while the grid shows, it snaps without Ctrl; so does a body added.
+    controls.press({560.0f, 520.0f}, false);
+    controls.drag({613.0f, 489.0f}, false);
+    controls.release();
+    EXPECT_EQ(editor.file().blackHoles[0].position, (Vec2{620.0f, 480.0f}));
+    controls.act(KeyAction::AddPointMass, {333.0f, 111.0f});
+    EXPECT_EQ(editor.file().pointMasses.back().position, (Vec2{340.0f, 120.0f}));
     // Without snap, tenths as ever; the step after the last is no grid.
+    editor.select(hole);
     ASSERT_TRUE(editor.moveSelected({553.04f, 511.0f}, false).accepted);
     EXPECT_FLOAT_EQ(editor.file().blackHoles[0].position.x, 553.0f);
     controls.act(KeyAction::Grid, {0.0f, 0.0f});
