@@ -12,7 +12,7 @@ mode=${1:-all}
 game_packages=(
   cmake ninja-build g++ make pkg-config
   libglfw3-dev python3-glad libfreetype-dev libglm-dev libcairo2-dev libopenal-dev
-  fonts-play
+  zlib1g-dev fonts-play
 )
 deb_packages=(
   dpkg-dev file lintian
@@ -20,7 +20,7 @@ deb_packages=(
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth xdotool imagemagick tesseract-ocr
+  xvfb xauth xdotool xclip imagemagick tesseract-ocr
   desktop-file-utils appstream
 )
 

@@ -74,6 +74,10 @@ const std::array<KeyActionInfo, keyActionCount>& keyActions() {
          {key(K::Enter), key(K::KeypadEnter), pad(P::A)},
          "play the level",
          {}},
+        {CopyCode, "copy-code", select, {ctrl(K::C)}, "copy the level's code", {}},
+        {PasteCode, "paste-code", select, {ctrl(K::V)}, "open a pasted code", {}},
+        // Told on the end banner, where it works.
+        {CopyFlight, "copy-flight", game, {ctrl(K::C)}, {}, {}},
         {AddPlanet, "add-planet", editor, {key(K::Digit1)}, "add a planet", {}},
         {AddMoon, "add-moon", editor, {key(K::Digit2)}, "add a moon", {}},
         {AddBlackHole, "add-black-hole", editor, {key(K::Digit3)}, "add a black hole", {}},

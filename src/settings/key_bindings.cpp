@@ -25,13 +25,19 @@ std::string namesOn(const std::vector<Control>& controls, bool pad) {
     return names;
 }
 
-// Whether a bound control answers a press in `place`.
-bool answers(const Control& bound, const Control& pressed, KeyPlace place, bool ignoreShift) {
+// Whether a bound control answers a press in `place`. Outside the editor a key answers
+// whatever modifiers are held, but a key bound with Ctrl only with Ctrl, and first
+// (`exactCtrl`): Ctrl+C copies a code where C alone shows the centre of mass.
+bool answers(const Control& bound, const Control& pressed, KeyPlace place, bool ignoreShift,
+             bool exactCtrl) {
     if (bound.device != pressed.device || bound.code != pressed.code) {
         return false;
     }
-    if (bound.device != Device::Key || place != KeyPlace::Editor) {
+    if (bound.device != Device::Key) {
         return true;
+    }
+    if (place != KeyPlace::Editor) {
+        return exactCtrl ? bound.ctrl == pressed.ctrl : !bound.ctrl;
     }
     return bound.ctrl == pressed.ctrl &&
            (ignoreShift ? !bound.shift : bound.shift == pressed.shift);
@@ -56,8 +62,9 @@ bool KeyBindings::chosen(KeyAction action) const {
 std::optional<KeyAction> KeyBindings::actionOf(const Control& pressed, KeyPlace place) const {
     // Exactly as held first; then, in the editor, Shift taken for a finer or other step of
     // a shortcut that has none of its own.
-    for (const bool ignoreShift : {false, true}) {
-        if (ignoreShift && (place != KeyPlace::Editor || !pressed.shift)) {
+    for (const bool lax : {false, true}) {
+        const bool editor = place == KeyPlace::Editor;
+        if (lax && editor && !pressed.shift) {
             break;
         }
         for (const KeyActionInfo& info : keyActions()) {
@@ -66,7 +73,7 @@ std::optional<KeyAction> KeyBindings::actionOf(const Control& pressed, KeyPlace 
             }
             const std::vector<Control>& bound = controlsOf(info.action);
             if (std::ranges::any_of(bound, [&](const Control& control) {
-                    return answers(control, pressed, place, ignoreShift);
+                    return answers(control, pressed, place, editor && lax, !lax);
                 })) {
                 return info.action;
             }

@@ -123,6 +123,9 @@ TEST(EveryControl, EachActionOfTheGameAndTheLevelSelectMakesItsChange) {
         {Fine, [](const Played& p) { return p.input.fine(); }},
         {Watch, [](const Played& p) { return p.overlays.watchLevel == 0u; }},
         {Choose, [](const Played& p) { return p.overlays.chosenLevel == 0u; }},
+        {CopyCode, [](const Played& p) { return p.overlays.copyLevel == 0u; }},
+        {PasteCode, [](const Played& p) { return p.overlays.pasteRequested; }},
+        {CopyFlight, [](const Played& p) { return p.overlays.copyFlight; }},
     };
     // Held actions are let go with their control.
     const std::map<KeyAction, Check> released{

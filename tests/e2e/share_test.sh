@@ -56,4 +56,40 @@ for run in 1 2; do
 done
 cmp -s "$WORK/daily-1.txt" "$WORK/daily-2.txt" || fail "two daily skies: $(cat "$WORK"/daily-*.txt)"
 grep -q '^Daily sky of 2027-01-03: velmora-sky-' "$WORK/daily-1.txt" || fail "$(cat "$WORK/daily-1.txt")"
+# In the game: Ctrl+C in the level select puts the highlighted level's code on the X
+# clipboard; a second game with a data folder of its own pastes it (Ctrl+V), the solver
+# proves it, Ctrl+V again keeps it among that player's levels and plays it to a win; at the
+# banner Ctrl+C copies the flight's replay code, which proves itself anywhere.
+cp "$SOURCE_DIR/levels/01-first-flight.lvl" "$WORK/levels/"
+export XDG_DATA_HOME="$WORK/copy-data"
+start_game 01-first-flight
+key l
+wait_for_text '300x40+490+70' 'Levels'
+key ctrl+c
+sleep 0.5
+copied=$(xclip -o -selection clipboard) || fail "nothing on the clipboard"
+grep -qxF "Copied the code of 01-first-flight: $copied" "$WORK/stdout" || fail "clipboard: $copied"
+stop_game
+
+export XDG_DATA_HOME="$WORK/paste-data"
+start_game beta
+key l
+wait_for_text '300x40+490+70' 'Levels'
+printf '%s' "$copied" | xclip -i -selection clipboard
+key ctrl+v
+wait_for_text '1240x300+20+40' 'Proven: widest window' 30
+key ctrl+v
+wait_for_text "$REGION_LEVEL_LINE" 'Level: ?shared-' 15
+kept=$(ls "$XDG_DATA_HOME/velmora/levels")
+[[ "$kept" == shared-*.lvl ]] || fail "kept among the levels: $kept"
+key space
+wait_for_text "$REGION_BANNER" 'You ?won' 30
+key ctrl+c
+sleep 0.5
+flight=$(xclip -o -selection clipboard)
+stop_game
+[[ "$flight" == velmora-replay-1.* ]] || fail "the banner copied: $flight"
+verdict=$(cd "$WORK/empty" && "$VELMORA_LEVEL" decode "$flight" -o won.replay &&
+    "$VELMORA_LEVEL" replay won.replay) || fail "the banner's code: $verdict"
+[[ "$verdict" == *$'\n'matches ]] || fail "the banner's code: $verdict"
 echo "PASS"

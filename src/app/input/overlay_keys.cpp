@@ -33,6 +33,12 @@ bool handleLevelSelectAction(Overlays& overlays, KeyAction action, std::size_t l
             overlays.editLevel = overlays.cursor;
             overlays.levelSelectShown = false;
             return true;
+        case CopyCode:
+            overlays.copyLevel = overlays.cursor;
+            return true;
+        case PasteCode:
+            overlays.pasteRequested = true;
+            return true;
         case AimLeft:
         case AimRight: {
             if (overlays.cursor + 1 != count)
@@ -177,6 +183,9 @@ bool handleOverlayAction(Overlays& overlays, const ActionEvent& event, std::uint
             return true;
         case Hint:
             ++overlays.hintPresses;
+            return true;
+        case CopyFlight:
+            overlays.copyFlight = true;
             return true;
         default:
             // Nothing reaches the game under an open overlay.

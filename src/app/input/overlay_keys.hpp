@@ -59,6 +59,12 @@ struct Overlays {
     bool editRequested = false;
     // A level chosen in the level select, for the loop to load.
     std::optional<std::uint32_t> chosenLevel;
+    // A row of the level select whose code goes to the clipboard.
+    std::optional<std::uint32_t> copyLevel;
+    // The clipboard's code is to be opened from the level select.
+    bool pasteRequested = false;
+    // The last finished attempt's replay code goes to the clipboard.
+    bool copyFlight = false;
     // S: the settings overlay, its highlighted row, and the steps asked of that row's
     // value since the loop last took them.
     bool settingsShown = false;

@@ -106,8 +106,13 @@ void routeEvent(GLFWwindow* window, const Control& control, Phase phase) {
     }
 }
 
-void onKey(GLFWwindow* window, int key, int /*scancode*/, int action, int /*mods*/) {
-    routeEvent(window, keyControl(static_cast<KeyCode>(key)), phaseOf(action));
+void onKey(GLFWwindow* window, int key, int /*scancode*/, int action, int mods) {
+    // Ctrl tells Ctrl+C (a code to the clipboard) from C; the game's other keys answer
+    // with or without it.
+    routeEvent(window,
+               keyControl(static_cast<KeyCode>(key), (mods & GLFW_MOD_CONTROL) != 0,
+                          (mods & GLFW_MOD_SHIFT) != 0),
+               phaseOf(action));
 }
 
 void onMouseButton(GLFWwindow* window, int button, int action, int /*mods*/) {

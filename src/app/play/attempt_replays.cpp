@@ -73,6 +73,8 @@ void AttemptReplays::afterTick(const Game& game, const GameEvents& events) {
         // A better win flies as the ghost from the next attempt on.
         keeper.take(*finished);
         medals.attemptFinished(*finished);
+        if (finished->proven)
+            lastFinished = finished->replay;
     }
 }
 

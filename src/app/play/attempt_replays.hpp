@@ -37,6 +37,8 @@ class AttemptReplays {
 
     ReplayKeeper keeper;
     LevelMedals medals;
+    // The last attempt that ended and proved itself, for its code.
+    std::optional<Replay> lastFinished;
 
   private:
     // The ghost for the level as it was just loaded: its best win on these contents.

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <functional>
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "app/hud/access_text.hpp"
 #include "app/hud/assist_drawing.hpp"
@@ -16,14 +19,19 @@
 #include "app/hud/screen_layout.hpp"
 #include "editor/level_saving.hpp"
 #include "generator/candidate.hpp"
+#include "generator/endless_run.hpp"
+#include "generator/sky_code.hpp"
 #include "levels/level_catalog.hpp"
+#include "levels/level_code.hpp"
 #include "levels/level_ideas.hpp"
 #include "levels/level_reader.hpp"
 #include "levels/own_levels.hpp"
+#include "levels/terminal_text.hpp"
 #include "progress/progress_file.hpp"
 #include "render/gl.hpp"
 #include "render/shapes.hpp"
 #include "render/text.hpp"
+#include "replay/replay_code.hpp"
 #include "rules/body_discs.hpp"
 #include "rules/hud_boxes.hpp"
 #include "settings/setting_rows.hpp"
@@ -250,10 +258,107 @@ void PlayerGuide::beforeRequests(Game& game) {
         requestRow(game, *overlays.chosenLevel);
     }
     overlays.chosenLevel.reset();
+    if (overlays.copyLevel) {
+        copyRowCode(*overlays.copyLevel);
+        overlays.copyLevel.reset();
+    }
+    if (std::exchange(overlays.copyFlight, false)) {
+        copyFlightCode(game);
+    }
+    if (pasteIn) {
+        takePaste(game, *std::exchange(pasteIn, std::nullopt));
+    }
+    showPaste();
     endless.beforeRequests(game);
     overlays.endlessPlaying = endless.active();
     showOwnLevels();
     followHints();
+}
+
+void PlayerGuide::copyRowCode(std::uint32_t row) {
+    const auto count = static_cast<std::uint32_t>(campaign.levels.size());
+    std::string code;
+    std::string shown;
+    if (row == endlessRow()) {
+        const EndlessLevel sky{endlessSeed, overlays.endlessDifficulty};
+        code = skyCode(sky);
+        shown = endlessLevelName(sky);
+    } else {
+        const bool campaignRow = row < count;
+        if (!campaignRow && row - count >= own.levels().size())
+            return;
+        const std::string file = campaignRow ? "levels/" + campaign.levels[row] + ".lvl"
+                                             : own.levels()[row - count].file.string();
+        shown = campaignRow ? campaign.levels[row] : own.levels()[row - count].name;
+        std::ostringstream quiet;
+        const Level level = readLevelFile(file, quiet);
+        if (!level.playable() || level.text.empty())
+            return;
+        code = levelCode(level);
+    }
+    std::cout << "Copied the code of " << shownName(shown) << ": " << code << '\n';
+    overlays.notice = Overlays::RowNotice{row, "Code of " + shownName(shown) + " copied: " +
+                                                   std::to_string(code.size()) + " characters"};
+    clipboardOut = std::move(code);
+}
+
+void PlayerGuide::copyFlightCode(const Game& game) {
+    const std::optional<Replay>& last = replays.lastFinished;
+    // At the end banner: the flight that just ended.
+    if (!last || !game.session.gameOver)
+        return;
+    const std::optional<std::string> code = replayCode(*last);
+    if (!code)
+        return;
+    std::cout << "Copied the replay code of the flight on " << shownName(last->levelName) << ": "
+              << *code << '\n';
+    clipboardOut = *code;
+}
+
+void PlayerGuide::takePaste(Game& game, const std::string& text) {
+    overlays.levelSelectShown = true;
+    // The same code again, proven: the player keeps it and plays it.
+    if (text == pasted.pastedText() && pasted.offered()) {
+        const std::filesystem::path folder = ownLevelsFolder();
+        if (folder.empty())
+            return;
+        const std::filesystem::path file = folder / (pasted.levelName() + ".lvl");
+        std::error_code unknown;
+        if (!std::filesystem::exists(file, unknown)) {
+            std::filesystem::create_directories(folder, unknown);
+            if (const auto failure = replaceLevelFile(file, pasted.levelText())) {
+                std::cout << *failure << '\n';
+                return;
+            }
+            std::cout << "Kept among your levels: " << shownName(file.string()) << '\n';
+        }
+        own.refresh();
+        const auto& list = own.levels();
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (list[i].name == pasted.levelName()) {
+                overlays.levelSelectShown = false;
+                requestRow(game, static_cast<std::uint32_t>(campaign.levels.size() + i));
+                return;
+            }
+        }
+        return;
+    }
+    pasted.open(text);
+    if (const auto line = pasted.line())
+        std::cout << *line << '\n';
+}
+
+void PlayerGuide::showPaste() {
+    if (!overlays.levelSelectShown || pasted.pastedText().empty())
+        return;
+    if (const auto line = pasted.line()) {
+        if (!overlays.notice || overlays.notice->text != *line) {
+            const bool proofDone = line->starts_with("Proven") || line->starts_with("No aim");
+            if (proofDone && (!overlays.notice || overlays.notice->text.starts_with("Proving")))
+                std::cout << *line << '\n';
+            overlays.notice = Overlays::RowNotice{overlays.cursor, *line};
+        }
+    }
 }
 
 std::optional<std::string> PlayerGuide::ideaLine(const Game& game) const {

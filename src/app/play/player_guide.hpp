@@ -16,6 +16,7 @@
 #include "app/play/attempt_replays.hpp"
 #include "app/play/endless_guide.hpp"
 #include "app/play/own_level_play.hpp"
+#include "app/play/pasted_code.hpp"
 #include "levels/level_catalog.hpp"
 #include "progress/progress_keeper.hpp"
 #include "render/programs.hpp"
@@ -75,9 +76,20 @@ class PlayerGuide {
     OwnLevelPlay own;
     EndlessGuide endless;
     HintLadder hints;
+    // Codes: what the loop puts on the clipboard, what it took from it for the level
+    // select, and the code pasted last.
+    std::optional<std::string> clipboardOut;
+    std::optional<std::string> pasteIn;
+    PastedCode pasted;
 
   private:
     void keepNews();
+    // Ctrl+C in the level select, at the banner, and Ctrl+V in the level select.
+    void copyRowCode(std::uint32_t row);
+    void copyFlightCode(const Game& game);
+    void takePaste(Game& game, const std::string& text);
+    // The pasted code's line over the level select while it is open.
+    void showPaste();
     // The banner's line on the medals the attempt earned, once it is known.
     std::optional<std::string> medalLine() const;
     // The level select's last row, after the catalogue's and the player's own levels.

@@ -10,10 +10,12 @@
 #include "app/hud/access_text.hpp"
 #include "app/hud/mouse_aim_drawing.hpp"
 #include "app/hud/screen_layout.hpp"
+#include "app/platform/clipboard.hpp"
 #include "app/platform/game_window.hpp"
 #include "app/shell/player_settings.hpp"
 #include "app/shell/world_frame.hpp"
 #include "generator/endless_run.hpp"
+#include "levels/share_code.hpp"
 #include "levels/terminal_text.hpp"
 #include "render/render_state.hpp"
 #include "render/scene.hpp"
@@ -63,8 +65,8 @@ void editLevel(const GamePieces& p) {
                !row && run != nullptr && run->current() &&
                endlessLevelName(*run->current()) == p.game.level.name) {
         // A generated sky has no file in the levels folder: its text is the run's.
-        editGeneratedLevel(p.graphics, p.game.input, p.game.level.name, *run->currentText(), settings,
-                           std::cout);
+        editGeneratedLevel(p.graphics, p.game.input, p.game.level.name, *run->currentText(),
+                           settings, std::cout);
     } else if (!row) {
         editPlayedLevel(p.graphics, p.game.input, p.game.level.name, settings, std::cout);
     }
@@ -118,10 +120,17 @@ void GameFrames::update() {
         overlays.watching = false;
         overlays.watchPaused = false;
     }
+    if (std::exchange(overlays.pasteRequested, false)) {
+        // Nothing larger than a code is taken from the clipboard.
+        guide.pasteIn = clipboardText(p.graphics.window(), longestCode + 2).value_or("");
+    }
     if (watch) {
         dropFlightRequests(game.input);
     } else {
         guide.beforeRequests(game);
+    }
+    if (guide.clipboardOut) {
+        copyToClipboard(p.graphics.window(), *std::exchange(guide.clipboardOut, std::nullopt));
     }
     const bool watching = watch.has_value();
     const FrameEvent event = game.handleRequests(
