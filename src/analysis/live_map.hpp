@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "analysis/attempt.hpp"
-#include "analysis/mapped_allocator.hpp"
 #include "analysis/stop_request.hpp"
 #include "analysis/win_map.hpp"
 #include "world/level.hpp"
@@ -106,8 +105,8 @@ struct LiveMapOptions {
 // Every aim's state and the ticks of its attempt, indexed as winMapIndex() says: what the
 // figures of a map read (not the bodies lost attempts ended on).
 struct KeptAims {
-    std::vector<AimState, MappedAllocator<AimState>> states;
-    std::vector<std::uint32_t, MappedAllocator<std::uint32_t>> ticks;
+    std::vector<AimState> states;
+    std::vector<std::uint32_t> ticks;
 };
 
 // The passes a map of a level has finished, with every aim they played: another map of the

@@ -8,7 +8,6 @@
 
 #include "analysis/aim_search.hpp"
 #include "analysis/attempt.hpp"
-#include "analysis/mapped_allocator.hpp"
 
 namespace velmora {
 
@@ -42,8 +41,7 @@ class WinMap {
     static std::size_t index(std::uint32_t angleTenths, std::uint32_t speedTenths) {
         return std::size_t{speedTenths - lowestSpeedTenths} * angleSteps + angleTenths;
     }
-    // Megabytes, made for every map: mapped for the map alone.
-    std::vector<AimCell, MappedAllocator<AimCell>> cells;
+    std::vector<AimCell> cells;
 };
 
 // The cell of an aim whose attempt ended (or ran to its last tick) with that result.
