@@ -10,6 +10,11 @@ BUILD_TYPE ?= RelWithDebInfo
 BUILD := build
 SAN_BUILD := build-san
 NOUNITY_BUILD := build-nounity
+WEB_BUILD := build-web
+WEB_PORT ?= 8033
+# Debian's emscripten runs its tools with the machine's node, which finds Debian's
+# JavaScript modules only here.
+WEB_ENV := NODE_PATH=/usr/share/nodejs
 
 # A build folder made here uses Ninja; one made before keeps its generator and settings,
 # and only the options a command needs are set again.
@@ -21,7 +26,7 @@ fresh = $(if $(wildcard $(1)/CMakeCache.txt),,-G Ninja $(LINE_TABLES) $(2))
 LINE_TABLES := -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_DEBUG=-g1
 
 .PHONY: all setup setup-game setup-deb build build-tests build-game build-san build-nounity test play \
-	bench fuzz deb format clean goals
+	bench fuzz deb format clean goals setup-web web serve-web
 
 all: build
 
@@ -33,6 +38,9 @@ setup-game:
 
 setup-deb:
 	@bash scripts/setup.sh deb
+
+setup-web:
+	@bash scripts/setup.sh web
 
 # Everything: the game, the level tool, every test and benchmark.
 build: setup
@@ -54,6 +62,18 @@ build-game: setup-game
 	cmake -S . -B $(BUILD) $(call fresh,$(BUILD),-DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DVELMORA_TESTS=OFF -DVELMORA_BENCH=OFF)
 	cmake --build $(BUILD) -j$(JOBS) --target velmora velmora-level
 
+# The game as one static web page in $(WEB_BUILD)/page, built by Debian's emscripten; FreeType
+# is compiled for it from Debian's source package. `make serve-web` serves it on 127.0.0.1.
+web: setup-web
+	$(WEB_ENV) bash scripts/web_freetype.sh $(WEB_BUILD)/freetype
+	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) $(call fresh,$(WEB_BUILD),-DCMAKE_BUILD_TYPE=Release) \
+		>/dev/null
+	$(WEB_ENV) cmake --build $(WEB_BUILD) -j$(JOBS) --target velmora velmora-core-check
+
+serve-web: web
+	@echo "Velmora on http://127.0.0.1:$(WEB_PORT)/"
+	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_BUILD)/page
+
 # The core, the level tool and their tests again, with clang's AddressSanitizer and
 # UndefinedBehaviorSanitizer, and the libFuzzer targets over the same libraries.
 build-san: setup
@@ -72,9 +92,10 @@ build-nounity: setup
 		-DVELMORA_UNITY=OFF -DVELMORA_TESTS=OFF -DVELMORA_BENCH=OFF
 	cmake --build $(NOUNITY_BUILD) -j$(JOBS)
 
-test: build-tests build-san build-nounity
+test: build-tests build-san build-nounity web
 	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
 	ctest --test-dir $(SAN_BUILD) --output-on-failure -j$(JOBS)
+	bash scripts/web_tests.sh $(BUILD) $(WEB_BUILD)
 
 play: build-game
 	./$(BUILD)/velmora $(LEVEL)
@@ -110,4 +131,4 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.hpp')
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) $(NOUNITY_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(NOUNITY_BUILD) $(WEB_BUILD)

@@ -4,6 +4,7 @@
 #
 #   setup.sh game   the game and the level tool (what `make play` needs)
 #   setup.sh deb    that, and what `make deb` needs to make and check the Debian package
+#   setup.sh web    what `make web` needs: emscripten, and Debian's source entries for FreeType
 #   setup.sh [all]  all of that, and the tests, benchmarks, sanitizer and fuzzing builds
 set -euo pipefail
 
@@ -17,6 +18,9 @@ game_packages=(
 deb_packages=(
   dpkg-dev file lintian
 )
+web_packages=(
+  emscripten chromium dpkg-dev
+)
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
@@ -27,9 +31,10 @@ test_packages=(
 case "$mode" in
   game) packages=("${game_packages[@]}") ;;
   deb) packages=("${game_packages[@]}" "${deb_packages[@]}") ;;
-  all) packages=("${game_packages[@]}" "${deb_packages[@]}" "${test_packages[@]}") ;;
+  web) packages=("${web_packages[@]}") ;;
+  all) packages=("${game_packages[@]}" "${deb_packages[@]}" "${test_packages[@]}" "${web_packages[@]}") ;;
   *)
-    echo "usage: $0 [game|deb|all]" >&2
+    echo "usage: $0 [game|deb|web|all]" >&2
     exit 2
     ;;
 esac
@@ -48,6 +53,24 @@ if ((${#missing[@]})); then
   export DEBIAN_FRONTEND=noninteractive
   $sudo apt-get update -q
   $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# The page's FreeType is built from Debian's source package (scripts/web_freetype.sh), fetched
+# with `apt-get source` from the mirror apt already uses: its source entries, added once.
+if [ "$mode" = web ] || [ "$mode" = all ]; then
+  src_list=/etc/apt/sources.list.d/velmora-deb-src.sources
+  if ! [ -f "$src_list" ] && ! grep -rqs '^deb-src\|^Types:.*deb-src' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+    mirror=$(grep -rhs '^URIs:' /etc/apt/sources.list.d/debian.sources | head -n 1 | awk '{print $2}')
+    if [ -z "$mirror" ]; then
+      mirror=$(grep -hs '^deb ' /etc/apt/sources.list | head -n 1 | awk '{print $2}')
+    fi
+    codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
+    sudo=""
+    if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+    printf 'Types: deb-src\nURIs: %s\nSuites: %s\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
+      "${mirror:-http://deb.debian.org/debian}" "$codename" | $sudo tee "$src_list" >/dev/null
+    $sudo apt-get update -q
+  fi
 fi
 
 # The game reads Debian's font where fonts-play installs it; nothing is linked or copied.

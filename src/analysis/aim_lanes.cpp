@@ -10,6 +10,7 @@ namespace velmora {
 bool lanePathSupported(LanePath path) {
     // Checked once; libgcc's test also asks the operating system whether it saves the
     // registers of each width.
+#if defined(__x86_64__) || defined(__i386__)
     static const bool avx2 = [] {
         __builtin_cpu_init();
         return __builtin_cpu_supports("avx2") != 0;
@@ -18,6 +19,11 @@ bool lanePathSupported(LanePath path) {
         __builtin_cpu_init();
         return __builtin_cpu_supports("avx512f") != 0;
     }();
+#else
+    // No x86 vectors (the browser build): the scalar lanes only.
+    constexpr bool avx2 = false;
+    constexpr bool avx512 = false;
+#endif
     switch (path) {
         case LanePath::Scalar:
             return true;

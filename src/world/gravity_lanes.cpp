@@ -1,10 +1,16 @@
 #include "world/gravity_lanes.hpp"
 
+// The AVX2 path exists only for x86; elsewhere (the browser build) every call takes the scalar
+// path, which each vector lane reproduces to the bit.
+#if defined(__x86_64__) || defined(__i386__)
+#define VELMORA_X86_LANES 1
 #include <immintrin.h>
+#endif
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 #include "world/constants.hpp"
@@ -55,6 +61,7 @@ void rawFieldAtPoint(std::size_t n, std::span<const float> xs, std::span<const f
     out.y[n] = field.y;
 }
 
+#if defined(VELMORA_X86_LANES)
 // --- AVX2 path. No FMA is enabled here: a fused multiply-add rounds once where the
 // scalar code rounds twice. ---
 
@@ -201,6 +208,26 @@ __attribute__((target("avx2"))) void rawFieldAtAvx2(std::span<const float> xs,
     }
 }
 
+#else
+// Never called: useAvx2 is false without x86.
+[[noreturn]] Vec2 gravityAtAvx2(Vec2, const BodyColumns&) {
+    std::abort();
+}
+[[noreturn]] Vec2 gravityAtAvx2(Vec2, BodyList) {
+    std::abort();
+}
+[[noreturn]] bool touchesAnyAvx2(Vec2, BodyList, float) {
+    std::abort();
+}
+[[noreturn]] std::size_t countTouchingAvx2(Vec2, const BodyColumns&, float) {
+    std::abort();
+}
+[[noreturn]] void rawFieldAtAvx2(std::span<const float>, std::span<const float>, const BodyArrays&,
+                                 float, RawFieldOut) {
+    std::abort();
+}
+#endif
+
 bool useAvx2(GravityPath path) {
     return path == GravityPath::Avx2 && avx2Supported();
 }
@@ -210,11 +237,15 @@ bool useAvx2(GravityPath path) {
 bool avx2Supported() {
     // Checked once; libgcc's test also asks the operating system whether it saves the
     // AVX registers.
+#if defined(VELMORA_X86_LANES)
     static const bool supported = [] {
         __builtin_cpu_init();
         return __builtin_cpu_supports("avx2") != 0;
     }();
     return supported;
+#else
+    return false;
+#endif
 }
 
 GravityPath fastestGravityPath() {

@@ -1,0 +1,101 @@
+// The page's side of the game (emscripten's --pre-js): where its lines go, the player's files
+// kept in the browser's storage, and sound let out at the first key or click.
+var Module = typeof Module !== 'undefined' ? Module : {};
+
+(function () {
+  var output = typeof document !== 'undefined' ? document.getElementById('output') : null;
+  // Every line the game prints, for the page and for its tests.
+  Module.lines = [];
+  function show(line) {
+    Module.lines.push(line);
+    console.log(line);
+    if (output) {
+      output.textContent += line + '\n';
+      var kept = output.textContent.split('\n');
+      if (kept.length > 40) {
+        output.textContent = kept.slice(kept.length - 40).join('\n');
+      }
+      output.scrollTop = output.scrollHeight;
+    }
+  }
+  Module.print = show;
+  Module.printErr = show;
+  Module.canvas = document.getElementById('canvas');
+
+  // Browsers start every audio context suspended until the player does something; OpenAL's
+  // context is made before that, so each one is resumed at the first key or click.
+  var contexts = [];
+  var Plain = window.AudioContext || window.webkitAudioContext;
+  if (Plain) {
+    var Kept = function (options) {
+      var context = new Plain(options);
+      contexts.push(context);
+      return context;
+    };
+    Kept.prototype = Plain.prototype;
+    window.AudioContext = Kept;
+    window.webkitAudioContext = Kept;
+  }
+  function resumeSound() {
+    contexts.forEach(function (context) {
+      if (context.state === 'suspended') {
+        context.resume();
+      }
+    });
+  }
+  ['keydown', 'mousedown', 'pointerdown', 'touchstart'].forEach(function (name) {
+    window.addEventListener(name, resumeSound, true);
+  });
+
+  // The player's files (progress, replays, own levels, settings) live under the home folder,
+  // which is IndexedDB through emscripten's IDBFS: read in before the game starts, written
+  // back a moment after the game changed something, and when the page is hidden or left.
+  var home = '/home/web_user';
+  var syncing = false;
+  var lastSync = 0;
+  function writeBack() {
+    if (syncing) {
+      return;
+    }
+    syncing = true;
+    lastSync = Date.now();
+    FS.syncfs(false, function (error) {
+      syncing = false;
+      if (error) {
+        console.warn('Could not keep the files in the browser: ' + error);
+      }
+      if (Module.onFilesKept) {
+        Module.onFilesKept();
+      }
+    });
+  }
+  Module.keepFiles = function () {
+    if (Date.now() - lastSync >= 1000) {
+      writeBack();
+    }
+  };
+  Module.keepFilesNow = writeBack;
+  document.addEventListener('visibilitychange', function () {
+    if (document.visibilityState === 'hidden') {
+      writeBack();
+    }
+  });
+  window.addEventListener('pagehide', writeBack);
+
+  Module.preRun = Module.preRun || [];
+  Module.preRun.push(function () {
+    FS.mkdirTree(home);
+    FS.mount(IDBFS, {}, home);
+    addRunDependency('player files');
+    FS.syncfs(true, function (error) {
+      if (error) {
+        console.warn('Could not read the files kept in the browser: ' + error);
+      }
+      removeRunDependency('player files');
+    });
+  });
+  Module.onExit = function () {
+    writeBack();
+    show('The game has ended: reload the page to play again.');
+  };
+})();
