@@ -94,6 +94,36 @@ constexpr bool none_of(Range&& range, Predicate predicate) {
     return std::none_of(std::begin(range), std::end(range), std::move(predicate));
 }
 
+template <class Range, class Predicate>
+constexpr bool all_of(Range&& range, Predicate predicate) {
+    return std::all_of(std::begin(range), std::end(range), std::move(predicate));
+}
+
+template <class Range, class Predicate>
+constexpr auto count_if(Range&& range, Predicate predicate) {
+    return std::count_if(std::begin(range), std::end(range), std::move(predicate));
+}
+
+template <class Range, class Value>
+constexpr auto count(Range&& range, const Value& value) {
+    return std::count(std::begin(range), std::end(range), value);
+}
+
+template <class Range, class Compare = std::less<>>
+constexpr auto max_element(Range&& range, Compare compare = {}) {
+    return std::max_element(std::begin(range), std::end(range), std::move(compare));
+}
+
+template <class Range, class Compare = std::less<>>
+constexpr auto min_element(Range&& range, Compare compare = {}) {
+    return std::min_element(std::begin(range), std::end(range), std::move(compare));
+}
+
+template <class Range, class Compare = std::less<>>
+constexpr void sort(Range&& range, Compare compare = {}) {
+    std::sort(std::begin(range), std::end(range), std::move(compare));
+}
+
 template <class RangeA, class RangeB, class Predicate = std::equal_to<>>
 constexpr bool equal(RangeA&& a, RangeB&& b, Predicate predicate = {}) {
     return std::equal(std::begin(a), std::end(a), std::begin(b), std::end(b), std::move(predicate));
