@@ -7,3 +7,5 @@ web=$2
 cd "$(dirname "$0")/.."
 echo "The core in node against the desktop's level tool:"
 bash scripts/web_core_check.sh "$build/tools/velmora-level" "$web/velmora-core-check.js"
+echo "The page in headless chromium:"
+bash scripts/web_page_test.sh "$build" "$web"

@@ -82,8 +82,49 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   });
   window.addEventListener('pagehide', writeBack);
 
+  // The player's files as text, for the page's tests and for anyone curious in the console.
+  Module.playerFiles = {
+    home: home,
+    read: function (path) {
+      return FS.readFile(path, { encoding: 'utf8' });
+    },
+    list: function (path) {
+      return FS.readdir(path);
+    },
+  };
+
+  // #watch=FILE: a replay file served beside the page, watched as `velmora --replay FILE`
+  // does on the desktop (the address's own codes come with the sharing of levels).
+  // #play=NAME: one level of the campaign, as `velmora NAME` plays it.
+  var watched = /^#watch=([^&]+)$/.exec(location.hash);
+  var played = /^#play=([A-Za-z0-9_.-]+)$/.exec(location.hash);
+  if (watched) {
+    Module.arguments = ['--replay', '/tmp/watched.replay'];
+  } else if (played) {
+    Module.arguments = [played[1]];
+  }
+
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function () {
+    if (watched) {
+      addRunDependency('watched replay');
+      fetch(decodeURIComponent(watched[1]))
+        .then(function (response) {
+          if (!response.ok) {
+            throw new Error(response.status + ' ' + response.statusText);
+          }
+          return response.text();
+        })
+        .then(function (text) {
+          FS.writeFile('/tmp/watched.replay', text);
+        })
+        .catch(function (error) {
+          show('The replay ' + watched[1] + ' could not be fetched: ' + error.message);
+        })
+        .finally(function () {
+          removeRunDependency('watched replay');
+        });
+    }
     FS.mkdirTree(home);
     FS.mount(IDBFS, {}, home);
     addRunDependency('player files');

@@ -12,9 +12,14 @@
 namespace velmora {
 namespace {
 
-// Resolves at the browser's next animation frame; also keeps the player's files in the
-// page's storage (see web/page.js).
+// Resolves at the browser's next animation frame; also counts the frames shown (the first
+// one's time too) and keeps the player's files in the page's storage (see web/page.js).
 EM_ASYNC_JS(void, waitForAnimationFrame, (), {
+    if (!Module.frames) {
+        Module.firstFrameAt = performance.now();
+        Module.frames = 0;
+    }
+    Module.frames++;
     await new Promise(function(resolve) { requestAnimationFrame(resolve); });
     if (Module.keepFiles) {
         Module.keepFiles();

@@ -1,0 +1,163 @@
+// The page in Debian's chromium, headless, driven through the DevTools protocol
+// (puppeteer-core with the system's browser), against the page served on 127.0.0.1:
+//
+//   node page_test.mjs BASE_URL OUT_DIR
+//
+// BASE_URL serves the page and, beside it, desktop.replay (a win of level 01 made by the
+// desktop's level tool). Checks what a browser alone can tell, prints one "ok: ..." or
+// "FAILED: ..." line per check and the figures, and leaves in OUT_DIR what the shell checks
+// against the desktop: first-frame.png (level 01's first frames), won.png, watched.png,
+// page.replay (the win played here with real keys) and figures.json.
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+const [base, out] = process.argv.slice(2);
+const replays = '/home/web_user/.local/share/velmora/replays';
+const progressFile = '/home/web_user/.local/share/velmora/progress.txt';
+const results = [];
+const figures = {};
+function check(name, good, detail = '') {
+  results.push(good);
+  console.log(`${good ? 'ok' : 'FAILED'}: ${name}${detail ? ` (${detail})` : ''}`);
+}
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+async function until(what, test, seconds) {
+  const end = Date.now() + seconds * 1000;
+  for (;;) {
+    const value = await test();
+    if (value) return value;
+    if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
+    await sleep(100);
+  }
+}
+
+// What the screen says, read by tesseract from a picture of the canvas.
+function screenText(png) {
+  return execFileSync('tesseract', [png, 'stdout', '--psm', '11'], { stdio: ['ignore', 'pipe', 'ignore'] })
+    .toString();
+}
+
+async function waitForText(page, name, pattern, seconds) {
+  const png = join(out, `${name}.png`);
+  return until(`"${pattern}" on the screen`, async () => {
+    await shoot(page, png);
+    return pattern.test(screenText(png));
+  }, seconds).then(() => true, () => false);
+}
+
+async function shoot(page, path) {
+  const canvas = await page.$('#canvas');
+  await canvas.screenshot({ path });
+}
+
+// Frames the page showed in `seconds`.
+async function frameRate(page, seconds) {
+  const first = await page.evaluate(() => Module.frames);
+  await sleep(seconds * 1000);
+  const last = await page.evaluate(() => Module.frames);
+  return (last - first) / seconds;
+}
+
+// A page of the game, its console and errors watched from the start.
+async function openPage(browser, hash = '') {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1280, height: 900 });
+  page.errors = [];
+  page.on('console', (message) => {
+    if (message.type() === 'error') page.errors.push(message.text());
+  });
+  page.on('pageerror', (error) => page.errors.push(String(error && error.message)));
+  page.on('requestfailed', (request) => page.errors.push(`failed: ${request.url()}`));
+  page.on('response', (response) => {
+    if (response.status() >= 400) page.errors.push(`${response.status()}: ${response.url()}`);
+  });
+  await page.goto(`${base}/index.html${hash}`);
+  await until('the first frame', () => page.evaluate(() => (window.Module && Module.frames) || 0), 30);
+  return page;
+}
+
+async function keptFiles(page) {
+  // The files are written back a moment after a change; this waits for one full write.
+  await page.evaluate(() => new Promise((resolve) => {
+    Module.onFilesKept = resolve;
+    Module.keepFilesNow();
+  }));
+}
+
+const profile = mkdtempSync(join(tmpdir(), 'velmora-page-'));
+const browser = await puppeteer.launch({
+  executablePath: '/usr/bin/chromium',
+  userDataDir: profile,
+  args: ['--headless=new', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--no-sandbox',
+    '--no-first-run', '--mute-audio', '--autoplay-policy=user-gesture-required'],
+});
+try {
+  const page = await openPage(browser);
+  figures.firstFrameMs = Math.round(await page.evaluate(() => Module.firstFrameAt));
+  await sleep(500);
+  await shoot(page, join(out, 'first-frame.png'));
+  check('level 01 is loaded', (await page.evaluate(() => Module.lines)).includes('Loading level: 01-first-flight'));
+  check('the first frame within 3 s of loading', figures.firstFrameMs < 3000, `${figures.firstFrameMs} ms`);
+  figures.restingFps = await frameRate(page, 2);
+
+  // The published shot of level 01: one speed step down, straight up.
+  await page.focus('#canvas');
+  await page.keyboard.press('ArrowDown');
+  await sleep(200);
+  await page.keyboard.press('Space');
+  figures.flyingFps = await frameRate(page, 2);
+  check('real keys fly level 01 to "You won"', await waitForText(page, 'won', /You\s*won/, 20));
+  const best = await until('the replay of the win', () => page.evaluate((folder) => {
+    try {
+      return Module.playerFiles.read(`${folder}/best-01-first-flight.replay`);
+    } catch (error) {
+      return '';
+    }
+  }, replays), 10).catch(() => '');
+  check('the win is kept as a replay', best.length > 0);
+  writeFileSync(join(out, 'page.replay'), best);
+  const progress = await page.evaluate((file) => Module.playerFiles.read(file), progressFile).catch(() => '');
+  check('the win is in the progress', /01-first-flight/.test(progress), JSON.stringify(progress));
+  check('no error in the console', page.errors.length === 0, page.errors.join(' | '));
+  await keptFiles(page);
+
+  await page.reload();
+  await until('the first frame after the reload',
+    () => page.evaluate(() => (window.Module && Module.frames) || 0), 30);
+  const reloaded = await page.evaluate((file) => Module.playerFiles.read(file), progressFile).catch(() => '');
+  check('the progress is there after a reload', reloaded === progress && progress !== '', JSON.stringify(reloaded));
+  await page.close();
+
+  const watch = await openPage(browser, '#watch=desktop.replay');
+  check('a desktop replay is watched in the page to "You won"',
+    await waitForText(watch, 'watched', /You\s*won/, 20));
+  const told = (await watch.evaluate(() => Module.lines)).filter((line) => line.startsWith('Replay of'));
+  check('the page says the desktop replay matches', told.some((line) => /won .*, matches$/.test(line)),
+    told.join(' | '));
+  check('no error in the console while watching', watch.errors.length === 0, watch.errors.join(' | '));
+  await watch.close();
+
+  // The busiest level, plain and with the preview, the centre of mass and the field view.
+  const busy = await openPage(browser, '#play=15-last-gate');
+  await busy.focus('#canvas');
+  await busy.keyboard.press('KeyP');
+  await sleep(500);
+  figures.busiestPlainFps = await frameRate(busy, 3);
+  for (const key of ['KeyT', 'KeyC', 'KeyO']) await busy.keyboard.press(key);
+  await sleep(500);
+  figures.busiestOverlaysFps = await frameRate(busy, 3);
+  await shoot(busy, join(out, 'busiest.png'));
+  await busy.close();
+} catch (error) {
+  check('the page test ran to its end', false, error.stack);
+} finally {
+  await browser.close();
+  rmSync(profile, { recursive: true, force: true });
+}
+writeFileSync(join(out, 'figures.json'), JSON.stringify(figures, null, 2));
+console.log(`figures: ${JSON.stringify(figures)}`);
+process.exitCode = results.every(Boolean) ? 0 : 1;
