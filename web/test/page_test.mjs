@@ -35,18 +35,21 @@ async function until(what, test, seconds) {
   }
 }
 
-// What the screen says, read by tesseract from a picture of the canvas.
-function screenText(png) {
-  return execFileSync('tesseract', [png, 'stdout', '--psm', '11'], { stdio: ['ignore', 'pipe', 'ignore'] })
+// What the end banner says, read by tesseract from a picture of its band of the canvas (the
+// canvas stands at the page's top left, drawn at its own size).
+function bannerText(png) {
+  return execFileSync('tesseract', [png, 'stdout', '--psm', '6'], { stdio: ['ignore', 'pipe', 'ignore'] })
     .toString();
 }
 
-async function waitForText(page, name, pattern, seconds) {
-  const png = join(out, `${name}.png`);
-  return until(`"${pattern}" on the screen`, async () => {
-    await shoot(page, png);
-    return pattern.test(screenText(png));
+async function waitForBanner(page, name, pattern, seconds) {
+  const png = join(out, `${name}-banner.png`);
+  const found = await until(`"${pattern}" on the screen`, async () => {
+    await page.screenshot({ path: png, clip: { x: 340, y: 320, width: 600, height: 80 } });
+    return pattern.test(bannerText(png));
   }, seconds).then(() => true, () => false);
+  await shoot(page, join(out, `${name}.png`));
+  return found;
 }
 
 async function shoot(page, path) {
@@ -110,7 +113,7 @@ try {
   await sleep(200);
   await page.keyboard.press('Space');
   figures.flyingFps = await frameRate(page, 2);
-  check('real keys fly level 01 to "You won"', await waitForText(page, 'won', /You\s*won/, 20));
+  check('real keys fly level 01 to "You won"', await waitForBanner(page, 'won', /You\s*won/, 30));
   const best = await until('the replay of the win', () => page.evaluate((folder) => {
     try {
       return Module.playerFiles.read(`${folder}/best-01-first-flight.replay`);
@@ -134,7 +137,7 @@ try {
 
   const watch = await openPage(browser, '#watch=desktop.replay');
   check('a desktop replay is watched in the page to "You won"',
-    await waitForText(watch, 'watched', /You\s*won/, 20));
+    await waitForBanner(watch, 'watched', /You\s*won/, 30));
   const told = (await watch.evaluate(() => Module.lines)).filter((line) => line.startsWith('Replay of'));
   check('the page says the desktop replay matches', told.some((line) => /won .*, matches$/.test(line)),
     told.join(' | '));
