@@ -63,9 +63,10 @@ build-game: setup-game
 	cmake --build $(BUILD) -j$(JOBS) --target velmora velmora-level
 
 # The game as one static web page in $(WEB_BUILD)/page, built by Debian's emscripten; FreeType
-# is compiled for it from Debian's source package. `make serve-web` serves it on 127.0.0.1.
+# and zlib are compiled for it from Debian's source packages. `make serve-web` serves it on 127.0.0.1.
 web: setup-web
-	$(WEB_ENV) bash scripts/web_freetype.sh $(WEB_BUILD)/freetype
+	$(WEB_ENV) bash scripts/web_zlib.sh $(WEB_BUILD)/zlib
+	$(WEB_ENV) bash scripts/web_freetype.sh $(WEB_BUILD)/freetype $(WEB_BUILD)/zlib
 	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) $(call fresh,$(WEB_BUILD),-DCMAKE_BUILD_TYPE=Release) \
 		>/dev/null
 	$(WEB_ENV) cmake --build $(WEB_BUILD) -j$(JOBS) --target velmora velmora-core-check

@@ -3,6 +3,8 @@
 # the tests and the packaging are the desktop's and stay out.
 set(VELMORA_WEB_FREETYPE ${CMAKE_BINARY_DIR}/freetype CACHE PATH
     "FreeType built for the page by scripts/web_freetype.sh")
+set(VELMORA_WEB_ZLIB ${CMAKE_BINARY_DIR}/zlib CACHE PATH
+    "zlib built for the page by scripts/web_zlib.sh")
 list(PREPEND CMAKE_MODULE_PATH ${PROJECT_SOURCE_DIR}/web/cmake)
 set(glfw3_DIR ${PROJECT_SOURCE_DIR}/web/cmake)
 set(glm_DIR ${PROJECT_SOURCE_DIR}/web/cmake)
