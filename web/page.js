@@ -135,6 +135,10 @@ var Module = typeof Module !== 'undefined' ? Module : {};
       removeRunDependency('player files');
     });
   });
+  Module.onAbort = function () {
+    writeBack();
+    show('The game stopped. Reload the page to play on; your progress is kept.');
+  };
   Module.onExit = function () {
     writeBack();
     show('The game has ended: reload the page to play again.');

@@ -12,3 +12,4 @@ extern "C" int sched_getaffinity(pid_t, size_t, cpu_set_t*) {
 extern "C" int __sched_cpucount(size_t, const cpu_set_t*) {
     return 1;
 }
+

@@ -42,10 +42,13 @@ function bannerText(png) {
     .toString();
 }
 
-async function waitForBanner(page, name, pattern, seconds) {
+const bannerBand = { x: 340, y: 320, width: 600, height: 80 };
+const guideBand = { x: 270, y: 680, width: 740, height: 40 };
+
+async function waitForBanner(page, name, pattern, seconds, band = bannerBand) {
   const png = join(out, `${name}-banner.png`);
   const found = await until(`"${pattern}" on the screen`, async () => {
-    await page.screenshot({ path: png, clip: { x: 340, y: 320, width: 600, height: 80 } });
+    await page.screenshot({ path: png, clip: band });
     return pattern.test(bannerText(png));
   }, seconds).then(() => true, () => false);
   await shoot(page, join(out, `${name}.png`));
@@ -133,6 +136,25 @@ try {
     () => page.evaluate(() => (window.Module && Module.frames) || 0), 30);
   const reloaded = await page.evaluate((file) => Module.playerFiles.read(file), progressFile).catch(() => '');
   check('the progress is there after a reload', reloaded === progress && progress !== '', JSON.stringify(reloaded));
+
+  // Three losses start the hint's solve, on a thread of its own on the desktop: a fiber
+  // between frames here.
+  // Speed 1.0, straight up: the ship falls back onto its own planet.
+  await page.focus('#canvas');
+  await page.keyboard.press('ArrowDown');
+  await page.keyboard.press('ArrowDown');
+  for (let loss = 0; loss < 3; ++loss) {
+    await page.keyboard.press('Space');
+    await waitForBanner(page, `lost-${loss}`, /You\s*lost/, 20);
+    await page.keyboard.press('KeyR');
+    await sleep(300);
+  }
+  const solving = await frameRate(page, 1);
+  await page.keyboard.press('KeyI');
+  check('a hint is solved in the page between frames',
+    await waitForBanner(page, 'hint', /Hint\s*1\s*of\s*3/, 30, guideBand), `${solving} frames a second meanwhile`);
+  figures.hintSolvingFps = solving;
+  check('no error in the console after the hint', page.errors.length === 0, page.errors.join(' | '));
   await page.close();
 
   const watch = await openPage(browser, '#watch=desktop.replay');

@@ -9,8 +9,13 @@
 
 #include <GLFW/glfw3.h>
 
+#include "page_threads.hpp"
+
 namespace velmora {
 namespace {
+
+// The share of a frame at 60 a second that the game's threads (fibers here) may take.
+constexpr double threadMillisecondsPerFrame = 8.0;
 
 // Resolves at the browser's next animation frame; also counts the frames shown (the first
 // one's time too) and keeps the player's files in the page's storage (see web/page.js).
@@ -33,6 +38,7 @@ void runFrames(GLFWwindow* window, FrameSteps& steps) {
         steps.update();
         steps.draw();
         glfwSwapBuffers(window);
+        page::runThreadsFor(threadMillisecondsPerFrame);
         waitForAnimationFrame();
         steps.afterEvents();
     }
