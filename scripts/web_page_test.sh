@@ -60,7 +60,8 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 
-node "$driver/page_test.mjs" "http://127.0.0.1:$port" "$out" | tee "$out/driver.log"
+node "$driver/page_test.mjs" "http://127.0.0.1:$port" "$out" "$("$tool" code levels/05-slingshot.lvl)" |
+  tee "$out/driver.log"
 page_failed=$(grep -c '^FAILED' "$out/driver.log")
 page_passed=$(grep -c '^ok' "$out/driver.log")
 passed=$((passed + page_passed))

@@ -96,12 +96,20 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   // #watch=FILE: a replay file served beside the page, watched as `velmora --replay FILE`
   // does on the desktop (the address's own codes come with the sharing of levels).
   // #play=NAME: one level of the campaign, as `velmora NAME` plays it.
+  // #level=CODE and #replay=CODE: a shared level or replay, as `velmora --open CODE` opens it,
+  // with the same checks as a pasted code; #daily=YYYY-MM-DD: that day's sky, as --daily.
   var watched = /^#watch=([^&]+)$/.exec(location.hash);
   var played = /^#play=([A-Za-z0-9_.-]+)$/.exec(location.hash);
+  var shared = /^#(level|replay)=(.+)$/.exec(location.hash);
+  var daily = /^#daily=(.*)$/.exec(location.hash);
   if (watched) {
     Module.arguments = ['--replay', '/tmp/watched.replay'];
   } else if (played) {
     Module.arguments = [played[1]];
+  } else if (shared) {
+    Module.arguments = ['--open', decodeURIComponent(shared[2])];
+  } else if (daily) {
+    Module.arguments = daily[1] ? ['--daily', decodeURIComponent(daily[1])] : ['--daily'];
   }
 
   Module.preRun = Module.preRun || [];

@@ -1,8 +1,9 @@
 // The page in Debian's chromium, headless, driven through the DevTools protocol
 // (puppeteer-core with the system's browser), against the page served on 127.0.0.1:
 //
-//   node page_test.mjs BASE_URL OUT_DIR
+//   node page_test.mjs BASE_URL OUT_DIR LEVEL_CODE
 //
+// LEVEL_CODE: the share code of levels/05-slingshot.lvl, opened through the page's address.
 // BASE_URL serves the page and, beside it, desktop.replay (a win of level 01 made by the
 // desktop's level tool). Checks what a browser alone can tell, prints one "ok: ..." or
 // "FAILED: ..." line per check and the figures, and leaves in OUT_DIR what the shell checks
@@ -14,7 +15,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import puppeteer from 'puppeteer-core';
 
-const [base, out] = process.argv.slice(2);
+const [base, out, levelCode] = process.argv.slice(2);
 const replays = '/home/web_user/.local/share/velmora/replays';
 const progressFile = '/home/web_user/.local/share/velmora/progress.txt';
 const results = [];
@@ -165,6 +166,12 @@ try {
     told.join(' | '));
   check('no error in the console while watching', watch.errors.length === 0, watch.errors.join(' | '));
   await watch.close();
+
+  const linked = await openPage(browser, `#level=${encodeURIComponent(levelCode)}`);
+  const linkLines = await linked.evaluate(() => Module.lines);
+  check('a link with a level code opens that level', linkLines.some((line) => /^Loading level: shared-[0-9a-f]+ \(from a code\)$/.test(line)),
+    linkLines.slice(-2).join(' | '));
+  await linked.close();
 
   // The busiest level, plain and with the preview, the centre of mass and the field view.
   const busy = await openPage(browser, '#play=15-last-gate');
