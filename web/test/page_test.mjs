@@ -183,6 +183,13 @@ try {
   await sleep(500);
   figures.busiestOverlaysFps = await frameRate(busy, 3);
   await shoot(busy, join(out, 'busiest.png'));
+  // The editor on the same level, its live map's ring computed in fibers between frames.
+  await busy.keyboard.press('KeyE');
+  await sleep(500);
+  figures.editorRingFps = await frameRate(busy, 3);
+  await shoot(busy, join(out, 'editor.png'));
+  check('no error in the console on the busiest level and in its editor', busy.errors.length === 0,
+    busy.errors.join(' | '));
   await busy.close();
 } catch (error) {
   check('the page test ran to its end', false, error.stack);
