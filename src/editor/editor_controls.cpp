@@ -138,6 +138,8 @@ EditorCommand EditorControls::act(KeyAction action, Vec2 cursor, bool fine) {
             return EditorCommand::Save;
         case SaveAs:
             return EditorCommand::SaveAs;
+        case CopyLevelCode:
+            return EditorCommand::CopyCode;
         case AddPlanet:
             tell(editor.add(EditKind::Planet, at, editor.grid() > 0.0f));
             break;

@@ -12,7 +12,7 @@
 namespace velmora {
 
 // What the window has to do for a key: the model cannot save, fly or type by itself.
-enum class EditorCommand { None, Save, SaveAs, TestFlight, FlyWidest, EditValues, Leave };
+enum class EditorCommand { None, Save, SaveAs, CopyCode, TestFlight, FlyWidest, EditValues, Leave };
 
 // A box being dragged round bodies, in the level's units.
 struct SelectionBox {

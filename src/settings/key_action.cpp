@@ -121,6 +121,7 @@ const std::array<KeyActionInfo, keyActionCount>& keyActions() {
         {Redo, "redo", editor, {ctrlShift(K::Z), ctrl(K::Y)}, "redo", {}},
         {Save, "save", editor, {ctrl(K::S)}, "save", {}},
         {SaveAs, "save-as", editor, {ctrlShift(K::S)}, "save as", {}},
+        {CopyLevelCode, "copy-level-code", editor, {ctrlShift(K::C)}, "copy the level's code", {}},
         {TestFlight, "test-flight", editor, {key(K::Tab)}, "test flight", {}},
         {FlyWidest, "fly-widest", editor, {key(K::W)}, "fly the widest shot", {}},
         {FoldPanels, "fold-panels", editor, {key(K::P)}, "fold the panels away / back", {}},

@@ -81,6 +81,7 @@ enum class KeyAction {
     Redo,
     Save,
     SaveAs,
+    CopyLevelCode,
     TestFlight,
     FlyWidest,
     FoldPanels,

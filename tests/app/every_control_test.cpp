@@ -250,6 +250,7 @@ TEST(EveryControl, EachActionOfTheEditorMakesItsEdit) {
         {Redo, 1, false, true, EditorCommand::None, 1},
         {Save, 0, false, false, EditorCommand::Save},
         {SaveAs, 0, false, false, EditorCommand::SaveAs},
+        {CopyLevelCode, 0, false, false, EditorCommand::CopyCode},
         {TestFlight, 0, false, false, EditorCommand::TestFlight},
         {FlyWidest, 0, false, false, EditorCommand::FlyWidest},
         {FoldPanels,

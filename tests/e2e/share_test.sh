@@ -92,4 +92,14 @@ stop_game
 verdict=$(cd "$WORK/empty" && "$VELMORA_LEVEL" decode "$flight" -o won.replay &&
     "$VELMORA_LEVEL" replay won.replay) || fail "the banner's code: $verdict"
 [[ "$verdict" == *$'\n'matches ]] || fail "the banner's code: $verdict"
+# The editor copies the level it edits (Ctrl+Shift+C): the same code as the level select's.
+start_game --edit levels/01-first-flight.lvl
+sleep 2
+key ctrl+shift+c
+sleep 0.5
+edited=$(xclip -o -selection clipboard)
+# A copy not saved yet: the first Escape asks, the second leaves.
+key Escape
+stop_game
+[[ "$edited" == "$copied" ]] || fail "the editor copied: $edited"
 echo "PASS"

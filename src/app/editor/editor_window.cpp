@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <iostream>
 #include <memory>
 #include <ostream>
+#include <sstream>
 #include <vector>
 
 #include "app/editor/editor_picture.hpp"
@@ -13,6 +15,7 @@
 #include "app/hud/screen_layout.hpp"
 #include "app/input/key_table.hpp"
 #include "app/input/mouse_aim.hpp"
+#include "app/platform/clipboard.hpp"
 #include "app/platform/frame_loop.hpp"
 #include "app/platform/game_graphics.hpp"
 #include "app/platform/glfw_window_actions.hpp"
@@ -25,6 +28,9 @@
 #include "editor/level_saving.hpp"
 #include "editor/name_entry.hpp"
 #include "editor/value_form.hpp"
+#include "levels/level_code.hpp"
+#include "levels/level_reader.hpp"
+#include "levels/level_writer.hpp"
 #include "levels/own_levels.hpp"
 #include "levels/terminal_text.hpp"
 #include "render/flat_shapes.hpp"
@@ -306,6 +312,20 @@ void leave(EditorSession& s) {
     s.leaving = true;
 }
 
+// The level as it stands in the editor, saved or not, as a code on the clipboard.
+void copyLevelCode(EditorSession& s, GLFWwindow* window) {
+    std::ostringstream quiet;
+    const Level level = parseLevel(writeLevelText(s.editor.file()), "edited.lvl", quiet);
+    if (!level.playable() || level.text.empty() || !quiet.str().empty()) {
+        s.controls.say("No code: the level does not read as a level to play", true);
+        return;
+    }
+    const std::string code = levelCode(level);
+    copyToClipboard(window, code);
+    std::cout << "Copied the code of the edited level: " << code << '\n';
+    s.controls.say("Code copied: " + std::to_string(code.size()) + " characters");
+}
+
 // The test flight's events: the editor's test-flight key (Tab) back to the editor, every
 // other key and button the game's, flown with the game's input.
 void flightControl(EditorSession& s, GLFWwindow* window, const Control& control, Phase phase) {
@@ -367,6 +387,9 @@ class EditorListener final : public WindowListener {
                 break;
             case EditorCommand::SaveAs:
                 askName(s);
+                break;
+            case EditorCommand::CopyCode:
+                copyLevelCode(s, window);
                 break;
             case EditorCommand::TestFlight:
                 s.controls.release();

@@ -196,7 +196,8 @@ void turnWheel(GLFWwindow* window, double notches) {
         return;
     }
     // A notch is a press and its release at once: nothing stays held.
-    const Control wheel = mouseControl(notches > 0.0 ? MouseButton::WheelUp : MouseButton::WheelDown);
+    const Control wheel =
+        mouseControl(notches > 0.0 ? MouseButton::WheelUp : MouseButton::WheelDown);
     routeEvent(window, wheel, Phase::Press);
     routeEvent(window, wheel, Phase::Release);
 }
