@@ -92,6 +92,27 @@ stop_game
 verdict=$(cd "$WORK/empty" && "$VELMORA_LEVEL" decode "$flight" -o won.replay &&
     "$VELMORA_LEVEL" replay won.replay) || fail "the banner's code: $verdict"
 [[ "$verdict" == *$'\n'matches ]] || fail "the banner's code: $verdict"
+# The banner's code raced by a third player: verified in the level select, then its level
+# (kept among their levels) flown with the friend's flight as a ghost beside the player's,
+# its outcome and score under the banner once it has ended.
+export XDG_DATA_HOME="$WORK/race-data"
+start_game beta
+key l
+wait_for_text '300x40+490+70' 'Levels'
+printf '%s' "$flight" | xclip -i -selection clipboard
+key ctrl+v
+wait_for_text '1240x300+20+40' 'Race this flight' 20
+grep -q "^Replay of shared-[0-9a-f]* (yours): result: won ticks: [0-9]* score: 200, matches; " "$WORK/stdout" ||
+    fail "the pasted flight was not verified"
+key ctrl+v
+wait_for_text "$REGION_LEVEL_LINE" 'Level: ?shared-' 15
+key Left Left Left Left Left
+key space
+wait_for_text "$REGION_BANNER" 'You ?(won|lost)' 30
+wait_for_text '900x200+190+380' "Friend.s flight: won, [0-9]+ ticks, score 200" 15
+shot "$WORK/race.png"
+stop_game
+
 # The editor copies the level it edits (Ctrl+Shift+C): the same code as the level select's.
 start_game --edit levels/01-first-flight.lvl
 sleep 2

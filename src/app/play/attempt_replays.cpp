@@ -10,6 +10,9 @@ namespace {
 // The author's ghost in gold beside the player's violet one, its path dimmer.
 constexpr Vec3 authorGhostColor{196.0f, 164.0f, 82.0f};
 constexpr Vec3 authorTrailColor{112.0f, 94.0f, 48.0f};
+// A friend's ghost in teal, apart from both.
+constexpr Vec3 friendGhostColor{72.0f, 184.0f, 172.0f};
+constexpr Vec3 friendTrailColor{40.0f, 104.0f, 98.0f};
 
 std::filesystem::path replaysFolder() {
     const std::filesystem::path data = userDataFolderFromEnvironment();
@@ -53,6 +56,7 @@ void AttemptReplays::afterRequest(const Game& game, const GameEvents& events) {
         })) {
         // A win of the attempt before is the ghost of the next one.
         prepareGhost();
+        prepareFriend();
         authorGhost.reset();
         medals.levelLoaded(recorder.loadedLevel());
         prepareAuthorGhost(game);
@@ -65,6 +69,9 @@ void AttemptReplays::afterTick(const Game& game, const GameEvents& events) {
         ghost->follow(game);
     }
     medals.poll();
+    if (friendGhost) {
+        friendGhost->follow(game);
+    }
     prepareAuthorGhost(game);
     if (authorGhost) {
         authorGhost->follow(game);
@@ -83,6 +90,36 @@ std::optional<GhostPicture> AttemptReplays::ghostPicture() const {
         return std::nullopt;
     }
     return GhostPicture{ghost->ship().position, ghost->ship().heading, ghost->trail().current()};
+}
+
+void AttemptReplays::raceFriend(Replay replay) {
+    friendFlight = std::move(replay);
+    friendGhost.reset();
+}
+
+void AttemptReplays::prepareFriend() {
+    friendGhost.reset();
+    const Level& level = recorder.loadedLevel();
+    if (friendFlight && friendFlight->levelHash == level.contentHash) {
+        friendGhost.emplace(level, *friendFlight);
+    }
+}
+
+std::optional<GhostPicture> AttemptReplays::friendGhostPicture() const {
+    if (!friendGhost || !friendGhost->shown()) {
+        return std::nullopt;
+    }
+    return GhostPicture{friendGhost->ship().position, friendGhost->ship().heading,
+                        friendGhost->trail().current(), friendGhostColor, friendTrailColor};
+}
+
+std::optional<std::string> AttemptReplays::friendLine() const {
+    if (!friendGhost || !friendGhost->shown() || friendGhost->flying()) {
+        return std::nullopt;
+    }
+    const RecordedOutcome& end = friendFlight->outcome;
+    return "Friend's flight: " + std::string(attemptEndName(end.end)) + ", " +
+           std::to_string(end.ticks) + " ticks, score " + std::to_string(end.score);
 }
 
 std::optional<GhostPicture> AttemptReplays::authorGhostPicture() const {

@@ -35,6 +35,13 @@ class AttemptReplays {
     // The level has a top goal whose shot can fly as the author's ghost.
     bool hasAuthorGhost() const { return authorGhost.has_value(); }
 
+    // A friend's flight, from a replay code that matched: from the next load of a level of
+    // its numbers on, it flies beside the others in its own colours.
+    void raceFriend(Replay replay);
+    std::optional<GhostPicture> friendGhostPicture() const;
+    // "Friend's flight: won, 301 ticks, score 200", once the friend's ghost has ended.
+    std::optional<std::string> friendLine() const;
+
     ReplayKeeper keeper;
     LevelMedals medals;
     // The last attempt that ended and proved itself, for its code.
@@ -47,7 +54,12 @@ class AttemptReplays {
     // flies tick for tick from the player's.
     void prepareAuthorGhost(const Game& game);
 
+    // The friend's ghost for the level just loaded, when its numbers are the flight's.
+    void prepareFriend();
+
     ReplayRecorder recorder;
+    std::optional<Replay> friendFlight;
+    std::optional<GhostFlight> friendGhost;
     std::optional<GhostFlight> ghost;
     std::optional<GhostFlight> authorGhost;
 };

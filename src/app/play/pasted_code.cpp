@@ -19,6 +19,7 @@ void PastedCode::open(const std::string& clipboard) {
     text.clear();
     name.clear();
     verdict.clear();
+    friendFlight.reset();
     const ReadCode read = openCode(clipboard);
     if (!read.opened) {
         fault = "Not opened: " + read.fault;
@@ -33,8 +34,15 @@ void PastedCode::open(const std::string& clipboard) {
             return;
         }
         const ReplayPlayback playback = playReplay(*carried, replay);
+        const ReplayVerdict judged = judgeReplay(*carried, replay, playback);
         verdict = "Replay of " + shownName(replay.levelName) + ": " + playbackLine(playback) +
-                  ", " + verdictText(judgeReplay(*carried, replay, playback), replay);
+                  ", " + verdictText(judged, replay);
+        if (judged == ReplayVerdict::Matches) {
+            verdict += "; Ctrl+V again: Race this flight";
+            friendFlight = replay;
+            text = replay.levelText;
+            name = "shared-" + contentHashText(replay.levelHash);
+        }
         return;
     }
     if (opened.kind == CodeKind::Sky) {

@@ -27,6 +27,10 @@ class PastedCode {
     const std::string& levelText() const { return text; }
     const std::string& levelName() const { return name; }
 
+    // A replay that matched on the level it carries: it can be raced as a ghost, on that
+    // level (kept among the player's levels as levelName() when the game has it nowhere).
+    const std::optional<Replay>& raceable() const { return friendFlight; }
+
     // What the level select says of the paste now: the refusal, "Proving ...", the proof
     // and what the next Ctrl+V does, or the replay's verdict.
     std::optional<std::string> line() const;
@@ -38,6 +42,7 @@ class PastedCode {
     std::string name;
     std::string verdict;
     std::optional<Level> level;
+    std::optional<Replay> friendFlight;
     std::unique_ptr<HintSolver> solver;
 };
 

@@ -317,8 +317,25 @@ void PlayerGuide::copyFlightCode(const Game& game) {
 
 void PlayerGuide::takePaste(Game& game, const std::string& text) {
     overlays.levelSelectShown = true;
+    // The same replay code again: its level is played with the flight beside the player's
+    // as a friend's ghost; a campaign level of its numbers is played as itself.
+    if (text == pasted.pastedText() && pasted.raceable()) {
+        const Replay& flight = *pasted.raceable();
+        replays.raceFriend(flight);
+        std::cout << "Racing the flight on " << shownName(flight.levelName) << '\n';
+        for (std::uint32_t row = 0; row < campaign.levels.size(); ++row) {
+            std::ostringstream quiet;
+            if (campaign.levels[row] == flight.levelName &&
+                readLevelFile("levels/" + flight.levelName + ".lvl", quiet).contentHash ==
+                    flight.levelHash) {
+                overlays.levelSelectShown = false;
+                requestRow(game, row);
+                return;
+            }
+        }
+    }
     // The same code again, proven: the player keeps it and plays it.
-    if (text == pasted.pastedText() && pasted.offered()) {
+    if (text == pasted.pastedText() && (pasted.offered() || pasted.raceable())) {
         const std::filesystem::path folder = ownLevelsFolder();
         if (folder.empty())
             return;
@@ -537,6 +554,9 @@ std::vector<GhostPicture> PlayerGuide::shownGhosts() const {
     if (const auto best = replays.ghostPicture(); best && overlays.ghostShown) {
         ghosts.push_back(*best);
     }
+    if (const auto friendFlight = replays.friendGhostPicture()) {
+        ghosts.push_back(*friendFlight);
+    }
     return ghosts;
 }
 
@@ -668,6 +688,9 @@ std::vector<ListRowBox> PlayerGuide::draw(const Programs& programs, const Game& 
                 if (const auto line = medalLine()) {
                     under.push_back(*line);
                 }
+            }
+            if (const auto line = replays.friendLine()) {
+                under.push_back(*line);
             }
             if (lastLevel && game.session.won) {
                 under.push_back(closingText(
