@@ -3,8 +3,6 @@
 // replay or sky.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string_view>
 
 #include "generator/opened_code.hpp"
@@ -13,20 +11,12 @@
 #include "levels/terminal_text.hpp"
 #include "replay/replay_code.hpp"
 #include "replay/replay_text.hpp"
+#include "support/fuzz_input.hpp"
 
-namespace {
-
-void check(bool holds, const char* what) {
-    if (!holds) {
-        std::fprintf(stderr, "broken invariant: %s\n", what);
-        std::abort();
-    }
-}
-
-}  // namespace
+using velmora::testing::check;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const std::string_view text = velmora::testing::fuzzText(data, size);
     const velmora::ReadCode read = velmora::openCode(text);
     if (!read.opened) {
         check(!read.fault.empty() && read.fault.find('\n') == std::string::npos &&

@@ -3,26 +3,16 @@
 // on a sound file and whatever it keeps of a damaged one writes back and reads to the same records.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string_view>
 
 #include "levels/terminal_text.hpp"
 #include "progress/progress.hpp"
+#include "support/fuzz_input.hpp"
 
-namespace {
-
-void check(bool holds, const char* what) {
-    if (!holds) {
-        std::fprintf(stderr, "broken invariant: %s\n", what);
-        std::abort();
-    }
-}
-
-}  // namespace
+using velmora::testing::check;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const std::string_view text = velmora::testing::fuzzText(data, size);
     const velmora::ParsedProgress parsed = velmora::parseProgress(text);
     const velmora::Progress salvaged = velmora::salvageProgress(text);
     if (!parsed.fault) {

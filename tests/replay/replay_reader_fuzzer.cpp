@@ -3,27 +3,17 @@
 // the level tool print of it (the verdict naming the program) is safe for the terminal too.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string_view>
 
 #include "levels/terminal_text.hpp"
 #include "replay/replay_player.hpp"
 #include "replay/replay_text.hpp"
+#include "support/fuzz_input.hpp"
 
-namespace {
-
-void check(bool holds, const char* what) {
-    if (!holds) {
-        std::fprintf(stderr, "broken invariant: %s\n", what);
-        std::abort();
-    }
-}
-
-}  // namespace
+using velmora::testing::check;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const std::string_view text = velmora::testing::fuzzText(data, size);
     const velmora::ParsedReplay parsed = velmora::parseReplay(text);
     if (!parsed.replay) {
         check(!parsed.fault.empty() && velmora::isTerminalSafe(parsed.fault),
