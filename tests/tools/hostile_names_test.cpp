@@ -2,48 +2,26 @@
 // terminal is exactly one safe line per problem, byte for byte.
 #include <gtest/gtest.h>
 #include <stdlib.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "support/tool_run.hpp"
+
 namespace {
+
+using velmora::testing_tool::ToolRun;
 
 const std::string twoPlanets =
     "0\n2\n100 30 0.2 0.5 1.0 200 360 0 0\n80 25 1.0 0.4 0.2 1080 360 0 0\n0\n0\n";
 
-std::string singleQuoted(const std::string& arg) {
-    std::string q = "'";
-    for (char c : arg) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-struct ToolRun {
-    int status = -1;
-    std::string out;
-};
-
-// Runs the tool in `folder` with the given file names; standard error is dropped.
+// Runs `check` in `folder` with the given file names, so the names it prints are the bare ones.
 ToolRun check(const std::filesystem::path& folder, const std::vector<std::string>& files) {
-    std::string command =
-        "cd " + singleQuoted(folder.string()) + " && " + VELMORA_LEVEL_TOOL + " check";
-    for (const std::string& file : files) command += " " + singleQuoted(file);
-    command += " 2>/dev/null";
-    ToolRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return run;
-    std::array<char, 4096> buffer{};
-    for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) {
-        run.out.append(buffer.data(), n);
-    }
-    const int raw = pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return run;
+    std::vector<std::string> args{"check"};
+    args.insert(args.end(), files.begin(), files.end());
+    return velmora::testing_tool::runTool(args, folder.string());
 }
 
 class HostileNames : public ::testing::Test {
