@@ -8,6 +8,7 @@
 #       env VELMORA=build/velmora VELMORA_LEVEL=build/tools/velmora-level SOURCE_DIR=$PWD \
 #       bash scripts/mouse_campaign.sh
 source "$SOURCE_DIR/tests/e2e/lib.sh"
+source "$SOURCE_DIR/tests/e2e/mouse_drag.sh"
 set +e
 setup_workdir
 cp "$SOURCE_DIR"/levels/*.lvl "$WORK/levels/"
@@ -29,20 +30,8 @@ for file in "$WORK"/levels/*.lvl; do
         stop_game
         continue
     fi
-    read -r px py tx ty _ _ notches <<<"$plan"
-    xdotool mousemove --window "$WINDOW" "$px" "$py"
-    sleep 0.1
-    xdotool mousedown 1
-    xdotool mousemove --window "$WINDOW" $(((px + tx) / 2)) $(((py + ty) / 2))
-    sleep 0.05
-    xdotool mousemove --window "$WINDOW" "$tx" "$ty"
-    sleep 0.1
-    xdotool mouseup 1
-    if ((notches > 0)); then
-        xdotool click --repeat "$notches" --delay 30 4
-    elif ((notches < 0)); then
-        xdotool click --repeat $((-notches)) --delay 30 5
-    fi
+    drag_along "$plan"
+    read -r _ _ _ _ _ _ notches <<<"$plan"
     shown=$(printf '%d.%d' $((fast / 10)) $((fast % 10)))
     wait_for_text "$REGION_LAUNCH" "Launch speed: +${shown//./\\.}" 10 >/dev/null 2>&1 ||
         echo "$name: the HUD does not show speed $shown"

@@ -5,6 +5,7 @@
 # letterboxed window drags as exactly; a double click in the level select plays level 05, which
 # is won with a drag and a click on the ship; the editor's test flight drags as the game.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/mouse_drag.sh"
 setup_workdir
 cp "$SOURCE_DIR/levels/01-first-flight.lvl" "$SOURCE_DIR/levels/05-slingshot.lvl" "$WORK/levels/"
 VELMORA_LEVEL=$(realpath "$VELMORA_LEVEL")
@@ -18,21 +19,8 @@ drag_to() {
     local plan
     plan=$(python3 "$AIM_TOOL" "$WORK/levels/$1.lvl" "$WIN_W" "$WIN_H" "$AIM" "$2" "$3" "$4") ||
         fail "no pixel gives aim $2 speed $3"
-    read -r px py tx ty _ _ notches <<<"$plan"
     [[ "$4" == tenths ]] && xdotool keydown shift
-    xdotool mousemove --window "$WINDOW" "$px" "$py"
-    sleep 0.1
-    xdotool mousedown 1
-    xdotool mousemove --window "$WINDOW" $(((px + tx) / 2)) $(((py + ty) / 2))
-    sleep 0.05
-    xdotool mousemove --window "$WINDOW" "$tx" "$ty"
-    sleep 0.1
-    xdotool mouseup 1
-    if ((notches > 0)); then
-        xdotool click --repeat "$notches" --delay 30 4
-    elif ((notches < 0)); then
-        xdotool click --repeat $((-notches)) --delay 30 5
-    fi
+    drag_along "$plan"
     [[ "$4" == tenths ]] && xdotool keyup shift
     AIM=$2
 }
