@@ -22,30 +22,12 @@ notches=${2:-40000}
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 level="$source_dir/tests/levels/corpus/two_hundred_bodies.lvl"
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/velmora-wheel.XXXXXX")
-game_pid=""
-cleanup() {
-    if [[ -n "$game_pid" ]] && kill -0 "$game_pid" 2>/dev/null; then
-        kill "$game_pid" 2>/dev/null || true
-        wait "$game_pid" 2>/dev/null || true
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-mkdir -p "$work/data" "$work/config"
+# shellcheck source=bench/common/game_run.sh
+source "$source_dir/bench/common/game_run.sh"
+game_work wheel
 cp "$level" "$work/edit.lvl"
-cp -r "$source_dir/shaders" "$work/shaders"
-ln -s "$source_dir/gui" "$work/gui"
-
-(
-    cd "$work"
-    export XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" ALSOFT_DRIVERS=null
-    export LP_NUM_THREADS=${LP_NUM_THREADS:-1}
-    exec "$game" --edit edit.lvl >"$work/stdout" 2>&1 </dev/null
-) &
-game_pid=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Velmora$' | head -n 1)
-xdotool windowfocus --sync "$window"
+export LP_NUM_THREADS=${LP_NUM_THREADS:-1}
+start_game --edit edit.lvl
 eval "$(xdotool getwindowgeometry --shell "$window")"
 sleep 2
 

@@ -28,31 +28,13 @@ rounds=${3:-3}
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 level=15-last-gate
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/velmora-fps.XXXXXX")
-game_pid=""
-cleanup() {
-    if [[ -n "$game_pid" ]] && kill -0 "$game_pid" 2>/dev/null; then
-        kill "$game_pid" 2>/dev/null || true
-        wait "$game_pid" 2>/dev/null || true
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-mkdir -p "$work/levels" "$work/hud" "$work/data"
+# shellcheck source=bench/common/game_run.sh
+source "$source_dir/bench/common/game_run.sh"
+game_work fps
+mkdir -p "$work/levels"
 cp "$source_dir/levels/$level.lvl" "$work/levels/"
-cp -r "$source_dir/shaders" "$work/shaders"
-ln -s "$source_dir/gui" "$work/gui"
-
-(
-    cd "$work"
-    export XDG_DATA_HOME="$work/data" ALSOFT_DRIVERS=null
-    export GALLIUM_HUD=fps GALLIUM_HUD_VISIBLE=false GALLIUM_HUD_DUMP_DIR="$work/hud"
-    export GALLIUM_HUD_PERIOD=0.5
-    exec "$game" "$level" >"$work/stdout" 2>&1 </dev/null
-) &
-game_pid=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Velmora$' | head -n 1)
-xdotool windowfocus --sync "$window"
+count_frames
+start_game "$level"
 sleep 2
 
 press() {
@@ -63,23 +45,15 @@ press() {
 # monitor's, where the driver does not wait on the swap; 60 a second under Xvfb).
 press p
 
-# CPU time of the game so far, in clock ticks (every thread).
-cpu_ticks() {
-    awk '{ print $14 + $15 }' "/proc/$game_pid/stat"
-}
-figures() {
-    if [[ -f "$work/hud/fps" ]]; then wc -l <"$work/hud/fps"; else echo 0; fi
-}
-
 # measure NAME: one round; appends "fps cpu_ms_per_frame" to $work/NAME.
 measure() {
     sleep 0.5
     local first cpu0 cpu1 last
-    first=$(figures)
+    first=$(frame_figures)
     cpu0=$(cpu_ticks)
     sleep "$seconds"
     cpu1=$(cpu_ticks)
-    last=$(figures)
+    last=$(frame_figures)
     # Each figure covers half a second: frames = figure / 2.
     awk -v a="$first" -v b="$last" -v cpu="$((cpu1 - cpu0))" -v hz="$(getconf CLK_TCK)" \
         'NR > a && NR <= b { frames += $1 / 2; n++ }

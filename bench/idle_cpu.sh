@@ -25,48 +25,24 @@ seconds=${2:-10}
 level=${3:-01-first-flight}
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/velmora-idle.XXXXXX")
-game_pid=""
-cleanup() {
-    if [[ -n "$game_pid" ]] && kill -0 "$game_pid" 2>/dev/null; then
-        kill "$game_pid" 2>/dev/null || true
-        wait "$game_pid" 2>/dev/null || true
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-mkdir -p "$work/levels" "$work/hud" "$work/data" "$work/config"
+# shellcheck source=bench/common/game_run.sh
+source "$source_dir/bench/common/game_run.sh"
+game_work idle
+mkdir -p "$work/levels"
 cp "$source_dir/levels/$level.lvl" "$work/levels/"
-cp -r "$source_dir/shaders" "$work/shaders"
-ln -s "$source_dir/gui" "$work/gui"
-
-(
-    cd "$work"
-    export XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" ALSOFT_DRIVERS=null
-    export GALLIUM_HUD=fps GALLIUM_HUD_VISIBLE=false GALLIUM_HUD_DUMP_DIR="$work/hud"
-    export GALLIUM_HUD_PERIOD=0.5
-    exec "$game" "$level" >"$work/stdout" 2>&1 </dev/null
-) &
-game_pid=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Velmora$' | head -n 1)
-xdotool windowfocus --sync "$window"
+count_frames
+start_game "$level"
 sleep 1
 xdotool key --window "$window" space
 sleep 0.3
 xdotool key --window "$window" p
 sleep 2
 
-cpu_ticks() {
-    awk '{ print $14 + $15 }' "/proc/$game_pid/stat"
-}
-figures() {
-    if [[ -f "$work/hud/fps" ]]; then wc -l <"$work/hud/fps"; else echo 0; fi
-}
-first=$(figures)
+first=$(frame_figures)
 cpu0=$(cpu_ticks)
 sleep "$seconds"
 cpu1=$(cpu_ticks)
-last=$(figures)
+last=$(frame_figures)
 awk -v a="$first" -v b="$last" -v cpu="$((cpu1 - cpu0))" -v hz="$(getconf CLK_TCK)" \
     -v s="$seconds" -v level="$level" -v threads="${LP_NUM_THREADS:-default}" \
     'NR > a && NR <= b { frames += $1 / 2; n++ }
