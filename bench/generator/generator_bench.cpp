@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <cstdlib>
+#include <ctime>
 #include <vector>
 
 #include "generator/difficulty_band.hpp"
@@ -52,9 +52,8 @@ void BM_GenerateLevels(benchmark::State& state) {
         state.counters["median_s"] = percentile(seconds, 0.5);
         state.counters["p95_s"] = percentile(seconds, 0.95);
         state.counters["max_s"] = *std::max_element(seconds.begin(), seconds.end());
-        state.counters["cpu_s_per_level"] =
-            static_cast<double>(std::clock() - processorAtStart) / CLOCKS_PER_SEC /
-            static_cast<double>(count);
+        state.counters["cpu_s_per_level"] = static_cast<double>(std::clock() - processorAtStart) /
+                                            CLOCKS_PER_SEC / static_cast<double>(count);
         state.counters["failed"] = static_cast<double>(failed);
     }
 }

@@ -13,7 +13,20 @@
 
 namespace velmora {
 
-enum class ToolCommand { Help, Check, Simulate, Solve, Render, Map, Replay, Generate, Goals, Code, Decode, Daily };
+enum class ToolCommand {
+    Help,
+    Check,
+    Simulate,
+    Solve,
+    Render,
+    Map,
+    Replay,
+    Generate,
+    Goals,
+    Code,
+    Decode,
+    Daily
+};
 
 // The longest --time-limit, in seconds (about 116 days): far below any clock overflow.
 inline constexpr double maxTimeLimitSeconds = 10'000'000.0;

@@ -63,8 +63,8 @@ int codeOf(const std::string& file, std::ostream& out, std::ostream& err);
 int decodeCode(const std::string& code, const std::string& output, std::ostream& out,
                std::ostream& err);
 // The daily sky of a date (today in universal time when none), as generate writes a level.
-int dailyLevel(const std::optional<std::string>& date, const std::string& output,
-               std::ostream& out, std::ostream& err);
+int dailyLevel(const std::optional<std::string>& date, const std::string& output, std::ostream& out,
+               std::ostream& err);
 
 // The win map's picture and its one-line summary.
 int mapLevel(const std::string& file, const std::string& output, const LongRun& run,

@@ -71,8 +71,8 @@ int replayLevel(const std::string& file, const std::string& levelFile, std::ostr
         std::ostringstream quiet;
         if (!levelPath)
             levelPath = replayLevelFile(*replay, levelFile, quiet);
-        const auto shipped = levelPath ? shippedGoals(*levelPath, level.contentHash)
-                                       : std::optional<LevelGoals>{};
+        const auto shipped =
+            levelPath ? shippedGoals(*levelPath, level.contentHash) : std::optional<LevelGoals>{};
         const LevelGoals levelGoals = shipped ? *shipped : computeGoals(level).goals;
         const MedalVerdict medals = judgeMedals(level, levelGoals, *replay);
         if (levelGoals.goals.empty())

@@ -7,11 +7,11 @@
 
 #include "app/hud/access_text.hpp"
 #include "app/hud/screen_layout.hpp"
+#include "app/input/mouse_aim.hpp"
 #include "app/platform/frame_loop.hpp"
 #include "app/platform/game_graphics.hpp"
 #include "app/platform/game_window.hpp"
 #include "app/platform/gamepad.hpp"
-#include "app/input/mouse_aim.hpp"
 #include "app/platform/input_callbacks.hpp"
 #include "app/play/endless_guide.hpp"
 #include "app/play/game_sound.hpp"
