@@ -39,7 +39,9 @@ int main(int argc, char** argv) {
             velmora::answerEndlessOption(arguments, std::cout, velmora::runEndlessGame)) {
         return *status;
     }
-    const auto play = [](velmora::Level& level) { return velmora::runGame(level); };
+    const auto play = [](velmora::Level& level, const std::string& idea) {
+        return velmora::runNamedIdeaGame(level, idea);
+    };
     if (const auto status = velmora::answerOpenOption(arguments, std::cout, play, watch)) {
         return *status;
     }

@@ -33,10 +33,10 @@ std::optional<Level> levelOfText(const std::string& text, const std::string& nam
 }
 
 // The catalogue's levels stay a choice in the level select, as with --endless.
-int playFromCatalogue(Level& level, const LevelRunner& play) {
+int playFromCatalogue(Level& level, const LevelRunner& play, const std::string& idea = {}) {
     levelCatalog = buildCatalog(loadAllLevels);
     levelIndex = 0;
-    return play(level);
+    return play(level, idea);
 }
 
 int playSky(EndlessLevel sky, const std::string& name, std::ostream& out, const LevelRunner& play) {
@@ -50,7 +50,7 @@ int playSky(EndlessLevel sky, const std::string& name, std::ostream& out, const 
     if (!level)
         return 1;
     out << "Loading level: " << name << " (" << ideaLine(generated->idea) << ")\n";
-    return playFromCatalogue(*level, play);
+    return playFromCatalogue(*level, play, ideaLine(generated->idea));
 }
 
 }  // namespace

@@ -13,7 +13,8 @@
 
 namespace velmora {
 
-using LevelRunner = std::function<int(Level&)>;
+// Plays the level, naming its idea when it starts (when there is one).
+using LevelRunner = std::function<int(Level&, const std::string& idea)>;
 
 // When the first argument is "--open": a code that cannot be opened is one line on `out`
 // and status 1; a level's or a sky's code is played, a replay's watched on the level it

@@ -51,6 +51,8 @@ grep -qx "Replay of $name: result: won ticks: [0-9]* score: 200, matches" "$WORK
 for run in 1 2; do
     start_game --daily 2027-01-03
     wait_for_text "$REGION_LEVEL_LINE" 'Level: ?daily-2027-01-03'
+    # The date with the sky's idea, as a generated level names its idea.
+    wait_for_text '1100x80+90+250' 'daily-2027-01-03 [A-Z][a-z]+'
     stop_game
     head -n 2 "$WORK/stdout" >"$WORK/daily-$run.txt"
 done

@@ -388,6 +388,8 @@ std::optional<std::string> PlayerGuide::ideaLine(const Game& game) const {
     }
     if (own.playing())
         return std::nullopt;
+    if (startIdea && startIdea->first == game.level.name)
+        return game.level.name + " " + startIdea->second;
     return campaignIdeaLine(game.level.name);
 }
 

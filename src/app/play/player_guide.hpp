@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "analysis/aim_hint.hpp"
@@ -81,6 +82,9 @@ class PlayerGuide {
     std::optional<std::string> clipboardOut;
     std::optional<std::string> pasteIn;
     PastedCode pasted;
+    // A level of no catalogue whose idea is known where it was made (the daily sky): its
+    // name and idea, named when it starts as a generated sky's are.
+    std::optional<std::pair<std::string, std::string>> startIdea;
 
   private:
     void keepNews();

@@ -30,8 +30,11 @@ namespace {
 
 int playInWindow(const GameGraphics& graphics, Game& game, StarField& stars, const Clock& clock,
                  const Replay* watch, Settings& settings, const std::vector<std::string>& told,
-                 std::unique_ptr<EndlessPlay> endless = nullptr) {
+                 std::unique_ptr<EndlessPlay> endless = nullptr, const std::string& idea = {}) {
     PlayerGuide guide(game, {levelCatalog, levelIndex}, std::cout);
+    if (!idea.empty()) {
+        guide.startIdea = {{game.level.name, idea}};
+    }
     guide.settingsNotice = settingsNoticeText(told);
     // Kept from the last game, as the player left it.
     game.input.muted = settings.comfort.muted;
@@ -108,11 +111,21 @@ void dropWaitingPresses(InputState& input) {
 
 }  // namespace
 
+int runGame(Level& level, const Replay* watch, const std::string& idea);
+
 int runGame(Level& level) {
     return runGame(level, nullptr);
 }
 
 int runGame(Level& level, const Replay* watch) {
+    return runGame(level, watch, std::string());
+}
+
+int runNamedIdeaGame(Level& level, const std::string& idea) {
+    return runGame(level, nullptr, idea);
+}
+
+int runGame(Level& level, const Replay* watch, const std::string& idea) {
     std::vector<std::string> told;
     Settings settings = loadPlayerSettings(std::cout, told);
     const Clock clock = windowClock;
@@ -125,7 +138,7 @@ int runGame(Level& level, const Replay* watch) {
     if (!graphics) {
         return -1;
     }
-    return playInWindow(*graphics, game, stars, clock, watch, settings, told);
+    return playInWindow(*graphics, game, stars, clock, watch, settings, told, nullptr, idea);
 }
 
 int runEndlessGame(std::uint64_t seed, std::uint32_t difficulty) {

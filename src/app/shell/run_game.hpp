@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "replay/replay.hpp"
 #include "world/level.hpp"
@@ -15,6 +16,9 @@ namespace velmora {
 int runGame(Level& level);
 // The same, watching a replay on the level from the start, and nothing else.
 int runGame(Level& level, const Replay* watch);
+// The same, with the level's idea named when it starts, as a generated sky's is ("Hidden
+// masses: unseen masses bend the flight").
+int runNamedIdeaGame(Level& level, const std::string& idea);
 // A run of generated levels from the seed and difficulty; the window shows that the first
 // is being charted until it is ready.
 int runEndlessGame(std::uint64_t seed, std::uint32_t difficulty);
