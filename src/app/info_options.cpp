@@ -46,6 +46,7 @@ on every machine of the same generator version, its best flight kept for the day
 
 Controls:
   Left, Right       aim (hold Shift for fine steps)
+  Tab               type the aim and the speed ("45.5 3.2", Enter sets them)
   Up, Down          launch speed while aiming; in flight Up fires the one boost
   Space             launch; in flight, drop a box (three per attempt)
   P                 pause or resume
@@ -58,9 +59,11 @@ Controls:
   B                 ghost of your best win on the level
   A                 the author's ghost: the shot of the level's fastest goal, to race
   I                 a hint, after three lost attempts on a level
+  Q                 what this level asks (its idea, and what it brings that is new)
   Left click        drag from the ship to aim (direction) and set the speed (length);
                     click the ship to launch; on a planet, moon or black hole, show
                     its influence
+  J                 the influence of the next body, one after another
   Right click       cancel a drag of the aim (so does Escape while dragging)
   Wheel up, Wheel down  launch speed while aiming (Shift: a tenth)
   G, D, W, F        hide the text, frames per second, wireframe, fullscreen
@@ -70,9 +73,11 @@ Controls:
   S                 settings
   Escape            quit
 
-Settings, other keys for any action (key.restart = K) and gamepad mappings are read
-from $XDG_CONFIG_HOME/velmora/settings.conf (~/.config/velmora/ by default); see
-velmora(6).
+Settings (the text's colour and size, the panels, the volume and mute, the aim keys' hold
+delay and turn), other keys for any action (key.restart = K), other pad buttons
+(pad.preview = RT+A) and gamepad mappings are read from
+$XDG_CONFIG_HOME/velmora/settings.conf (~/.config/velmora/ by default); S changes them in
+the game, and binds an action to a pressed key or button; see velmora(6).
 )";
 
 }  // namespace

@@ -101,6 +101,9 @@ FrameEvent Game::handleRequests(const StepObserver& afterEach) {
         pickBody(level, input.clickX, input.clickY, session.selection);
         input.clickPending = false;
     }
+    for (; input.nextDiscPresses > 0; --input.nextDiscPresses) {
+        selectNextBody(level, session.selection);
+    }
     FrameEvent frameEvent = FrameEvent::None;
     const bool flagged =
         input.levelChangeRequested || input.spacePressed || input.upPressed || input.downPressed;

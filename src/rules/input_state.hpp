@@ -58,6 +58,8 @@ struct InputState {
     bool levelChangeRequested = false;
     bool restartRequested = false;
     bool clickPending = false;
+    // Presses of the key or pad button that shows the next body's influence disc.
+    std::uint32_t nextDiscPresses = 0;
     // Virtual-screen units, y from the top edge.
     double clickX = 0.0;
     double clickY = 0.0;

@@ -12,7 +12,13 @@ namespace velmora {
 // Numbered as the window system numbers them.
 // Numbered as the window system numbers them; the wheel's two ways, which it reports apart
 // from the buttons, after its last button.
-enum class MouseButton : std::int32_t { Left = 0, Right = 1, Middle = 2, WheelUp = 8, WheelDown = 9 };
+enum class MouseButton : std::int32_t {
+    Left = 0,
+    Right = 1,
+    Middle = 2,
+    WheelUp = 8,
+    WheelDown = 9
+};
 
 // The standard layout's buttons, in the window system's order.
 enum class PadButton : std::int32_t {
@@ -43,6 +49,8 @@ struct Control {
     // Keys only: the editor's shortcuts that need Ctrl or Shift held with the key. The
     // game's keys have neither and act whatever is held with them.
     bool ctrl = false;
+    // Keys: Shift held, as above. Pad buttons: pressed while the right trigger is held, the
+    // pad's second layer ("RT+A"), which gives the actions that have no button of their own.
     bool shift = false;
 
     bool operator==(const Control&) const = default;
@@ -54,8 +62,8 @@ constexpr Control keyControl(KeyCode key, bool ctrl = false, bool shift = false)
 constexpr Control mouseControl(MouseButton button) {
     return {Device::Mouse, static_cast<std::int32_t>(button), false, false};
 }
-constexpr Control padControl(PadButton button) {
-    return {Device::Pad, static_cast<std::int32_t>(button), false, false};
+constexpr Control padControl(PadButton button, bool layered = false) {
+    return {Device::Pad, static_cast<std::int32_t>(button), false, layered};
 }
 
 }  // namespace velmora

@@ -18,6 +18,7 @@ namespace velmora {
 enum class KeyAction {
     AimLeft,
     AimRight,
+    TypeAim,
     SpeedUp,
     SpeedDown,
     Launch,
@@ -34,7 +35,9 @@ enum class KeyAction {
     Ghost,
     AuthorGhost,
     Hint,
+    Idea,
     Pick,
+    NextDisc,
     CancelAim,
     WheelSpeedUp,
     WheelSpeedDown,

@@ -33,6 +33,9 @@ bool answers(const Control& bound, const Control& pressed, KeyPlace place, bool 
     if (bound.device != pressed.device || bound.code != pressed.code) {
         return false;
     }
+    if (bound.device == Device::Pad) {
+        return bound.shift == pressed.shift;
+    }
     if (bound.device != Device::Key) {
         return true;
     }
@@ -102,6 +105,23 @@ void KeyBindings::bind(KeyAction action, const Control& control) {
     std::erase_if(own, [](const Control& kept) { return !onPad(kept); });
     own.insert(own.begin(), control);
     named[indexOf(action)] = true;
+}
+
+void KeyBindings::bindPad(KeyAction action, const Control& button) {
+    const KeyPlace place = keyActionInfo(action).place;
+    for (const KeyActionInfo& info : keyActions()) {
+        if (info.place == place) {
+            std::erase(controls[indexOf(info.action)], button);
+        }
+    }
+    std::vector<Control>& own = controls[indexOf(action)];
+    std::erase_if(own, onPad);
+    own.push_back(button);
+    padNamed[indexOf(action)] = true;
+}
+
+bool KeyBindings::padChosen(KeyAction action) const {
+    return padNamed[indexOf(action)];
 }
 
 KeyBindings KeyBindings::onLayout(const LayoutKeyFinder& findOnLayout) const {

@@ -41,6 +41,11 @@ class KeyBindings {
     // Gives the action this one key or mouse button (its pad buttons stay), taking it
     // from every other action of the same place.
     void bind(KeyAction action, const Control& control);
+    // Gives the action this one pad button in place of its own (its keys stay), taking it
+    // from every other action of the same place.
+    void bindPad(KeyAction action, const Control& button);
+    // True when the settings named the action's pad button.
+    bool padChosen(KeyAction action) const;
 
     // The same bindings as the window system reports the keys on a keyboard layout: the
     // keys the settings file named and the editor's shortcuts are the keys that print
@@ -53,6 +58,7 @@ class KeyBindings {
   private:
     std::array<std::vector<Control>, keyActionCount> controls;
     std::array<bool, keyActionCount> named{};
+    std::array<bool, keyActionCount> padNamed{};
 };
 
 }  // namespace velmora

@@ -155,6 +155,16 @@ std::optional<PadButton> padButtonNamed(std::string_view name) {
     return std::nullopt;
 }
 
+std::optional<Control> padControlNamed(std::string_view name) {
+    const bool layered = name.size() > padLayerPrefix.size() &&
+                         sameIgnoringCase(name.substr(0, padLayerPrefix.size()), padLayerPrefix);
+    const auto button = padButtonNamed(layered ? name.substr(padLayerPrefix.size()) : name);
+    if (!button) {
+        return std::nullopt;
+    }
+    return padControl(*button, layered);
+}
+
 std::string keyName(KeyCode key) {
     const std::int32_t code = codeOf(key);
     if ((code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9')) {
@@ -182,7 +192,8 @@ std::string controlName(const Control& control) {
         }
         case Device::Pad:
             return control.code >= 0 && static_cast<std::size_t>(control.code) < padNames.size()
-                       ? std::string(padNames[static_cast<std::size_t>(control.code)])
+                       ? std::string(control.shift ? padLayerPrefix : "") +
+                             std::string(padNames[static_cast<std::size_t>(control.code)])
                        : std::string("?");
     }
     return "?";

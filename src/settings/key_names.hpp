@@ -18,6 +18,9 @@ std::optional<KeyCode> keyCodeNamed(std::string_view name);
 std::optional<Control> controlNamed(std::string_view name);
 // A pad button by its name, case ignored.
 std::optional<PadButton> padButtonNamed(std::string_view name);
+// A pad button, or one pressed with the right trigger held: "RT+A".
+std::optional<Control> padControlNamed(std::string_view name);
+inline constexpr std::string_view padLayerPrefix = "RT+";
 
 // The printed name of a key; "?" for a key without one.
 std::string keyName(KeyCode key);

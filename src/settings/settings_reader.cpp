@@ -5,12 +5,14 @@
 #include <set>
 
 #include "levels/terminal_text.hpp"
+#include "settings/binding_checks.hpp"
 #include "settings/key_names.hpp"
 
 namespace velmora {
 namespace {
 
 constexpr std::string_view keyPrefix = "key.";
+constexpr std::string_view padPrefix = "pad.";
 constexpr std::string_view spaces = " \t\r";
 
 std::string_view trimmed(std::string_view text) {
@@ -63,7 +65,10 @@ class SettingsLineReader {
             return;
         }
         // A name whose line was ignored may still be set by a later line.
-        if (name.starts_with(keyPrefix) ? keyLine(name, cut.value) : displayLine(name, cut.value)) {
+        const bool used = name.starts_with(keyPrefix)   ? keyLine(name, cut.value)
+                          : name.starts_with(padPrefix) ? padLine(name, cut.value)
+                                                        : displayLine(name, cut.value);
+        if (used) {
             seen.insert(name);
         }
     }
@@ -123,22 +128,49 @@ class SettingsLineReader {
                    comfort.known) {
             return comfort.allowed ? refuse(name, value, *comfort.allowed) : true;
         } else {
-            tell(name, "is not a setting; the settings are ui.scale, field.palette, "
-                       "motion.reduced, mouse.aim, mouse.snap, mouse.release, " +
-                           std::string(comfortSettingNames) + " and key.ACTION");
+            tell(name,
+                 "is not a setting; the settings are ui.scale, field.palette, "
+                 "motion.reduced, mouse.aim, mouse.snap, mouse.release, " +
+                     std::string(comfortSettingNames) + ", key.ACTION and pad.ACTION");
             return false;
         }
         return true;
     }
 
-    bool keyLine(const std::string& name, std::string_view value) {
-        const auto action = keyActionNamed(std::string_view(name).substr(keyPrefix.size()));
+    std::optional<KeyAction> actionOfLine(const std::string& name, std::string_view prefix) {
+        const auto action = keyActionNamed(std::string_view(name).substr(prefix.size()));
         if (!action) {
             std::string names;
             for (const KeyActionInfo& info : keyActions()) {
                 names += (names.empty() ? "" : ", ") + std::string(info.name);
             }
             tell(name, "is not an action; the actions are " + names);
+        }
+        return action;
+    }
+
+    bool padLine(const std::string& name, std::string_view value) {
+        const auto action = actionOfLine(name, padPrefix);
+        if (!action) {
+            return false;
+        }
+        const auto button = padControlNamed(value);
+        if (!button) {
+            return refuse(name, value,
+                          "use a pad button: A, B, X, Y, LB, RB, Back, Start, Guide, LS, RS, "
+                          "D-pad up, ..., or RT+ one of them");
+        }
+        if (const auto refused =
+                padBindingRefusal(settings.keys, *action, *button, BindingFrom::File)) {
+            return refuse(name, value, *refused);
+        }
+        settings.keys.bindPad(*action, *button);
+        return true;
+    }
+
+    bool keyLine(const std::string& name, std::string_view value) {
+        const auto action = actionOfLine(name, keyPrefix);
+        if (!action) {
             return false;
         }
         const auto control = controlNamed(value);
@@ -146,24 +178,9 @@ class SettingsLineReader {
             return refuse(name, value,
                           "use a key's name: a letter, a digit, Space, Left, F1, Escape...");
         }
-        const KeyPlace place = keyActionInfo(*action).place;
-        const bool chord = control->ctrl || control->shift;
-        if (chord && place != KeyPlace::Editor) {
-            return refuse(name, value, "Ctrl+ and Shift+ go with the editor's keys only");
-        }
-        if (control->device == Device::Mouse && place == KeyPlace::Editor) {
-            return refuse(name, value, "the editor's actions take keys");
-        }
-        const bool enter =
-            *control == keyControl(KeyCode::Enter) || *control == keyControl(KeyCode::KeypadEnter);
-        if (enter && place != KeyPlace::Editor) {
-            return refuse(name, value, "Enter chooses in the level select");
-        }
-        const KeyBindings& keys = settings.keys;
-        if (const auto holder = keys.actionOf(*control, place); holder && keys.chosen(*holder)) {
-            return refuse(name, value,
-                          controlName(*control) + " is already the key of " +
-                              std::string(keyActionInfo(*holder).name));
+        if (const auto refused =
+                keyBindingRefusal(settings.keys, *action, *control, BindingFrom::File)) {
+            return refuse(name, value, *refused);
         }
         settings.keys.bind(*action, *control);
         return true;

@@ -35,4 +35,31 @@ void pickBody(const Level& level, double clickX, double clickY, Selection& selec
     pickFrom(level.blackHoles, point, selection.selectedBlackHole, selection);
 }
 
+void selectNextBody(const Level& level, Selection& selection) {
+    const auto planets = static_cast<std::int32_t>(level.planets.size());
+    const auto moons = static_cast<std::int32_t>(level.moons.size());
+    const auto holes = static_cast<std::int32_t>(level.blackHoles.size());
+    // One count over the three lists; -1 is none.
+    std::int32_t at = -1;
+    if (selection.selectedPlanet >= 0) {
+        at = selection.selectedPlanet;
+    } else if (selection.selectedMoon >= 0) {
+        at = planets + selection.selectedMoon;
+    } else if (selection.selectedBlackHole >= 0) {
+        at = planets + moons + selection.selectedBlackHole;
+    }
+    const std::int32_t next = at + 1 < planets + moons + holes ? at + 1 : -1;
+    selection = Selection{};
+    if (next < 0) {
+        return;
+    }
+    if (next < planets) {
+        selection.selectedPlanet = next;
+    } else if (next < planets + moons) {
+        selection.selectedMoon = next - planets;
+    } else {
+        selection.selectedBlackHole = next - planets - moons;
+    }
+}
+
 }  // namespace velmora

@@ -19,4 +19,8 @@ struct Selection {
 // the selected body again deselects it.
 void pickBody(const Level& level, double clickX, double clickY, Selection& selection);
 
+// The body after the selected one, in the pick's order (planets, moons, black holes); after
+// the last, none, then the first again: every disc can be seen without a mouse.
+void selectNextBody(const Level& level, Selection& selection);
+
 }  // namespace velmora

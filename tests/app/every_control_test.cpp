@@ -100,6 +100,9 @@ TEST(EveryControl, EachActionOfTheGameAndTheLevelSelectMakesItsChange) {
         {Ghost, [](const Played& p) { return !p.overlays.ghostShown; }},
         {AuthorGhost, [](const Played& p) { return p.overlays.authorGhostShown; }},
         {Hint, [](const Played& p) { return p.overlays.hintPresses == 1; }},
+        {Idea, [](const Played& p) { return p.overlays.ideaCardShown; }},
+        {TypeAim, [](const Played& p) { return p.overlays.aimField.has_value(); }},
+        {NextDisc, [](const Played& p) { return p.input.nextDiscPresses == 1; }},
         {Pick,
          [](const Played& p) {
              return p.input.clickPending && p.input.clickX == 640.0 && p.input.clickY == 360.0;

@@ -6,6 +6,7 @@
 #include "app/hud/hud_text.hpp"
 #include "app/input/key_translation.hpp"
 #include "app/play/level_medals.hpp"
+#include "settings/binding_rows.hpp"
 #include "settings/key_names.hpp"
 #include "settings/setting_rows.hpp"
 #include "settings/settings_reader.hpp"
@@ -193,7 +194,7 @@ TEST(GuideText, TheKeysOverlayListsEveryKey) {
     for (const KeyRow& row : keyRows(KeyBindings{})) {
         all += std::string(row.keys) + '\n';
     }
-    for (const char* key : {"Left / Right",
+    for (const char* key : {"Left / Right / Tab",
                             "Up / Down",
                             "Space",
                             "P",
@@ -206,8 +207,8 @@ TEST(GuideText, TheKeysOverlayListsEveryKey) {
                             "C",
                             "V",
                             "B / A",
-                            "I",
-                            "Left click",
+                            "I / Q",
+                            "Left click / J",
                             "G",
                             "D",
                             "W",
@@ -247,9 +248,9 @@ TEST(GuideText, HintsAndListsNameTheKeysInForce) {
         return std::ranges::find(rows, action, &KeyRow::action)->keys;
     };
     EXPECT_EQ(rowOf("restart the level"), "K");
-    EXPECT_EQ(rowOf("aim (hold Shift for fine steps)"), "A / D");
+    EXPECT_EQ(rowOf("aim (Shift: fine steps) / type aim and speed"), "A / D / Tab");
     EXPECT_EQ(rowOf("frames per second"), "none") << "D went to aiming";
-    EXPECT_EQ(rowOf("this list"), "F2");
+    EXPECT_EQ(rowOf("this list (Left / Right: the pad's)"), "F2");
 }
 
 TEST(OverlayKeys, TheSettingsOverlayChoosesARowAndStepsItsValue) {
@@ -258,7 +259,7 @@ TEST(OverlayKeys, TheSettingsOverlayChoosesARowAndStepsItsValue) {
     EXPECT_TRUE(overlays.settingsShown);
     EXPECT_TRUE(overlays.open()) << "the world stands still under it";
     EXPECT_TRUE(press(overlays, KeyCode::Up));
-    EXPECT_EQ(overlays.settingsCursor, settingRowCount - 1)
+    EXPECT_EQ(overlays.settingsCursor, settingsOverlayRows() - 1)
         << "up from the first row wraps to the last";
     EXPECT_TRUE(press(overlays, KeyCode::Down));
     EXPECT_TRUE(press(overlays, KeyCode::Right));

@@ -79,7 +79,12 @@ TEST(KeyBindings, TheEditorsShortcutsNeedTheirModifiersAndTheGamesIgnoreThem) {
         {padControl(PadButton::X), KeyPlace::Game, SpeedUp},
         {padControl(PadButton::A), KeyPlace::LevelSelect, Choose},
         {padControl(PadButton::A), KeyPlace::Game, Launch},
-        {padControl(PadButton::Guide), KeyPlace::Game, std::nullopt},
+        {padControl(PadButton::Guide), KeyPlace::Game, Keys},
+        {padControl(PadButton::A, true), KeyPlace::Game, Preview},
+        {padControl(PadButton::Guide, true), KeyPlace::Game, Quit},
+        {padControl(PadButton::Y), KeyPlace::LevelSelect, Watch},
+        // No second action of its own: the translation falls back to the plain button.
+        {padControl(PadButton::DpadUp, true), KeyPlace::LevelSelect, std::nullopt},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(keys.actionOf(c.pressed, c.place), c.action) << controlName(c.pressed);
@@ -147,7 +152,8 @@ TEST(KeyBindings, TheEditorsKeysAndTheMouseAreChosenInTheFileToo) {
     using enum KeyAction;
     EXPECT_EQ(keys.actionOf(key(KeyCode::U, true), KeyPlace::Editor), Undo);
     EXPECT_EQ(keys.actionOf(key(KeyCode::Z, true), KeyPlace::Editor), std::nullopt);
-    EXPECT_EQ(keys.actionOf(key(static_cast<KeyCode>(codeOf(KeyCode::F1) + 4)), KeyPlace::Editor), SaveAs);
+    EXPECT_EQ(keys.actionOf(key(static_cast<KeyCode>(codeOf(KeyCode::F1) + 4)), KeyPlace::Editor),
+              SaveAs);
     EXPECT_EQ(keys.actionOf(mouseControl(MouseButton::Right), KeyPlace::Game), Pick);
     EXPECT_EQ(keys.actionOf(mouseControl(MouseButton::Left), KeyPlace::Game), std::nullopt);
     EXPECT_EQ(keys.actionOf(key(KeyCode::K), KeyPlace::Editor), TestFlight)
@@ -167,17 +173,19 @@ TEST(KeyBindings, TheEditorsKeysAndTheMouseAreChosenInTheFileToo) {
 TEST(KeyList, TheListsAreTheTablesRowsWithTheKeysInForce) {
     const std::vector<KeyRow> game = keyListRows(KeyBindings{}, KeyPlace::Game);
     ASSERT_GE(game.size(), 3u);
-    EXPECT_EQ(game[0].keys, "Left / Right");
-    EXPECT_EQ(game[0].pad, "D-pad left / D-pad right");
+    EXPECT_EQ(game[0].keys, "Left / Right / Tab");
+    EXPECT_EQ(game[0].pad, "D-pad left / D-pad right / -");
     EXPECT_EQ(game[1].pad, "D-pad up or X / D-pad down");
     EXPECT_EQ(game[2].keys, "Space");
     const auto rowOf = [&game](std::string_view action) {
         return *std::ranges::find(game, action, &KeyRow::action);
     };
     EXPECT_EQ(rowOf("double / halve the game speed").keys, "] and /");
-    EXPECT_EQ(rowOf("double / halve the game speed").pad, "");
-    EXPECT_EQ(rowOf("drag the ship: aim; a body: its influence").keys, "Left click");
-    EXPECT_EQ(rowOf("this list").keys, "H or F1");
+    EXPECT_EQ(rowOf("double / halve the game speed").pad, "RT+D-pad up / RT+D-pad down");
+    EXPECT_EQ(rowOf("drag ship: aim; body: its influence (J: next)").keys, "Left click / J");
+    EXPECT_EQ(rowOf("drag ship: aim; body: its influence (J: next)").pad, "- / RS");
+    EXPECT_EQ(rowOf("this list (Left / Right: the pad's)").keys, "H or F1");
+    EXPECT_EQ(rowOf("this list (Left / Right: the pad's)").pad, "Guide");
 
     const std::vector<KeyRow> editor = keyListRows(KeyBindings{}, KeyPlace::Editor);
     const auto editorRow = [&editor](std::string_view action) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -161,4 +162,25 @@ TEST(PickBody, TopEdgeClickAndMissesLeaveTheSelection) {
     EXPECT_EQ(indices(selection), (std::vector<std::int32_t>{-1, -1, 0}));
     click(level, selection, 200.0f, 360.0f);
     EXPECT_EQ(indices(selection), (std::vector<std::int32_t>{0, -1, -1}));
+}
+
+TEST(PickBody, TheNextBodyGoesRoundEveryPlanetMoonAndHoleThenNone) {
+    const Level level = pickingLevel();
+    Selection selection;
+    std::vector<std::array<std::int32_t, 3>> seen;
+    const std::size_t bodies = level.planets.size() + level.moons.size() + level.blackHoles.size();
+    for (std::size_t i = 0; i <= bodies; ++i) {
+        selectNextBody(level, selection);
+        seen.push_back(
+            {selection.selectedPlanet, selection.selectedMoon, selection.selectedBlackHole});
+    }
+    ASSERT_EQ(seen.size(), bodies + 1);
+    EXPECT_EQ(seen.front(), (std::array<std::int32_t, 3>{0, -1, -1}));
+    EXPECT_EQ(seen[level.planets.size()], (std::array<std::int32_t, 3>{-1, 0, -1}));
+    EXPECT_EQ(seen[bodies - 1],
+              (std::array<std::int32_t, 3>{
+                  -1, -1, static_cast<std::int32_t>(level.blackHoles.size()) - 1}));
+    EXPECT_EQ(seen.back(), (std::array<std::int32_t, 3>{-1, -1, -1})) << "then none";
+    selectNextBody(level, selection);
+    EXPECT_EQ(selection.selectedPlanet, 0) << "and round again";
 }

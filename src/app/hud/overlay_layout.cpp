@@ -107,8 +107,8 @@ std::size_t keyPageCount(std::size_t rows, float size) {
 }
 
 OverlayLayout layoutKeysOverlay(const std::vector<KeyRow>& rows, int page,
-                                const std::string& pageKeys, float size,
-                                const TextMeasure& measure) {
+                                const std::string& pageKeys, float size, const TextMeasure& measure,
+                                std::string_view title) {
     const float s = size;
     const float step = keyRowHeight(s);
     const float scale = smallScale * s;
@@ -125,11 +125,11 @@ OverlayLayout layoutKeysOverlay(const std::vector<KeyRow>& rows, int page,
     const float top = keysFoot + height - 60.0f * s;
     OverlayLayout layout;
     layout.panel = backdrop(x, keysFoot, width, height, s, Grown::WholeScreen);
-    layout.lines.push_back({centred("Keys", top + 15.0f * s, lineScale * s, measure)});
+    layout.lines.push_back({centred(std::string(title), top + 15.0f * s, lineScale * s, measure)});
 
     const float keysX = x + 30.0f * s;
     float actionX = keysX + 170.0f * s;
-    if (s != 1.0f) {
+    if (s != 1.0f || title != "Keys") {
         // Keys the player named at length push the actions right rather than under them.
         for (const KeyRow& row : rows) {
             actionX = std::max(actionX, keysX + measure(row.keys, scale) + 20.0f * s);
@@ -302,7 +302,8 @@ OverlayLayout layoutSettingsOverlay(const SettingsTexts& texts, std::size_t curs
     const std::size_t rows = texts.rows.size();
     std::size_t shown = rows;
     bool paged = false;
-    if (s != 1.0f && linesThatFit(panelTop, fixed, step) < rows) {
+    // Pages at any size once its rows outgrow the screen (every action has a row).
+    if (linesThatFit(panelTop, fixed, step) < rows) {
         paged = true;
         shown = linesThatFit(panelTop, fixed + step, step);
     }

@@ -63,9 +63,10 @@ struct OverlayRow {
 std::size_t keyPageCount(std::size_t rows, float size);
 // The keys list at one of its pages; any page number is taken round the pages.
 // `pageKeys` names the keys that turn them ("Up/Down").
+// `title` heads it: the pad's buttons are listed in the same places as the keys.
 OverlayLayout layoutKeysOverlay(const std::vector<KeyRow>& rows, int page,
-                                const std::string& pageKeys, float size,
-                                const TextMeasure& measure);
+                                const std::string& pageKeys, float size, const TextMeasure& measure,
+                                std::string_view title = "Keys");
 
 struct LevelSelectTexts {
     std::vector<OverlayRow> rows;

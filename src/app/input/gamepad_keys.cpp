@@ -50,20 +50,23 @@ static_assert(readingOrder.size() == padButtonCount);
 
 std::vector<PadEvent> GamepadKeys::update(const PadState& now, double seconds) {
     std::vector<PadEvent> events;
+    // Half-way down, and let go again only near its rest, so a trigger resting at the mark
+    // does not flicker between the layers.
+    layer = now.axis(PadAxis::RightTrigger) > (layer ? -0.5f : 0.0f);
     for (const PadButton button : readingOrder) {
         const auto i = static_cast<std::size_t>(button);
         const bool heldNow = buttonHeld(button, now, held[i]);
         if (heldNow && !held[i]) {
             held[i] = true;
             nextRepeat[i] = seconds + padRepeatDelay;
-            events.push_back({button, Phase::Press});
+            events.push_back({button, Phase::Press, layer});
         } else if (!heldNow && held[i]) {
             held[i] = false;
             events.push_back({button, Phase::Release});
         } else if (heldNow && repeats(button) && seconds >= nextRepeat[i]) {
             // One repeat a reading at most: a slow frame does not scroll a list away.
             nextRepeat[i] = seconds + padRepeatInterval;
-            events.push_back({button, Phase::Repeat});
+            events.push_back({button, Phase::Repeat, layer});
         }
     }
     return events;

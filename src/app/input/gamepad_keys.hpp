@@ -1,7 +1,8 @@
 // A gamepad in the standard layout, read as buttons held and let go, so that each button
 // is a control of the one table like a key: a tap turns the aim one step and a hold keeps
 // turning, exactly as the keyboard does. The left stick pushed holds the d-pad's button
-// of its direction, the left trigger the left shoulder's. Pure: the state is read elsewhere.
+// of its direction, the left trigger the left shoulder's; the right trigger held is the
+// second layer, a second action for a button. Pure: the state is read elsewhere.
 #pragma once
 
 #include <array>
@@ -32,6 +33,8 @@ struct PadState {
 struct PadEvent {
     PadButton button;
     Phase phase;
+    // Pressed while the right trigger is held: the button's second action ("RT+A").
+    bool layered = false;
     bool operator==(const PadEvent&) const = default;
 };
 
@@ -49,6 +52,8 @@ class GamepadKeys {
 
   private:
     std::array<bool, padButtonCount> held{};
+    // The right trigger is held down.
+    bool layer = false;
     // When each held direction repeats next.
     std::array<double, padButtonCount> nextRepeat{};
 };

@@ -1,5 +1,6 @@
 #include "app/input/key_routing.hpp"
 
+#include "app/input/aim_field.hpp"
 #include "app/input/key_table.hpp"
 #include "app/input/mouse_aim.hpp"
 
@@ -19,6 +20,18 @@ void routeAction(Overlays& overlays, InputState& input, WindowActions& window,
 
 void routeControl(KeyTranslation& translation, Overlays& overlays, InputState& input,
                   WindowActions& window, const Control& control, Phase phase, LevelRows rows) {
+    if (overlays.settingsShown && overlays.settingsListening && phase == Phase::Press &&
+        control.device != Device::Mouse) {
+        // The control to give the chosen action; Escape leaves it as it was.
+        overlays.settingsListening = false;
+        if (control != keyControl(KeyCode::Escape)) {
+            overlays.settingsPressed = control;
+        }
+        return;
+    }
+    if (handleAimFieldControl(overlays, control, phase)) {
+        return;
+    }
     if (const auto event = translation.translate(
             control, phase, gamePlaces(overlays.levelSelectShown), overlays.open())) {
         routeAction(overlays, input, window, *event, rows);

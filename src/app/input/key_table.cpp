@@ -110,6 +110,9 @@ void handlePress(InputState& input, WindowActions& window, KeyAction action, boo
         case Launch:
             input.press(Request::LaunchOrFire);
             break;
+        case NextDisc:
+            ++input.nextDiscPresses;
+            break;
         case Pick: {
             const PointerPlace at = window.pointer();
             recordClick(input, at);

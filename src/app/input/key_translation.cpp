@@ -52,6 +52,13 @@ std::optional<ActionEvent> KeyTranslation::translate(const Control& control, Pha
             break;
         }
     }
+    if (!action && control.device == Device::Pad && control.shift) {
+        // The right trigger held only adds actions: a button without a second one keeps
+        // its first.
+        Control plain = control;
+        plain.shift = false;
+        return translate(plain, phase, places, menu);
+    }
     if (!action) {
         return std::nullopt;
     }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "settings/binding_rows.hpp"
 #include "settings/setting_rows.hpp"
 
 namespace velmora {
@@ -62,25 +63,40 @@ bool handleKeysListAction(Overlays& overlays, KeyAction action) {
         case SpeedDown:
             ++overlays.keysPage;
             return true;
+        case AimLeft:
+        case AimRight:
+            overlays.keysPad = !overlays.keysPad;
+            return true;
         default:
             return false;
     }
 }
 
 bool handleSettingsAction(Overlays& overlays, KeyAction action) {
+    const std::size_t rows = settingsOverlayRows();
+    const bool actionRow = bindingRowAction(overlays.settingsCursor).has_value();
     switch (action) {
         case SpeedUp:
-            overlays.settingsCursor =
-                (overlays.settingsCursor + settingRowCount - 1) % settingRowCount;
+            overlays.settingsCursor = (overlays.settingsCursor + rows - 1) % rows;
+            overlays.settingsNote.clear();
             return true;
         case SpeedDown:
-            overlays.settingsCursor = (overlays.settingsCursor + 1) % settingRowCount;
+            overlays.settingsCursor = (overlays.settingsCursor + 1) % rows;
+            overlays.settingsNote.clear();
+            return true;
+        case Choose:
+            // An action's row listens for the control to give it.
+            overlays.settingsListening = actionRow;
+            return true;
+        case AimRight:
+            if (actionRow) {
+                overlays.settingsListening = true;
+                return true;
+            }
+            ++overlays.settingsSteps;
             return true;
         case AimLeft:
             --overlays.settingsSteps;
-            return true;
-        case AimRight:
-            ++overlays.settingsSteps;
             return true;
         default:
             return false;
@@ -98,6 +114,7 @@ bool handleWatchingAction(Overlays& overlays, KeyAction action) {
         case SpeedDown:
         case AimLeft:
         case AimRight:
+        case TypeAim:
             return true;
         case NextLevel:
         case Restart:
@@ -186,6 +203,14 @@ bool handleOverlayAction(Overlays& overlays, const ActionEvent& event, std::uint
             return true;
         case CopyFlight:
             overlays.copyFlight = true;
+            return true;
+        case Idea:
+            overlays.ideaCardShown = !overlays.ideaCardShown;
+            return true;
+        case TypeAim:
+            if (!overlays.open()) {
+                overlays.aimField = Overlays::AimField{};
+            }
             return true;
         default:
             // Nothing reaches the game under an open overlay.

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "app/input/action_event.hpp"
+#include "rules/typed_aim.hpp"
+#include "settings/control.hpp"
 
 namespace velmora {
 
@@ -32,6 +34,8 @@ struct Overlays {
     bool keysShown = false;
     // The page of the keys list, where it takes more than one; counted round the pages.
     int keysPage = 0;
+    // The keys list shows the pad's buttons instead (the aim keys switch).
+    bool keysPad = false;
     bool levelSelectShown = false;
     bool trailShown = true;
     // The ghost of the best win flies beside the player's ship, once there is a win.
@@ -70,6 +74,11 @@ struct Overlays {
     bool settingsShown = false;
     std::size_t settingsCursor = 0;
     int settingsSteps = 0;
+    // On an action's row of the settings: waiting for the key or pad button to give it,
+    // then the control pressed, for the loop to check and bind; and what the binding did.
+    bool settingsListening = false;
+    std::optional<Control> settingsPressed;
+    std::string settingsNote;
     // A row of the level select whose level E opens in the editor.
     std::optional<std::uint32_t> editLevel;
     // The player's own levels, listed after the campaign's, and the row of the one being
@@ -85,6 +94,17 @@ struct Overlays {
     std::uint32_t endlessDifficulty = 1;
     // Every press of any action so far: the level's idea line goes at the first one.
     std::uint64_t presses = 0;
+    // The card of what the level asks, brought back by its key.
+    bool ideaCardShown = false;
+    // The field an aim is typed into, open from its key until Enter sets the aim or Escape
+    // leaves; what it says when Enter found no aim in it.
+    struct AimField {
+        std::string typed;
+        std::string problem;
+    };
+    std::optional<AimField> aimField;
+    // An aim typed and checked, for the loop to set on the resting ship.
+    std::optional<AimTenths> typedAim;
 
     // The rows of the level select or the settings as last drawn, and the last click on one.
     std::vector<ListRowBox> rowBoxes;
@@ -94,8 +114,8 @@ struct Overlays {
     };
     std::optional<RowClick> lastRowClick;
 
-    // The keys list, the level select or the settings cover the game.
-    bool open() const { return keysShown || levelSelectShown || settingsShown; }
+    // The keys list, the level select, the settings or the aim field cover the game.
+    bool open() const { return keysShown || levelSelectShown || settingsShown || aimField; }
 };
 
 // One action. Returns true when it was taken here and the game's table must not see it:

@@ -1,5 +1,6 @@
 #include "app/platform/input_callbacks.hpp"
 
+#include "app/input/aim_field.hpp"
 #include "app/input/key_routing.hpp"
 #include "app/input/key_table.hpp"
 #include "app/input/mouse_aim.hpp"
@@ -130,6 +131,12 @@ void onScroll(GLFWwindow* window, double /*x*/, double y) {
     turnWheel(window, y);
 }
 
+void onCharacter(GLFWwindow* window, unsigned int character) {
+    if (auto* const keys = static_cast<GameKeys*>(glfwGetWindowUserPointer(window))) {
+        typeIntoAimField(keys->overlays, static_cast<char32_t>(character));
+    }
+}
+
 }  // namespace
 
 Phase phaseOf(int windowAction) {
@@ -209,6 +216,7 @@ void installCallbacks(GLFWwindow* window) {
     glfwSetMouseButtonCallback(window, onMouseButton);
     glfwSetCursorPosCallback(window, onCursorPos);
     glfwSetScrollCallback(window, onScroll);
+    glfwSetCharCallback(window, onCharacter);
 }
 
 }  // namespace velmora

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -12,6 +13,7 @@
 
 #include "app/hud/access_text.hpp"
 #include "app/hud/assist_drawing.hpp"
+#include "app/hud/clear_lines.hpp"
 #include "app/hud/guide_text.hpp"
 #include "app/hud/hud_text.hpp"
 #include "app/hud/overlay_layout.hpp"
@@ -21,6 +23,7 @@
 #include "generator/candidate.hpp"
 #include "generator/endless_run.hpp"
 #include "generator/sky_code.hpp"
+#include "levels/idea_cards.hpp"
 #include "levels/level_catalog.hpp"
 #include "levels/level_code.hpp"
 #include "levels/level_ideas.hpp"
@@ -34,6 +37,7 @@
 #include "replay/replay_code.hpp"
 #include "rules/body_discs.hpp"
 #include "rules/hud_boxes.hpp"
+#include "settings/binding_rows.hpp"
 #include "settings/setting_rows.hpp"
 #include "settings/settings_reader.hpp"
 #include "world/units.hpp"
@@ -109,10 +113,26 @@ Vec3 plainColour(const OverlayLine& line) {
     }
 }
 
-void drawKeysOverlay(const Programs& programs, const KeyBindings& keys, int page, float size) {
+void drawKeysOverlay(const Programs& programs, const KeyBindings& keys, int page, bool pad,
+                     float size) {
     const std::string pageKeys =
         keys.namesOf(KeyAction::SpeedUp) + "/" + keys.namesOf(KeyAction::SpeedDown);
-    drawOverlay(programs, layoutKeysOverlay(keyRows(keys), page, pageKeys, size, textAdvance),
+    std::vector<KeyRow> rows = keyRows(keys);
+    if (pad) {
+        // The pad's buttons in the keys' places; RT+ is a button with the right trigger held.
+        // The d-pad's directions short, so the column stays as narrow as the keys'.
+        for (KeyRow& row : rows) {
+            row.keys = row.pad.empty() ? "-" : row.pad;
+            for (std::size_t at = row.keys.find("D-pad "); at != std::string::npos;
+                 at = row.keys.find("D-pad ", at)) {
+                row.keys.replace(at, 6, "D-");
+            }
+        }
+    }
+    drawOverlay(programs,
+                layoutKeysOverlay(
+                    rows, page, pageKeys, size, textAdvance,
+                    pad ? "Pad buttons (D-: the d-pad, RT+: the right trigger held)" : "Keys"),
                 plainColour);
 }
 
@@ -212,15 +232,64 @@ std::vector<ListRowBox> drawLevelSelect(const Programs& programs, const Overlays
     return rowBoxesOf(layout.overlay);
 }
 
+// The field an aim is typed into, in the middle of the screen above the banner's place.
+void drawAimField(const Programs& programs, const Overlays::AimField& field,
+                  const KeyBindings& keys, float size) {
+    const float scale = overlay_look::lineScale * size;
+    const float small = smallScale * size;
+    const std::string title = "Type the aim: angle and speed, as in 45.5 3.2";
+    const std::string help =
+        "Enter: set it   Escape: leave   then " + keys.namesOf(KeyAction::Launch) + " launches";
+    const std::string typed = "> " + field.typed + "_";
+    float width = std::max({textAdvance(title, small), textAdvance(help, small),
+                            textAdvance(field.problem, small), 300.0f * size});
+    width += 40.0f * size;
+    const float x = (screenWidth - width) / 2.0f;
+    const float top = 520.0f;
+    const float height = 150.0f * size;
+    glClear(GL_DEPTH_BUFFER_BIT);
+    drawPanel(programs, x, top - height, width, height, overlayColor);
+    const GLuint text = programs.textProgram;
+    float y = top - 32.0f * size;
+    drawText(text, title, x + 20.0f * size, y, small, highlightColor);
+    y -= 40.0f * size;
+    drawText(text, typed, x + 20.0f * size, y, scale, textColor);
+    y -= 32.0f * size;
+    if (!field.problem.empty()) {
+        drawText(text, field.problem, x + 20.0f * size, y, small, overlay_look::problemColor);
+    }
+    y -= 28.0f * size;
+    drawText(text, help, x + 20.0f * size, y, small, dimColor);
+}
+
 std::vector<ListRowBox> drawSettingsOverlay(const Programs& programs, const Overlays& overlays,
                                             const Settings& settings, float size) {
     SettingsTexts texts;
     for (const SettingRow& row : settingRows()) {
         texts.rows.push_back({std::string(row.label), settingValueText(settings, row.name)});
     }
-    // What the chosen row does, then the keys.
-    texts.help = {std::string(settingRows()[overlays.settingsCursor % settingRowCount].meaning),
-                  settingsHelpText(settings.keys), "Keys: key.ACTION = KEY lines in settings.conf"};
+    // Under the settings every action, its keys and its pad buttons, to give another.
+    for (const KeyAction action : bindableActions()) {
+        const std::string pad = settings.keys.padNamesOf(action);
+        texts.rows.push_back({std::string(keyActionInfo(action).name),
+                              settings.keys.namesOf(action) + (pad.empty() ? "" : "   " + pad)});
+    }
+    // What the chosen row does (or what a binding just did), then the keys.
+    const std::optional<KeyAction> action = bindingRowAction(overlays.settingsCursor);
+    std::string about;
+    if (overlays.settingsListening && action) {
+        about = "Press a key or a pad button for " + std::string(keyActionInfo(*action).name) +
+                "   Escape: leave it as it is";
+    } else if (!overlays.settingsNote.empty()) {
+        about = overlays.settingsNote;
+    } else if (action) {
+        about = "Enter or " + settings.keys.namesOf(KeyAction::AimRight) +
+                ", then press the key or pad button to give it";
+    } else {
+        about = std::string(settingRows()[overlays.settingsCursor % settingRowCount].meaning);
+    }
+    texts.help = {about, settingsHelpText(settings.keys),
+                  "Keys: key.ACTION = KEY and pad.ACTION = BUTTON lines in settings.conf"};
     const OverlayLayout layout =
         layoutSettingsOverlay(texts, overlays.settingsCursor, size, textAdvance);
     drawOverlay(programs, layout, [&](const OverlayLine& line) {
@@ -393,6 +462,29 @@ std::optional<std::string> PlayerGuide::ideaLine(const Game& game) const {
     return campaignIdeaLine(game.level.name);
 }
 
+std::optional<std::string> PlayerGuide::shownIdea(const Game& game) const {
+    const bool ownOrGenerated = endless.active() || own.playing();
+    const std::optional<std::string> card =
+        ownOrGenerated ? std::nullopt : campaignIdeaCard(game.level.name);
+    if (overlays.ideaCardShown) {
+        // Asked for: the idea and its card whenever, or that this level brings nothing new.
+        std::optional<std::string> idea =
+            endless.active() && endless.run()->currentIdea()
+                ? std::optional(game.level.name + " " + *endless.run()->currentIdea())
+            : ownOrGenerated ? std::nullopt
+                             : campaignIdeaLine(game.level.name);
+        std::string shown = idea ? *idea : game.level.name;
+        return shown + "   " + (card ? *card : std::string("Nothing new on this level"));
+    }
+    const std::optional<std::string> idea = ideaLine(game);
+    const auto record = keeper.progress().find(game.level.name);
+    const bool won = record != keeper.progress().end() && record->second.won;
+    if (idea && card && !won) {
+        return *idea + "   " + *card;
+    }
+    return idea;
+}
+
 std::uint32_t PlayerGuide::endlessRow() const {
     return static_cast<std::uint32_t>(campaign.levels.size() + own.levels().size());
 }
@@ -487,6 +579,7 @@ void PlayerGuide::afterRequest(const Game& game, const GameEvents& events) {
         if (game.level.name != ideaLevel) {
             ideaLevel = game.level.name;
             pressesAtIdea = overlays.presses;
+            overlays.ideaCardShown = false;
         }
     }
     keepNews();
@@ -568,6 +661,8 @@ std::vector<ListRowBox> PlayerGuide::draw(const Programs& programs, const Game& 
     const KeyBindings& keys = settings.keys;
     const Vec3 shownColour = textColourOf(settings.comfort.textColour);
     std::vector<PlacedText> underBanner;
+    // The top of the lines at the bottom, which the idea line keeps above.
+    float bottomTop = 0.0f;
     if (game.input.hudVisible) {
         const std::optional<std::string> hint = drawHint(programs, game, keys);
         const CountersLayout counters = layoutCounters(
@@ -627,7 +722,21 @@ std::vector<ListRowBox> PlayerGuide::draw(const Programs& programs, const Game& 
                 colours.push_back(dimColor);
             }
         }
-        const std::vector<PlacedText> bottomLines = layoutBottomLines(bottom, size, textAdvance);
+        if (overlays.settingsShown) {
+            // The settings' rows reach down to them.
+            bottom.clear();
+        }
+        // Clear of the start planet and the ship resting on it, however large the text.
+        std::vector<BodyDisc> aimedAt;
+        if (!game.level.planets.empty()) {
+            const Planet& start = game.level.planets[0];
+            aimedAt.push_back(
+                startDisc(start.position.x, start.position.y, std::abs(start.radius)));
+        }
+        aimedAt.push_back(shipDisc(game.ship.position.x, game.ship.position.y));
+        const std::vector<PlacedText> bottomLines =
+            layoutBottomLinesClear(bottom, size, aimedAt, textAdvance);
+        bottomTop = verticalSpan(bottomLines, textAdvance).top;
         std::optional<PlacedText> soundOff;
         if (game.input.muted) {
             soundOff = layoutSoundOff(soundOffMark, size, textAdvance);
@@ -706,15 +815,30 @@ std::vector<ListRowBox> PlayerGuide::draw(const Programs& programs, const Game& 
         }
     }
     endless.draw(programs, game, size, hudPanels(game, size).levelPanel, underBanner);
-    if (const auto idea = ideaLine(game); idea && !overlays.open() && game.input.hudVisible) {
-        const IdeaLineLayout layout = layoutIdeaLine(*idea, size, textAdvance);
+    if (const auto idea = shownIdea(game); idea && !overlays.open() && game.input.hudVisible) {
+        IdeaLineLayout layout = layoutIdeaLine(*idea, size, textAdvance);
+        // Wrapped to many lines at a large size it would reach down to the lines at the
+        // bottom: it then stands higher, as far as under the corners' panels.
+        const Rect level = hudPanels(game, size).levelPanel;
+        const float ceiling = std::min(level.y, screenHeight - 67.0f * size) - 4.0f;
+        const float lift = std::min(bottomTop + 8.0f - layout.panel.y,
+                                    ceiling - (layout.panel.y + layout.panel.height));
+        if (lift > 0.0f) {
+            layout.panel.y += lift;
+            for (PlacedText& line : layout.lines) {
+                line.y += lift;
+            }
+        }
         drawPanel(programs, layout.panel.x, layout.panel.y, layout.panel.width, layout.panel.height,
                   panelColor);
         for (const PlacedText& line : layout.lines)
             drawText(text, line.text, line.x, line.y, line.scale, highlightColor);
     }
+    if (overlays.aimField) {
+        drawAimField(programs, *overlays.aimField, keys, size);
+    }
     if (overlays.keysShown) {
-        drawKeysOverlay(programs, keys, overlays.keysPage, size);
+        drawKeysOverlay(programs, keys, overlays.keysPage, overlays.keysPad, size);
     } else if (overlays.levelSelectShown) {
         return drawLevelSelect(programs, overlays, campaign.levels, keeper, keys, own,
                                endless.kept(), replays.medals, endlessSeed, size);

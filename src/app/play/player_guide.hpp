@@ -116,6 +116,9 @@ class PlayerGuide {
     std::uint64_t pressesAtIdea = 0;
     // The line naming the level and its idea; empty for a level without one.
     std::optional<std::string> ideaLine(const Game& game) const;
+    // The idea line with the level's card beside it: as the level starts while the level is
+    // not won yet, and whenever the card's key asks for it.
+    std::optional<std::string> shownIdea(const Game& game) const;
     std::uint32_t solvedVisit = 0;
     std::unique_ptr<HintSolver> hintSolver;
 };

@@ -19,6 +19,7 @@
 #include "levels/terminal_text.hpp"
 #include "render/render_state.hpp"
 #include "render/scene.hpp"
+#include "rules/aim_grid.hpp"
 
 namespace velmora {
 namespace {
@@ -43,6 +44,23 @@ bool asksForLevel(const InputState& input) {
     return std::ranges::any_of(input.presses, [](const RequestPress& press) {
         return press.request == Request::NextLevel || press.request == Request::Restart;
     });
+}
+
+// An aim typed into its field, set on the resting ship as steering would leave it; in
+// flight, or once the attempt is over, the field closes with nothing set.
+void followAimField(Game& game, Overlays& overlays) {
+    const bool resting = game.ship.launchState == LaunchState::Resting && !game.session.gameOver;
+    if (!resting) {
+        overlays.aimField.reset();
+        overlays.typedAim.reset();
+        return;
+    }
+    if (const auto aim = std::exchange(overlays.typedAim, std::nullopt)) {
+        game.ship.launchAngle = launchAngleFor(aim->angle / 10.0);
+        game.ship.heading = game.ship.launchAngle;
+        game.ship.launchSpeed = launchSpeedFor(aim->speed / 10.0);
+        game.ship.restOn(game.level.planets.at(0));
+    }
 }
 
 // E in the game, or on a row of the level select: the player's own level is edited where
@@ -126,7 +144,10 @@ void GameFrames::update() {
     }
     if (watch) {
         dropFlightRequests(game.input);
+        overlays.aimField.reset();
+        overlays.typedAim.reset();
     } else {
+        followAimField(game, overlays);
         guide.beforeRequests(game);
     }
     if (guide.clipboardOut) {
@@ -214,10 +235,11 @@ void GameFrames::afterEvents() {
     padActed = false;
     p.pad.poll(p.clock(), [this, window, &keys](const PadEvent& event) {
         padActed = true;
-        routeGameControl(window, keys, padControl(event.button), event.phase);
+        routeGameControl(window, keys, padControl(event.button, event.layered), event.phase);
     });
     takeSettingsSteps(overlays, p.settings, p.game.input, std::cout);
     keepMute(p.game.input, p.settings, std::cout);
+    takeBinding(overlays, p.settings, keys.translation, std::cout);
     if (overlays.editRequested || overlays.editLevel) {
         editLevel(p);
         // Back from the editor the game is the player's at once.
