@@ -169,7 +169,7 @@ void drawScene(const Programs& programs, Game& game, const StarField& stars, con
     }
     drawMarks(level.planets, programs.atmosphereProgram);
     drawMarks(level.moons, programs.atmosphereProgram);
-    if (display.fieldPalette == FieldPalette::Cividis) {
+    if (display.fieldPalette == FieldPalette::Cividis || display.shapeCues) {
         drawShapeCues(level, programs.guiProgram);
     }
 

@@ -18,6 +18,8 @@ const std::array<SettingRow, settingRowCount>& settingRows() {
         {"sound.muted", "Sound off", "yes: no sound, kept at the next start (M changes it too)"},
         {"aim.hold-delay", "Hold delay", "Seconds an aim key is held before it keeps turning"},
         {"aim.turn-rate", "Held turn", "Degrees a held aim key turns each tick (120 ticks at 1x)"},
+        {"ui.shapes", "Shapes beside colours",
+         "yes: rings round the target and marked bodies, a tick or cross by the outcome"},
     }};
     return rows;
 }
@@ -53,6 +55,12 @@ bool stepSetting(DisplaySettings& display, std::size_t row, int steps) {
 bool stepSetting(Settings& settings, std::size_t row, int steps) {
     if (row < 3) {
         return stepSetting(settings.display, row, steps);
+    }
+    if (row == 9) {
+        if (steps % 2 != 0) {
+            settings.display.shapeCues = !settings.display.shapeCues;
+        }
+        return steps % 2 != 0;
     }
     const ComfortSettings before = settings.comfort;
     ComfortSettings& comfort = settings.comfort;

@@ -18,7 +18,7 @@ struct SettingRow {
     std::string_view meaning;
 };
 
-inline constexpr std::size_t settingRowCount = 9;
+inline constexpr std::size_t settingRowCount = 10;
 const std::array<SettingRow, settingRowCount>& settingRows();
 
 // Moves the row's value `steps` along its values: the text size by quarters within its

@@ -18,6 +18,10 @@ struct DisplaySettings {
     FieldPalette fieldPalette = FieldPalette::Standard;
     // motion.reduced = yes | no
     bool reducedMotion = false;
+    // ui.shapes = yes | no: the shapes the cividis palette adds beside colours (rings round
+    // the target and every marked body, a tick or a cross before the outcome), with the
+    // standard palette too.
+    bool shapeCues = false;
 
     bool operator==(const DisplaySettings&) const = default;
 };

@@ -38,6 +38,12 @@ std::string_view settingsFileHeader() {
            "# ui.scale = 1.0          text and panels, 1.0 to 2.0\n"
            "# field.palette = standard   the field view's colours: standard or cividis\n"
            "# motion.reduced = no     yes: nothing moves that does not need to\n"
+           "# ui.text-colour = green  or white, or yellow\n"
+           "# ui.panel-opacity = 30   how dark the HUD's panels are, 0 to 100\n"
+           "# ui.shapes = no          yes: shapes beside colours with either palette\n"
+           "# sound.volume = 100      0 to 100; sound.muted = yes silences the game\n"
+           "# aim.hold-delay = 0.2    seconds before a held aim key keeps turning\n"
+           "# aim.turn-rate = 1.0     degrees a held aim key turns each tick\n"
            "# key.ACTION = KEY        e.g. key.restart = K; the keys list (H) names the\n"
            "#                         actions and the keys in force\n"
            "\n";

@@ -108,6 +108,12 @@ class SettingsLineReader {
                 return refuse(name, value, "use yes or no");
             }
             display.reducedMotion = *reduced;
+        } else if (name == "ui.shapes") {
+            const auto shapes = yesOrNo(value);
+            if (!shapes) {
+                return refuse(name, value, "use yes or no");
+            }
+            display.shapeCues = *shapes;
         } else if (name == "mouse.aim") {
             const auto aim = yesOrNo(value);
             if (!aim) {
@@ -130,7 +136,7 @@ class SettingsLineReader {
         } else {
             tell(name,
                  "is not a setting; the settings are ui.scale, field.palette, "
-                 "motion.reduced, mouse.aim, mouse.snap, mouse.release, " +
+                 "motion.reduced, ui.shapes, mouse.aim, mouse.snap, mouse.release, " +
                      std::string(comfortSettingNames) + ", key.ACTION and pad.ACTION");
             return false;
         }
@@ -249,6 +255,9 @@ std::string settingValueText(const DisplaySettings& display, std::string_view na
     }
     if (name == "motion.reduced") {
         return display.reducedMotion ? "yes" : "no";
+    }
+    if (name == "ui.shapes") {
+        return display.shapeCues ? "yes" : "no";
     }
     return {};
 }

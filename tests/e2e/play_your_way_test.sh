@@ -12,10 +12,10 @@ loads() { grep -c '^Loading level: harbour$' "$WORK/stdout"; }
 
 start_game harbour
 wait_for_text "$REGION_LAUNCH" 'Launch speed: +3\.0'
-# The settings, down to the restart's row (nine settings, then aim-left, aim-right,
+# The settings, down to the restart's row (ten settings, then aim-left, aim-right,
 # type-aim, speed-up, speed-down, launch, pause, faster, slower, restart), Enter, then K.
 key s
-for _ in $(seq 18); do key Down; done
+for _ in $(seq 19); do key Down; done
 key Return k
 deadline=$((SECONDS + 10))
 until grep -q '^key.restart = K$' "$SETTINGS"; do
@@ -53,8 +53,10 @@ wait_for_text "$REGION_BANNER" 'You ?won' 60
 stop_game
 [[ "$GAME_STATUS" == 0 ]] || fail "exit status $GAME_STATUS"
 expected=$(cd "$WORK" && "$VELMORA_LEVEL" simulate levels/harbour.lvl --angle 328.8 --speed 5.6)
+# Read whole, then its first line: a reader that stops early would cut the tool off.
 flown=$(cd "$WORK" && "$VELMORA_LEVEL" replay "$XDG_DATA_HOME/velmora/replays/last.replay" \
-    --level levels/harbour.lvl | head -n 1)
+    --level levels/harbour.lvl)
+flown=${flown%%$'\n'*}
 [[ "$flown" == "$expected" ]] || fail "typed aim flew '$flown', simulate '$expected'"
 [[ "$(cat "$SETTINGS")" == $'# mine\nmotion.reduced = no\nkey.restart = K' ]] ||
     fail "settings file: $(cat "$SETTINGS")"

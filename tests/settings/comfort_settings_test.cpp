@@ -90,7 +90,8 @@ TEST(ComfortSettings, TheOverlayStepsEveryRowWithinWhatTheFileReadsBack) {
         {"sound.volume", -3, "70"},       {"sound.muted", 1, "yes"},
         {"sound.muted", 2, "no"},         {"aim.hold-delay", 3, "0.5"},
         {"aim.hold-delay", -4, "0.1"},    {"aim.turn-rate", -7, "0.3"},
-        {"aim.turn-rate", 1, "1.0"},
+        {"aim.turn-rate", 1, "1.0"},      {"ui.shapes", 1, "yes"},
+        {"ui.shapes", 2, "no"},
     };
     const auto& rows = settingRows();
     for (const Step& step : steps) {
@@ -105,6 +106,7 @@ TEST(ComfortSettings, TheOverlayStepsEveryRowWithinWhatTheFileReadsBack) {
             readSettings(std::string(step.name) + " = " + step.value + "\n", messages);
         EXPECT_TRUE(messages.empty()) << step.name;
         EXPECT_EQ(read.comfort, settings.comfort) << step.name;
+        EXPECT_EQ(read.display, settings.display) << step.name;
     }
 }
 

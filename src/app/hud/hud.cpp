@@ -111,7 +111,7 @@ void Hud::draw(const Programs& programs, const Game& game, const DisplaySettings
         const PlacedText placed = layoutBanner(*banner, size, textAdvance);
         drawBacking(programs, placed, bodies);
         drawText(text, placed.text, placed.x, placed.y, placed.scale, textColor);
-        if (display.fieldPalette == FieldPalette::Cividis) {
+        if (display.fieldPalette == FieldPalette::Cividis || display.shapeCues) {
             drawOutcomeShape(programs, session.won, placed.x, placed.y, placed.scale, textColor);
         }
     } else if (session.offScreenSinceTick != 0) {
