@@ -89,7 +89,10 @@ wait_for_text "$REGION_BANNER" 'You ?(won|lost)' 30
 stop_game
 grep -qx 'aim 89.0' "$replays/last.replay" || fail "replay: $(cat "$replays/last.replay")"
 grep -qx 'speed 7.0' "$replays/last.replay" || fail "replay: $(cat "$replays/last.replay")"
-flown=$(cd "$WORK" && "$VELMORA_LEVEL" replay "$replays/last.replay" | head -n 1)
+# Read whole, then its first line: head leaving early would end the tool by SIGPIPE, and
+# with pipefail the script with it, silently.
+flown=$(cd "$WORK" && "$VELMORA_LEVEL" replay "$replays/last.replay")
+flown=${flown%%$'\n'*}
 simulated=$("$VELMORA_LEVEL" simulate "$WORK/levels/01-first-flight.lvl" --angle 89.0 --speed 7.0)
 [[ "$flown" == "$simulated" ]] || fail "flown '$flown', simulate '$simulated'"
 echo "flown as simulated: $flown"
