@@ -252,7 +252,11 @@ inline std::to_chars_result shortestToChars(char* first, char* last, double valu
         const int count = static_cast<int>(digits.size());
         std::string fixed;
         if (exponent >= count - 1) {
-            fixed = digits + std::string(static_cast<std::size_t>(exponent - (count - 1)), '0');
+            // A whole number: its exact digits, as long as the shortest ones padded with
+            // zeros and nearer to the value (to_chars' tie rule).
+            char whole[64];
+            std::snprintf(whole, sizeof whole, "%.0f", negative ? -value : value);
+            fixed = whole;
         } else if (exponent >= 0) {
             fixed = digits.substr(0, static_cast<std::size_t>(exponent + 1)) + "." +
                     digits.substr(static_cast<std::size_t>(exponent + 1));
