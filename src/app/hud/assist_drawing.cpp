@@ -14,7 +14,6 @@
 namespace velmora {
 namespace {
 
-using overlay_look::textColor;
 constexpr Vec4 arrowColor{0.5f, 0.8f, 0.2f, 0.95f};
 constexpr Vec4 labelPanelColor{0.0f, 0.0f, 0.0f, 0.55f};
 constexpr Vec4 sectorColor{1.0f, 0.93f, 0.55f, 0.22f};
@@ -51,7 +50,7 @@ std::string locatorText(float distance, bool countdownRuns, std::int32_t countdo
 }
 
 void drawShipLocator(const Programs& programs, const Game& game, std::span<const ScreenBox> keepOut,
-                     std::span<const BodyDisc> avoid, float size) {
+                     std::span<const BodyDisc> avoid, float size, Vec3 labelColour) {
     if (!game.ship.inFlight() || game.session.gameOver) {
         return;
     }
@@ -86,7 +85,7 @@ void drawShipLocator(const Programs& programs, const Game& game, std::span<const
     glDepthMask(GL_TRUE);
     // The baseline sits a padding above the box's bottom, with room for descenders.
     drawText(programs.textProgram, text, box.x + labelPadding,
-             box.y + labelPadding + 0.25f * fontPixelSize * labelScale, labelScale, textColor);
+             box.y + labelPadding + 0.25f * fontPixelSize * labelScale, labelScale, labelColour);
 }
 
 void drawBacking(const Programs& programs, const Rect& textBox, std::span<const BodyDisc> bodies) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "analysis/aim_hint.hpp"
+#include "app/hud/overlay_look.hpp"
 #include "app/hud/screen_layout.hpp"
 #include "render/programs.hpp"
 #include "render/ship_locator.hpp"
@@ -22,7 +23,8 @@ std::string locatorText(float distance, bool countdownRuns, std::int32_t countdo
 // While the ship flies beyond the screen: the arrow at the nearest edge and its label,
 // clear of the texts in `keepOut` and of the bodies in `avoid`.
 void drawShipLocator(const Programs& programs, const Game& game, std::span<const ScreenBox> keepOut,
-                     std::span<const BodyDisc> avoid = {}, float size = 1.0f);
+                     std::span<const BodyDisc> avoid = {}, float size = 1.0f,
+                     Vec3 labelColour = overlay_look::textColor);
 
 // A dark panel behind a text whose box lies over a body, so that it reads over the body as
 // over the sky; nothing where no body lies under it.

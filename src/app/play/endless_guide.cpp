@@ -17,7 +17,6 @@ namespace {
 using overlay_look::lineScale;
 using overlay_look::panelColor;
 using overlay_look::smallScale;
-using overlay_look::textColor;
 
 }  // namespace
 
@@ -54,7 +53,7 @@ std::string endlessKeysText(const KeyBindings& keys) {
 }
 
 void drawChartingLine(const Programs& programs, std::uint32_t tried, double seconds, float y,
-                      float scale) {
+                      float scale, Vec3 textColor) {
     // Centred by its text without dots (spaces stand for them), so it stands still while
     // they move.
     const float width = textWidth(chartingText(tried, 0.0), scale);
@@ -174,7 +173,8 @@ void EndlessGuide::takeNews(std::vector<AttemptNews>& news) {
 }
 
 void EndlessGuide::draw(const Programs& programs, const Game& game, float size,
-                        const Rect& levelPanel, const std::vector<PlacedText>& underBanner) const {
+                        const Rect& levelPanel, const std::vector<PlacedText>& underBanner,
+                        Vec3 textColor) const {
     if (!play || !game.input.hudVisible) {
         return;
     }

@@ -39,7 +39,7 @@ std::string endlessKeysText(const KeyBindings& keys);
 
 // The charting line, centred at height y.
 void drawChartingLine(const Programs& programs, std::uint32_t tried, double seconds, float y,
-                      float scale);
+                      float scale, Vec3 textColor);
 
 // Any seed a player can give.
 std::uint64_t freshEndlessSeed();
@@ -70,9 +70,9 @@ class EndlessGuide {
 
     // Top right under the counters, clear of the level's panel: the seed and difficulty;
     // the charting line while the player waits, under the lines under the banner. `size`
-    // is the text size.
+    // is the text size, `textColor` the player's.
     void draw(const Programs& programs, const Game& game, float size, const Rect& levelPanel,
-              const std::vector<PlacedText>& underBanner) const;
+              const std::vector<PlacedText>& underBanner, Vec3 textColor) const;
 
     const EndlessRecord& kept() const { return record; }
     // The player waits for a level.

@@ -45,7 +45,6 @@
 namespace velmora {
 namespace {
 
-using overlay_look::textColor;
 constexpr Vec3 highlightColor{1.0f, 1.0f, 0.85f};
 constexpr Vec3 dimColor{0.35f, 0.55f, 0.2f};
 using overlay_look::panelColor;
@@ -99,7 +98,7 @@ void drawOverlay(const Programs& programs, const OverlayLayout& layout,
     }
 }
 
-Vec3 plainColour(const OverlayLine& line) {
+Vec3 plainColour(const OverlayLine& line, Vec3 textColor) {
     switch (line.part) {
         case OverlayPart::Title:
         case OverlayPart::Name:
@@ -114,7 +113,7 @@ Vec3 plainColour(const OverlayLine& line) {
 }
 
 void drawKeysOverlay(const Programs& programs, const KeyBindings& keys, int page, bool pad,
-                     float size) {
+                     float size, Vec3 textColor) {
     const std::string pageKeys =
         keys.namesOf(KeyAction::SpeedUp) + "/" + keys.namesOf(KeyAction::SpeedDown);
     std::vector<KeyRow> rows = keyRows(keys);
@@ -133,7 +132,7 @@ void drawKeysOverlay(const Programs& programs, const KeyBindings& keys, int page
                 layoutKeysOverlay(
                     rows, page, pageKeys, size, textAdvance,
                     pad ? "Pad buttons (D-: the d-pad, RT+: the right trigger held)" : "Keys"),
-                plainColour);
+                [&](const OverlayLine& line) { return plainColour(line, textColor); });
 }
 
 // The campaign's total with its medals counted against every goal of its levels.
@@ -164,7 +163,7 @@ std::vector<ListRowBox> drawLevelSelect(const Programs& programs, const Overlays
                                         const LevelCatalog& campaign, const ProgressKeeper& keeper,
                                         const KeyBindings& keys, const OwnLevelPlay& own,
                                         const EndlessRecord& endless, const LevelMedals& medals,
-                                        std::uint64_t endlessSeed, float size) {
+                                        std::uint64_t endlessSeed, float size, Vec3 textColor) {
     LevelSelectTexts texts;
     const Progress& progress = keeper.progress();
     // The progress's name of each row, for its medals.
@@ -234,7 +233,7 @@ std::vector<ListRowBox> drawLevelSelect(const Programs& programs, const Overlays
 
 // The field an aim is typed into, in the middle of the screen above the banner's place.
 void drawAimField(const Programs& programs, const Overlays::AimField& field,
-                  const KeyBindings& keys, float size) {
+                  const KeyBindings& keys, float size, Vec3 textColor) {
     const float scale = overlay_look::lineScale * size;
     const float small = smallScale * size;
     const std::string title = "Type the aim: angle and speed, as in 45.5 3.2";
@@ -264,6 +263,7 @@ void drawAimField(const Programs& programs, const Overlays::AimField& field,
 
 std::vector<ListRowBox> drawSettingsOverlay(const Programs& programs, const Overlays& overlays,
                                             const Settings& settings, float size) {
+    const Vec3 textColor = textColourOf(settings.comfort.textColour);
     SettingsTexts texts;
     for (const SettingRow& row : settingRows()) {
         texts.rows.push_back({std::string(row.label), settingValueText(settings, row.name)});
@@ -296,7 +296,7 @@ std::vector<ListRowBox> drawSettingsOverlay(const Programs& programs, const Over
         if (line.ofRow()) {
             return line.row == overlays.settingsCursor ? highlightColor : textColor;
         }
-        return plainColour(line);
+        return plainColour(line, textColor);
     });
     return rowBoxesOf(layout);
 }
@@ -772,7 +772,7 @@ std::vector<ListRowBox> PlayerGuide::draw(const Programs& programs, const Game& 
         if (endless.active()) {
             keepClearOf(hudEndlessKeepOut(hudPanels(game, size).levelPanel, size));
         }
-        drawShipLocator(programs, game, keepOut, bodies, size);
+        drawShipLocator(programs, game, keepOut, bodies, size, shownColour);
 
         for (const PlacedText& line : bottomLines) {
             drawBacking(programs, line, bodies);
@@ -814,7 +814,7 @@ std::vector<ListRowBox> PlayerGuide::draw(const Programs& programs, const Game& 
             }
         }
     }
-    endless.draw(programs, game, size, hudPanels(game, size).levelPanel, underBanner);
+    endless.draw(programs, game, size, hudPanels(game, size).levelPanel, underBanner, shownColour);
     if (const auto idea = shownIdea(game); idea && !overlays.open() && game.input.hudVisible) {
         IdeaLineLayout layout = layoutIdeaLine(*idea, size, textAdvance);
         // Wrapped to many lines at a large size it would reach down to the lines at the
@@ -835,13 +835,13 @@ std::vector<ListRowBox> PlayerGuide::draw(const Programs& programs, const Game& 
             drawText(text, line.text, line.x, line.y, line.scale, highlightColor);
     }
     if (overlays.aimField) {
-        drawAimField(programs, *overlays.aimField, keys, size);
+        drawAimField(programs, *overlays.aimField, keys, size, shownColour);
     }
     if (overlays.keysShown) {
-        drawKeysOverlay(programs, keys, overlays.keysPage, overlays.keysPad, size);
+        drawKeysOverlay(programs, keys, overlays.keysPage, overlays.keysPad, size, shownColour);
     } else if (overlays.levelSelectShown) {
         return drawLevelSelect(programs, overlays, campaign.levels, keeper, keys, own,
-                               endless.kept(), replays.medals, endlessSeed, size);
+                               endless.kept(), replays.medals, endlessSeed, size, shownColour);
     } else if (overlays.settingsShown) {
         return drawSettingsOverlay(programs, overlays, settings, size);
     }

@@ -14,7 +14,6 @@ namespace velmora {
 namespace {
 
 using overlay_look::panelColor;
-using overlay_look::textColor;
 constexpr float labelScale = 0.5f;
 constexpr float labelY = 690.0f;
 
@@ -87,7 +86,7 @@ std::string ReplayWatch::label(bool held) const {
     return held ? "Replay (held: P)" : "Replay";
 }
 
-void ReplayWatch::drawLabel(const Programs& programs, bool held) const {
+void ReplayWatch::drawLabel(const Programs& programs, bool held, Vec3 textColor) const {
     const std::string text = label(held);
     const float width = textWidth(text, labelScale);
     const float x = (screenWidth - width) / 2.0f;

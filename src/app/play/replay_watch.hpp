@@ -32,7 +32,7 @@ class ReplayWatch {
 
     // "Replay", and once it ended whether it matches.
     std::string label(bool held) const;
-    void drawLabel(const Programs& programs, bool held) const;
+    void drawLabel(const Programs& programs, bool held, Vec3 textColor) const;
 
   private:
     ReplayDriver driver;

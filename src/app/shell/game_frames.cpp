@@ -224,7 +224,8 @@ void GameFrames::draw() {
     }
     p.guide.overlays.rowBoxes = p.guide.draw(p.graphics.programs(), game, p.settings, textSize);
     if (watch && game.input.hudVisible) {
-        watch->drawLabel(p.graphics.programs(), p.guide.overlays.watchPaused);
+        watch->drawLabel(p.graphics.programs(), p.guide.overlays.watchPaused,
+                         textColourOf(p.settings.comfort.textColour));
     }
 }
 

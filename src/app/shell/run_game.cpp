@@ -67,8 +67,10 @@ int playInWindow(const GameGraphics& graphics, Game& game, StarField& stars, con
 // Frames of the first sky being charted until it is ready, the line at the text size.
 class FirstSkyFrames final : public FrameSteps {
   public:
-    FirstSkyFrames(const GameGraphics& graphics, const EndlessPlay& play, float uiScale)
-        : graphics(graphics), play(play), uiScale(uiScale), since(windowClock()) {}
+    FirstSkyFrames(const GameGraphics& graphics, const EndlessPlay& play, float uiScale,
+                   Vec3 textColor)
+        : graphics(graphics), play(play), uiScale(uiScale), textColor(textColor),
+          since(windowClock()) {}
 
     bool goOn(bool closeAsked) override {
         if (play.nextReady()) {
@@ -85,7 +87,7 @@ class FirstSkyFrames final : public FrameSteps {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         const float size = textSizeFor(uiScale, windowContentScale(graphics.window()));
         drawChartingLine(graphics.programs(), play.candidatesTried(), windowClock() - since, 360.0f,
-                         0.5f * size);
+                         0.5f * size, textColor);
     }
     double eventWait() const override { return 0.1; }
 
@@ -96,6 +98,7 @@ class FirstSkyFrames final : public FrameSteps {
     const GameGraphics& graphics;
     const EndlessPlay& play;
     float uiScale;
+    Vec3 textColor;
     double since;
 };
 
@@ -151,7 +154,8 @@ int runEndlessGame(std::uint64_t seed, std::uint32_t difficulty) {
     if (!graphics) {
         return -1;
     }
-    FirstSkyFrames waiting(*graphics, *play, settings.display.uiScale);
+    FirstSkyFrames waiting(*graphics, *play, settings.display.uiScale,
+                           textColourOf(settings.comfort.textColour));
     runFrames(graphics->window(), waiting);
     if (waiting.closed) {
         return 0;
