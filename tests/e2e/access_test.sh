@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The player's comfort settings: white text where the file asks for it, the mute kept from
-# one game to the next ("Sound off" at the next start), and a line the game cannot use said
-# on the screen as well as on the terminal.
+# The player's comfort settings: white text where the file asks for it (and the overlays'
+# texts in the chosen colour), the mute kept from one game to the next ("Sound off" at the
+# next start), and a line the game cannot use said on the screen as well as on the terminal.
 source "$(dirname "$0")/lib.sh"
 setup_workdir
 write_level alpha "$WINNING_LEVEL"
@@ -16,6 +16,32 @@ white_pixels() {
     convert "$1" -fuzz 10% -fill black +opaque white -fill white -opaque white \
         -format '%[fx:round(mean*w*h)]' info:
 }
+
+# colour_pixels PICTURE COLOUR: how many of its pixels are (near) that colour.
+colour_pixels() {
+    convert "$1" -fuzz 10% -fill black +opaque "$2" -fill white -opaque "$2" \
+        -format '%[fx:round(mean*w*h)]' info:
+}
+
+# The overlays' texts follow the chosen colour too. Each row: the colour line, the keys that
+# open the overlay, the region of its texts, the colour they must be drawn in and a text the
+# region shows once the overlay is open.
+overlay_cases=(
+    'yellow|l|800x170+240+140|#ffe640|Endless'
+)
+for row in "${overlay_cases[@]}"; do
+    IFS='|' read -r colour keys region drawn shown <<<"$row"
+    printf 'ui.text-colour = %s\n' "$colour" >"$SETTINGS"
+    start_game
+    wait_for_text "$REGION_LAUNCH" 'Launch speed: +3\.0'
+    key $keys
+    wait_for_text "$region" "$shown"
+    shot "$WORK/overlay-$colour.png" "$region"
+    stop_game
+    (($(colour_pixels "$WORK/overlay-$colour.png" "$drawn") > 300)) ||
+        fail "the overlay opened by '$keys' is not drawn in $colour"
+done
+rm -f "$SETTINGS"
 
 # The game's own green: no white in the launch lines.
 start_game

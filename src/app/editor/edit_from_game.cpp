@@ -5,6 +5,7 @@
 
 #include "app/editor/editor_entry.hpp"
 #include "app/editor/editor_window.hpp"
+#include "app/hud/access_text.hpp"
 #include "editor/level_saving.hpp"
 #include "levels/level_reader.hpp"
 
@@ -29,7 +30,7 @@ void editCopy(const GameGraphics& graphics, InputState& input, const std::string
     const std::filesystem::path copy = freeLevelPath(folder.empty() ? "." : folder, name);
     LevelEditor editor(records, copy.string());
     runEditorIn(graphics, input, editor, copy, std::nullopt, settings.keys,
-                settings.display.uiScale, out);
+                settings.display.uiScale, textColourOf(settings.comfort.textColour), out);
 }
 
 }  // namespace
@@ -62,7 +63,7 @@ void editOwnLevel(const GameGraphics& graphics, InputState& input,
     }
     LevelEditor editor(start->level, file.string());
     runEditorIn(graphics, input, editor, file, start->onDisk, settings.keys,
-                settings.display.uiScale, out);
+                settings.display.uiScale, textColourOf(settings.comfort.textColour), out);
 }
 
 }  // namespace velmora

@@ -25,7 +25,6 @@ using overlay_look::editorLineHeight;
 using overlay_look::editorTextScale;
 using overlay_look::panelColor;
 using overlay_look::problemColor;
-using overlay_look::textColor;
 constexpr Vec4 selectionColor{1.0f, 1.0f, 1.0f, 0.85f};
 constexpr Vec4 pointMassColor{0.55f, 0.65f, 0.95f, 0.9f};
 constexpr Vec4 driftColor{0.95f, 0.85f, 0.45f, 0.9f};
@@ -243,7 +242,7 @@ float widestLine(const std::vector<std::string>& lines, float scale) {
 }
 
 Rect drawPanel(const Programs& programs, const Panel& panel, float scale, float lineHeight,
-               std::span<const ScreenDisc> discs, std::vector<Rect>& taken) {
+               std::span<const ScreenDisc> discs, std::vector<Rect>& taken, Vec3 textColor) {
     const float width = std::min(1270.0f, widestLine(panel.lines, scale) + 16.0f);
     const float height = lineHeight * static_cast<float>(panel.lines.size()) + 8.0f;
     const Rect place = placePanel(width, height, discs, taken);
@@ -261,7 +260,7 @@ Rect drawPanel(const Programs& programs, const Panel& panel, float scale, float 
 // Every key in two columns, at the text size where the screen has room for them, smaller
 // where it has not.
 void drawKeyList(const Programs& programs, const std::vector<std::string>& lines, float scale,
-                 float lineHeight) {
+                 float lineHeight, Vec3 textColor) {
     const std::size_t half = (lines.size() + 1) / 2;
     const std::vector<std::string> left(lines.begin(), lines.begin() + static_cast<long>(half));
     const std::vector<std::string> right(lines.begin() + static_cast<long>(half), lines.end());
@@ -340,7 +339,7 @@ void drawEditorOverlays(const Programs& programs, const EditorPicture& picture) 
     // The whole list of keys stands alone: with the level's panel beside it, one of them
     // would cover the other.
     if (controls.helpShown()) {
-        drawKeyList(programs, picture.allKeys, scale, lineHeight);
+        drawKeyList(programs, picture.allKeys, scale, lineHeight, picture.textColor);
         return;
     }
     Panel main;
@@ -370,10 +369,10 @@ void drawEditorOverlays(const Programs& programs, const EditorPicture& picture) 
         if (controls.statusIsProblem())
             main.problemLine = main.lines.size() - 1;
     }
-    drawPanel(programs, main, scale, lineHeight, discs, taken);
+    drawPanel(programs, main, scale, lineHeight, discs, taken, picture.textColor);
     if (!controls.panelsFolded() && !controls.helpShown()) {
         Panel keys{picture.help, std::nullopt};
-        drawPanel(programs, keys, scale * 0.9f, lineHeight * 0.9f, discs, taken);
+        drawPanel(programs, keys, scale * 0.9f, lineHeight * 0.9f, discs, taken, picture.textColor);
     }
 }
 

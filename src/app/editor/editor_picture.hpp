@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/hud/overlay_look.hpp"
 #include "editor/editor_controls.hpp"
 #include "editor/editor_solver.hpp"
 #include "editor/level_editor.hpp"
@@ -28,6 +29,8 @@ struct EditorPicture {
     const ValueForm* form = nullptr;
     // The player's text size, 1 to 2.
     float textSize = 1.0f;
+    // The player's text colour.
+    Vec3 textColor = overlay_look::textColor;
 };
 
 // The scene's programs see the level through the editor's view (zoomed and moved), or,

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/editor/editor_picture.hpp"
+#include "app/hud/access_text.hpp"
 #include "app/hud/hud.hpp"
 #include "app/hud/mouse_aim_drawing.hpp"
 #include "app/hud/overlay_look.hpp"
@@ -53,7 +54,6 @@ namespace {
 constexpr unsigned editorStarDensity = 2;
 using overlay_look::editorTextScale;
 using overlay_look::panelColor;
-using overlay_look::textColor;
 
 // A level being played as it stands, from the editor's Tab.
 struct Flight {
@@ -96,6 +96,7 @@ struct EditorSession {
     std::vector<std::string> help;
     std::vector<std::string> allKeys;
     float textSize = 1.0f;
+    Vec3 textColor = overlay_look::textColor;
     std::filesystem::path file;
     // What the file held when it was read or last saved, to see changes made by others.
     std::optional<std::string> knownOnDisk;
@@ -499,7 +500,7 @@ class EditorListener final : public WindowListener {
     EditorSession& s;
 };
 
-void drawFlightBanner(const Programs& programs, float textSize) {
+void drawFlightBanner(const Programs& programs, float textSize, Vec3 textColor) {
     glDisable(GL_DEPTH_TEST);
     const std::string text = "Test flight: Tab back to the editor";
     const float scale = editorTextScale * textSize;
@@ -597,10 +598,11 @@ class EditorFrames final : public FrameSteps {
         Game& flying = *s.flight->game;
         drawScene(programs, flying, stars, s.clock);
         if (hudShown()) {
+            hud.textColor = s.textColor;
             hud.draw(programs, flying);
         }
         drawMouseAim(programs, flying.input);
-        drawFlightBanner(programs, s.textSize);
+        drawFlightBanner(programs, s.textSize, s.textColor);
     }
 
     void drawEditor() {
@@ -615,9 +617,10 @@ class EditorFrames final : public FrameSteps {
             s.naming ? std::optional("Save as: " + s.naming->text() + "_   in " +
                                      ownLevelsFolder().string())
                      : std::nullopt;
-        drawEditorOverlays(programs,
-                           EditorPicture{s.editor, s.controls, s.solver, s.unsaved(), entry, s.help,
-                                         s.allKeys, s.form ? &*s.form : nullptr, s.textSize});
+        drawEditorOverlays(
+            programs,
+            EditorPicture{s.editor, s.controls, s.solver, s.unsaved(), entry, s.help, s.allKeys,
+                          s.form ? &*s.form : nullptr, s.textSize, s.textColor});
         glEnable(GL_DEPTH_TEST);
     }
 
@@ -633,10 +636,11 @@ class EditorFrames final : public FrameSteps {
 
 void runEditorIn(const GameGraphics& graphics, InputState& input, LevelEditor& editor,
                  const std::filesystem::path& file, std::optional<std::string> onDisk,
-                 const KeyBindings& keys, float uiScale, std::ostream& out) {
+                 const KeyBindings& keys, float uiScale, Vec3 textColor, std::ostream& out) {
     GLFWwindow* const window = graphics.window();
     EditorSession session(editor, input, file, std::move(onDisk), keys,
                           textSizeFor(uiScale, windowContentScale(window)), out);
+    session.textColor = textColor;
     EditorFrames frames(window, graphics.programs(), session);
     const PointerPlace pointer = GlfwWindowActions(window).pointer();
     session.cursorX = pointer.x;
@@ -656,7 +660,7 @@ int runEditorWindow(InputState& input, LevelEditor& editor, const std::filesyste
     const Settings settings = loadPlayerSettings(out);
     input.mouse = mouseAimOf(settings.mouse);
     runEditorIn(*graphics, input, editor, file, std::move(onDisk), settings.keys,
-                settings.display.uiScale, out);
+                settings.display.uiScale, textColourOf(settings.comfort.textColour), out);
     return 0;
 }
 

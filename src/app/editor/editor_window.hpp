@@ -24,9 +24,10 @@ int runEditorWindow(InputState& input, LevelEditor& editor, const std::filesyste
 
 // The same in a window that is already open with its programs and glyphs (E in the game).
 // Installs the editor's callbacks and window user pointer; the caller puts its own back.
-// `uiScale` is the player's text size, before the screen's own scale.
+// `uiScale` is the player's text size, before the screen's own scale; `textColor` the
+// colour the player chose for texts.
 void runEditorIn(const GameGraphics& graphics, InputState& input, LevelEditor& editor,
                  const std::filesystem::path& file, std::optional<std::string> onDisk,
-                 const KeyBindings& keys, float uiScale, std::ostream& out);
+                 const KeyBindings& keys, float uiScale, Vec3 textColor, std::ostream& out);
 
 }  // namespace velmora

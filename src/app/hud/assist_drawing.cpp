@@ -88,7 +88,8 @@ void drawShipLocator(const Programs& programs, const Game& game, std::span<const
              box.y + labelPadding + 0.25f * fontPixelSize * labelScale, labelScale, labelColour);
 }
 
-void drawBacking(const Programs& programs, const Rect& textBox, std::span<const BodyDisc> bodies) {
+void drawBacking(const Programs& programs, const Rect& textBox, std::span<const BodyDisc> bodies,
+                 float panelAlpha) {
     const Rect backed{textBox.x - backingPadding, textBox.y - backingPadding,
                       textBox.width + 2.0f * backingPadding,
                       textBox.height + 2.0f * backingPadding};
@@ -96,13 +97,15 @@ void drawBacking(const Programs& programs, const Rect& textBox, std::span<const 
         return;
     }
     glDepthMask(GL_FALSE);
-    drawRect(programs.guiProgram, backed.x, backed.y, backed.width, backed.height, backingColor);
+    const Vec4 color{backingColor.x, backingColor.y, backingColor.z,
+                     std::max(backingColor.w, panelAlpha)};
+    drawRect(programs.guiProgram, backed.x, backed.y, backed.width, backed.height, color);
     glDepthMask(GL_TRUE);
 }
 
-void drawBacking(const Programs& programs, const PlacedText& text,
-                 std::span<const BodyDisc> bodies) {
-    drawBacking(programs, textBox(text, textAdvance), bodies);
+void drawBacking(const Programs& programs, const PlacedText& text, std::span<const BodyDisc> bodies,
+                 float panelAlpha) {
+    drawBacking(programs, textBox(text, textAdvance), bodies, panelAlpha);
 }
 
 void drawHintSector(const Programs& programs, const Game& game, const AimSector& sector) {

@@ -27,11 +27,13 @@ void drawShipLocator(const Programs& programs, const Game& game, std::span<const
                      Vec3 labelColour = overlay_look::textColor);
 
 // A dark panel behind a text whose box lies over a body, so that it reads over the body as
-// over the sky; nothing where no body lies under it.
-void drawBacking(const Programs& programs, const Rect& textBox, std::span<const BodyDisc> bodies);
+// over the sky; nothing where no body lies under it. Never lighter than its own darkness,
+// darker where the player's panels (`panelAlpha`) are darker still.
+void drawBacking(const Programs& programs, const Rect& textBox, std::span<const BodyDisc> bodies,
+                 float panelAlpha);
 // The same for a placed text, measured as drawText lays it out.
-void drawBacking(const Programs& programs, const PlacedText& text,
-                 std::span<const BodyDisc> bodies);
+void drawBacking(const Programs& programs, const PlacedText& text, std::span<const BodyDisc> bodies,
+                 float panelAlpha);
 
 // The sector as a band round the start planet, outside the circle the resting ship stands on.
 void drawHintSector(const Programs& programs, const Game& game, const AimSector& sector);

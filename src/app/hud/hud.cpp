@@ -103,13 +103,13 @@ void Hud::draw(const Programs& programs, const Game& game, const DisplaySettings
     const std::vector<BodyDisc> bodies = bodyDiscs(game.level);
     const GLuint text = programs.textProgram;
     for (const PlacedText& line : layout.lines) {
-        drawBacking(programs, line, bodies);
+        drawBacking(programs, line, bodies, panelAlpha);
         drawText(text, line.text, line.x, line.y, line.scale, textColor);
     }
 
     if (const auto banner = bannerFor(session)) {
         const PlacedText placed = layoutBanner(*banner, size, textAdvance);
-        drawBacking(programs, placed, bodies);
+        drawBacking(programs, placed, bodies, panelAlpha);
         drawText(text, placed.text, placed.x, placed.y, placed.scale, textColor);
         if (display.fieldPalette == FieldPalette::Cividis || display.shapeCues) {
             drawOutcomeShape(programs, session.won, placed.x, placed.y, placed.scale, textColor);
@@ -117,7 +117,7 @@ void Hud::draw(const Programs& programs, const Game& game, const DisplaySettings
     } else if (session.offScreenSinceTick != 0) {
         const PlacedText placed =
             layoutCountdown({session.countdownDigit, session.countdownOffset}, size, textAdvance);
-        drawBacking(programs, placed, bodies);
+        drawBacking(programs, placed, bodies, panelAlpha);
         drawText(text, placed.text, placed.x, placed.y, placed.scale, textColor);
     }
 }

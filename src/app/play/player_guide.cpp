@@ -660,6 +660,7 @@ std::vector<ListRowBox> PlayerGuide::draw(const Programs& programs, const Game& 
     const GLuint text = programs.textProgram;
     const KeyBindings& keys = settings.keys;
     const Vec3 shownColour = textColourOf(settings.comfort.textColour);
+    const float backingAlpha = hudPanelAlphaOf(settings.comfort);
     std::vector<PlacedText> underBanner;
     // The top of the lines at the bottom, which the idea line keeps above.
     float bottomTop = 0.0f;
@@ -677,7 +678,7 @@ std::vector<ListRowBox> PlayerGuide::draw(const Programs& programs, const Game& 
                   Vec4{panelColor.x, panelColor.y, panelColor.z,
                        panelAlphaOf(settings.comfort, panelColor.w)});
         for (const PlacedText& line : counters.lines) {
-            drawBacking(programs, line, bodies);
+            drawBacking(programs, line, bodies, backingAlpha);
             drawText(text, line.text, line.x, line.y, line.scale, shownColour);
         }
 
@@ -775,16 +776,16 @@ std::vector<ListRowBox> PlayerGuide::draw(const Programs& programs, const Game& 
         drawShipLocator(programs, game, keepOut, bodies, size, shownColour);
 
         for (const PlacedText& line : bottomLines) {
-            drawBacking(programs, line, bodies);
+            drawBacking(programs, line, bodies, backingAlpha);
             drawText(text, line.text, line.x, line.y, line.scale, colours[line.group]);
         }
         if (saveNote) {
-            drawBacking(programs, *saveNote, bodies);
+            drawBacking(programs, *saveNote, bodies, backingAlpha);
             drawText(text, saveNote->text, saveNote->x, saveNote->y, saveNote->scale, dimColor);
         }
         for (const auto& line : {soundOff, speedShown}) {
             if (line) {
-                drawBacking(programs, *line, bodies);
+                drawBacking(programs, *line, bodies, backingAlpha);
                 drawText(text, line->text, line->x, line->y, line->scale, shownColour);
             }
         }
@@ -809,7 +810,7 @@ std::vector<ListRowBox> PlayerGuide::draw(const Programs& programs, const Game& 
             }
             underBanner = layoutUnderBanner(under, size, textAdvance);
             for (const PlacedText& line : underBanner) {
-                drawBacking(programs, line, bodies);
+                drawBacking(programs, line, bodies, backingAlpha);
                 drawText(text, line.text, line.x, line.y, line.scale, shownColour);
             }
         }

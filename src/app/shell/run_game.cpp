@@ -69,7 +69,10 @@ class FirstSkyFrames final : public FrameSteps {
   public:
     FirstSkyFrames(const GameGraphics& graphics, const EndlessPlay& play, float uiScale,
                    Vec3 textColor)
-        : graphics(graphics), play(play), uiScale(uiScale), textColor(textColor),
+        : graphics(graphics),
+          play(play),
+          uiScale(uiScale),
+          textColor(textColor),
           since(windowClock()) {}
 
     bool goOn(bool closeAsked) override {
