@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/editor/editor_picture.hpp"
+#include "app/platform/heap_mapped.hpp"
 #include "bench_window.hpp"
 #include "editor/editor_controls.hpp"
 #include "editor/editor_help.hpp"
@@ -54,9 +55,8 @@ struct EditorScene {
     void draw(const BenchWindow& w) {
         drawScene(w.programs, *game, stars, clock);
         glDisable(GL_DEPTH_TEST);
-        drawEditorOverlays(w.programs,
-                           EditorPicture{editor, controls, solver, false, std::nullopt, help,
-                                         allKeys});
+        drawEditorOverlays(w.programs, EditorPicture{editor, controls, solver, false, std::nullopt,
+                                                     help, allKeys});
         glEnable(GL_DEPTH_TEST);
         w.swap();
     }
@@ -135,10 +135,12 @@ BENCHMARK(BM_EditorFrame)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 // CPU seconds of the process per editor frame, every overlay drawn: 0 with the level still
 // and its map complete, 1 while a body is dragged (a new level every frame, the solver
-// following it).
+// following it), 2 still with the heap's free pages given back before every frame (the
+// editor does it once a map is complete: the cost of the frame after that).
 void BM_EditorDragFrame(benchmark::State& state) {
     const BenchWindow& w = benchWindow();
     const bool dragging = state.range(0) == 1;
+    const bool trimmed = state.range(0) == 2;
     EditorScene scene("15-last-gate");
     const EditedBody dragged{EditKind::Planet, 1};
     const Vec2 start = scene.editor.positionOf(dragged);
@@ -148,13 +150,15 @@ void BM_EditorDragFrame(benchmark::State& state) {
         scene.solver.follow(scene.editor);
         scene.solver.poll();
     }
-    state.SetLabel(dragging ? "dragging" : "still");
+    state.SetLabel(dragging ? "dragging" : trimmed ? "still, heap given back" : "still");
     int step = 0;
     const auto frame = [&] {
         if (dragging) {
             ++step;
             scene.editor.moveSelected(start + Vec2{static_cast<float>(step % 40), 0.0f}, false);
         }
+        if (trimmed)
+            returnFreeHeapPages();
         scene.solver.follow(scene.editor);
         scene.solver.poll();
         scene.draw(w);
@@ -165,7 +169,7 @@ void BM_EditorDragFrame(benchmark::State& state) {
     state.counters["cpu_ms"] =
         (processSeconds() - start_) * 1000.0 / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_EditorDragFrame)->DenseRange(0, 1)->Iterations(120)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditorDragFrame)->DenseRange(0, 2)->Iterations(120)->Unit(benchmark::kMillisecond);
 
 const char* const shipped[] = {"01-first-flight",   "02-long-throw",   "03-crossing-traffic",
                                "04-falling-star",   "05-slingshot",    "06-moon-gate",

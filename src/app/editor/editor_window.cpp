@@ -20,6 +20,7 @@
 #include "app/platform/frame_loop.hpp"
 #include "app/platform/game_graphics.hpp"
 #include "app/platform/glfw_window_actions.hpp"
+#include "app/platform/heap_mapped.hpp"
 #include "app/platform/input_callbacks.hpp"
 #include "app/platform/window_events.hpp"
 #include "editor/editor_controls.hpp"
@@ -554,6 +555,7 @@ class EditorFrames final : public FrameSteps {
             shown.follow(s.editor, s.clock);
             s.solver.follow(s.editor);
             s.solver.poll();
+            returnHeapAfterMap();
         }
     }
 
@@ -570,6 +572,15 @@ class EditorFrames final : public FrameSteps {
 
   private:
     bool hudShown() const { return s.input.hudVisible && !s.input.showField; }
+
+    // Once a map is complete its passes' blocks are free; never during a drag, whose maps
+    // stop at their coarse pass, so the drag's frames keep their pages.
+    void returnHeapAfterMap() {
+        const bool complete = s.solver.latest().complete;
+        if (complete && !mapWasComplete)
+            returnFreeHeapPages();
+        mapWasComplete = complete;
+    }
 
     void updateFlight() {
         Game& game = *s.flight->game;
@@ -630,6 +641,7 @@ class EditorFrames final : public FrameSteps {
     const StarField stars = generateStars(editorStarDensity, 0.0);
     Hud hud;
     ShownLevel shown;
+    bool mapWasComplete = false;
 };
 
 }  // namespace
