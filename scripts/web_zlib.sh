@@ -5,17 +5,8 @@
 set -euo pipefail
 prefix=$(realpath -m "$1")
 if [ -f "$prefix/lib/libz.a" ]; then exit 0; fi
-export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
-work="$prefix-work"
-rm -rf "$work"
-mkdir -p "$work"
-cd "$work"
-apt-get source -qq zlib >/dev/null 2>apt-source.log || {
-  cat apt-source.log >&2
-  echo "web_zlib.sh: apt-get source zlib failed (run scripts/setup.sh web)" >&2
-  exit 1
-}
-src=$(find . -maxdepth 1 -type d -name 'zlib-*' | head -n 1)
+source "$(dirname "$0")/web_debian_source.sh"
+debian_source zlib "$prefix"
 # Its own CMake file wants sources the Debian package leaves out: the library's C files are
 # compiled straight.
 mkdir -p "$prefix/lib" "$prefix/include" objects
